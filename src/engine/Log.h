@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+    double realTime; // seconds since the process started
+};
+
+// A named log: keeps the newest entries in memory for the debug console and
+// appends every line to a file once one is attached. Thread-safe, since web
+// requests and the analytics readiness answer may log from worker threads.
+class Log {
+public:
+    explicit Log(std::string name, std::size_t ringCapacity = 2000);
+
+    void Write(LogLevel level, std::string_view text);
+    void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    // Lines from now on are also appended to this file (created if needed).
+    bool AttachFile(const std::filesystem::path& file);
+    void DetachFile();
+
+    // Copies of the entries still in the ring, oldest first.
+    std::vector<LogEntry> Entries() const;
+    // Entries whose text contains the given fragment (for tests and the console).
+    std::size_t Count(std::string_view fragment) const;
+    bool Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+    void Clear();
+
+    // Also echo lines at or above this level to stderr (off by default).
+    void SetEcho(bool on, LogLevel minimum = LogLevel::Warning);
+
+    const std::string& Name() const { return _name; }
+
+private:
+    std::string _name;
+    std::size_t _capacity;
+    mutable std::mutex _mutex;
+    std::deque<LogEntry> _ring;
+    std::ofstream _file;
+    bool _echo = false;
+    LogLevel _echoMinimum = LogLevel::Warning;
+};
+
+// The engine log: warnings and errors of the engine and of money arithmetic.
+Log& EngineLog();
+// The crash reporter's log: "Exception occur at ..." lines of the game code.
+Log& CrashLog();
+
+// Levels used by the service layer's filtered logs.
+enum class FilterLevel { ALL = 0, INFO = 1, DEBUG = 2, ERROR = 3, OFF = 4 };
+
+// A prefix and a level filter layered over another log.
+class FilteredLog {
+public:
+    FilteredLog(Log& target, std::string prefix, FilterLevel level = FilterLevel::ALL);
+
+    void SetLevel(FilterLevel level) { _level = level; }
+    FilterLevel Level() const { return _level; }
+
+    void Info(std::string_view text) { Emit(FilterLevel::INFO, LogLevel::Info, text); }
+    void Debug(std::string_view text) { Emit(FilterLevel::DEBUG, LogLevel::Info, text); }
+    void Error(std::string_view text) { Emit(FilterLevel::ERROR, LogLevel::Error, text); }
+
+private:
+    void Emit(FilterLevel messageLevel, LogLevel level, std::string_view text);
+
+    Log& _target;
+    std::string _prefix;
+    FilterLevel _level;
+};
+
+} // namespace engine
