@@ -1,0 +1,18 @@
+# The game libraries. Money and saved state sit at the bottom; the rest of the
+# game is one library because its subsystems call each other by design (the
+# game manager hands items to workers, workers report back to it).
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/economy")
+  plinthor_library(plinthor_economy DIRS economy DEPS plinthor_engine)
+endif()
+
+set(PLINTHOR_GAME_DIRS gameplay rewards workers buildings ui world remoteconfig ads crosspromo analytics scenes)
+set(game_dirs)
+foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(found)
+    list(APPEND game_dirs ${dir})
+  endif()
+endforeach()
+if(game_dirs)
+  plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy)
+endif()

@@ -1,0 +1,10 @@
+if(TARGET plinthor_economy)
+  plinthor_test_dir(test_economy DIR economy LABEL unit LIBS plinthor_economy rapidcheck rapidcheck_gtest)
+endif()
+if(TARGET plinthor_game)
+  foreach(dir IN ITEMS gameplay rewards workers buildings ui world remoteconfig ads crosspromo analytics scenes)
+    plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_game)
+  endforeach()
+  # Whole-game runs on the real scenes.
+  plinthor_test_dir(test_scenario DIR scenario LABEL scenario LIBS plinthor_game)
+endif()
