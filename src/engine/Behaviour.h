@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Routine;
+struct Collision;
+
+// A component with a lifecycle. The world calls, in order: Awake once when the
+// object is first active; OnEnable each time it becomes active and enabled;
+// Start once before its first Update; Update and LateUpdate every frame;
+// FixedUpdate every fixed step; OnDisable when it stops being active and
+// enabled; OnDestroy once when it is destroyed. Application events reach every
+// active and enabled behaviour.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
+    ~Behaviour() override;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _registered; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // A pointer press released over this object's collider.
+    virtual void OnMouseDown() {}
+
+    // Calls scheduled by name, in game time unless realtime is asked for.
+    void Invoke(std::string_view name, float delay, std::function<void()> call, bool realtime = false);
+    void InvokeRepeating(std::string_view name, float delay, float period, std::function<void()> call,
+                         bool realtime = false);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Stepped routines; they stop when this behaviour is disabled or destroyed.
+    std::uint64_t StartCoroutine(Routine routine);
+    void StopCoroutine(std::uint64_t id);
+    void StopAllCoroutines();
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _registered = false; // in the world's update list
+    bool _pendingStart = false;
+    std::size_t _updateIndex = 0;
+};
+
+} // namespace engine

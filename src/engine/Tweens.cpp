@@ -1,0 +1,189 @@
+#include "engine/Tweens.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+TweenManager& ManagerOf(Transform& t) { return t.gameObject().world().tweens(); }
+
+std::weak_ptr<char> LifetimeOf(Transform& t) { return t.gameObject().GetLifetime().Watch(); }
+
+// A tween between a start captured when it begins and a fixed end.
+template <class V, class Get, class Set>
+Tween& Between(Transform& t, Get get, Set set, V to, float duration) {
+    auto from = std::make_shared<V>();
+    return ManagerOf(t).Create(
+        &t, LifetimeOf(t), duration, [from, get] { *from = get(); },
+        [from, set, to](float k) { set(*from + (to - *from) * k); },
+        [from, to] {
+            if constexpr (std::is_same_v<V, float>) {
+                return std::abs(to - *from);
+            } else {
+                return glm::distance(*from, to);
+            }
+        });
+}
+
+Tween& Rotation(Transform& t, bool local, glm::quat to, float duration) {
+    auto from = std::make_shared<glm::quat>();
+    Transform* tp = &t;
+    return ManagerOf(t).Create(
+        &t, LifetimeOf(t), duration, [from, tp, local] { *from = local ? tp->LocalRotation() : tp->Rotation(); },
+        [from, tp, local, to](float k) {
+            glm::quat q = glm::slerp(*from, to, k);
+            local ? tp->SetLocalRotation(q) : tp->SetRotation(q);
+        },
+        [from, to] { return glm::degrees(glm::angle(glm::inverse(*from) * to)); });
+}
+
+Tween& PathTween(Transform& t, bool local, std::vector<glm::vec3> waypoints, float duration, PathType type,
+                 int resolution, bool face) {
+    auto path = std::make_shared<Path>();
+    Transform* tp = &t;
+    return ManagerOf(t).Create(
+        &t, LifetimeOf(t), duration,
+        [path, tp, local, waypoints = std::move(waypoints), type, resolution] {
+            std::vector<glm::vec3> points;
+            points.reserve(waypoints.size() + 1);
+            points.push_back(local ? tp->LocalPosition() : tp->Position());
+            points.insert(points.end(), waypoints.begin(), waypoints.end());
+            *path = Path(std::move(points), type, resolution);
+        },
+        [path, tp, local, face](float k) {
+            glm::vec3 p = path->PointAt(k);
+            if (face) {
+                glm::vec3 ahead = path->PointAt(std::min(1.0f, k + 0.01f));
+                glm::vec3 worldAhead = local && tp->Parent() ? tp->Parent()->TransformPoint(ahead) : ahead;
+                glm::vec3 worldP = local && tp->Parent() ? tp->Parent()->TransformPoint(p) : p;
+                if (glm::distance(worldAhead, worldP) > 1e-5f) {
+                    tp->SetPosition(worldP);
+                    tp->LookAt(worldAhead);
+                }
+            }
+            local ? tp->SetLocalPosition(p) : tp->SetPosition(p);
+        },
+        [path] { return path->Length(); });
+}
+} // namespace
+
+Tween& DoMove(Transform& t, const glm::vec3& to, float duration) {
+    Transform* tp = &t;
+    return Between<glm::vec3>(
+        t, [tp] { return tp->Position(); }, [tp](const glm::vec3& v) { tp->SetPosition(v); }, to, duration);
+}
+
+Tween& DoLocalMove(Transform& t, const glm::vec3& to, float duration) {
+    Transform* tp = &t;
+    return Between<glm::vec3>(
+        t, [tp] { return tp->LocalPosition(); }, [tp](const glm::vec3& v) { tp->SetLocalPosition(v); }, to,
+        duration);
+}
+
+Tween& DoMoveAxis(Transform& t, int axis, float to, float duration) {
+    Transform* tp = &t;
+    return Between<float>(
+        t, [tp, axis] { return tp->Position()[axis]; },
+        [tp, axis](float v) {
+            glm::vec3 p = tp->Position();
+            p[axis] = v;
+            tp->SetPosition(p);
+        },
+        to, duration);
+}
+
+Tween& DoLocalMoveAxis(Transform& t, int axis, float to, float duration) {
+    Transform* tp = &t;
+    return Between<float>(
+        t, [tp, axis] { return tp->LocalPosition()[axis]; },
+        [tp, axis](float v) {
+            glm::vec3 p = tp->LocalPosition();
+            p[axis] = v;
+            tp->SetLocalPosition(p);
+        },
+        to, duration);
+}
+
+Tween& DoRotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+    return Rotation(t, false, Transform::FromEuler(eulerDegrees), duration);
+}
+
+Tween& DoLocalRotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+    return Rotation(t, true, Transform::FromEuler(eulerDegrees), duration);
+}
+
+Tween& DoLocalRotateBy(Transform& t, const glm::vec3& axis, float degrees, float duration) {
+    auto from = std::make_shared<glm::quat>();
+    Transform* tp = &t;
+    glm::vec3 unit = glm::normalize(axis);
+    return ManagerOf(t).Create(
+        &t, LifetimeOf(t), duration, [from, tp] { *from = tp->LocalRotation(); },
+        [from, tp, unit, degrees](float k) {
+            tp->SetLocalRotation(*from * glm::angleAxis(glm::radians(degrees * k), unit));
+        },
+        [degrees] { return std::abs(degrees); });
+}
+
+Tween& DoLookAt(Transform& t, const glm::vec3& point, float duration) {
+    auto from = std::make_shared<glm::quat>();
+    auto to = std::make_shared<glm::quat>();
+    Transform* tp = &t;
+    return ManagerOf(t).Create(
+        &t, LifetimeOf(t), duration,
+        [from, to, tp, point] {
+            *from = tp->Rotation();
+            glm::vec3 keep = tp->Position();
+            tp->LookAt(point);
+            *to = tp->Rotation();
+            tp->SetPosition(keep);
+            tp->SetRotation(*from);
+        },
+        [from, to, tp](float k) { tp->SetRotation(glm::slerp(*from, *to, k)); },
+        [from, to] { return glm::degrees(glm::angle(glm::inverse(*from) * *to)); });
+}
+
+Tween& DoScale(Transform& t, float to, float duration) { return DoScale(t, glm::vec3(to), duration); }
+
+Tween& DoScale(Transform& t, const glm::vec3& to, float duration) {
+    Transform* tp = &t;
+    return Between<glm::vec3>(
+        t, [tp] { return tp->LocalScale(); }, [tp](const glm::vec3& v) { tp->SetLocalScale(v); }, to, duration);
+}
+
+Tween& DoPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution,
+              bool faceAlongPath) {
+    return PathTween(t, false, std::move(waypoints), duration, type, resolution, faceAlongPath);
+}
+
+Tween& DoLocalPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type,
+                   int resolution) {
+    return PathTween(t, true, std::move(waypoints), duration, type, resolution, false);
+}
+
+int KillTweens(Transform& t, bool complete) { return ManagerOf(t).Kill(&t, complete); }
+
+Tween& DoFloat(TweenManager& tweens, const void* target, std::weak_ptr<char> lifetime, std::function<float()> get,
+               std::function<void(float)> set, float to, float duration) {
+    auto from = std::make_shared<float>();
+    return tweens.Create(
+        target, std::move(lifetime), duration, [from, get = std::move(get)] { *from = get(); },
+        [from, set = std::move(set), to](float k) { set(*from + (to - *from) * k); },
+        [from, to] { return std::abs(to - *from); });
+}
+
+Tween& DoColor(TweenManager& tweens, const void* target, std::weak_ptr<char> lifetime,
+               std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set, const glm::vec4& to,
+               float duration) {
+    auto from = std::make_shared<glm::vec4>();
+    return tweens.Create(
+        target, std::move(lifetime), duration, [from, get = std::move(get)] { *from = get(); },
+        [from, set = std::move(set), to](float k) { set(glm::mix(*from, to, k)); },
+        [from, to] { return glm::distance(*from, to); });
+}
+
+} // namespace engine

@@ -1,0 +1,521 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/RoutineRunner.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+World* World::_current = nullptr;
+
+namespace {
+// Restores the previous current world when a call returns.
+class CurrentWorld {
+public:
+    CurrentWorld(World*& slot, World* world) : _slot(slot), _saved(slot) { _slot = world; }
+    ~CurrentWorld() { _slot = _saved; }
+    CurrentWorld(const CurrentWorld&) = delete;
+    CurrentWorld& operator=(const CurrentWorld&) = delete;
+
+private:
+    World*& _slot;
+    World* _saved;
+};
+} // namespace
+
+World::World()
+    : _scheduler(std::make_unique<Scheduler>(*this)), _routines(std::make_unique<RoutineRunner>(*this)),
+      _tweens(std::make_unique<TweenManager>()), _scenes(std::make_unique<SceneManager>(*this)) {
+    _previous = _current;
+    _current = this;
+}
+
+World::~World() {
+    _tearingDown = true;
+    CurrentWorld scope(_current, this);
+    // Like an application exit: everything is disabled, then destroyed, then freed.
+    for (auto& o : _objects) {
+        o->_dying = true;
+    }
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        if (_objects[i]->_transform.Parent() == nullptr) {
+            _objects[i]->RefreshActive();
+        }
+    }
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) {
+            auto* b = dynamic_cast<Behaviour*>(_objects[i]->_components[c].get());
+            if (b != nullptr && b->_awoken) {
+                b->_awoken = false;
+                b->OnDestroy();
+            }
+        }
+    }
+    _tweens->KillAll(false);
+    _objects.clear();
+    _systems.clear();
+    if (_current == this) {
+        _current = _previous;
+    }
+    _previous = nullptr;
+}
+
+GameObject& World::NewObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& o = *owned;
+    o._worldIndex = _objects.size();
+    o._scene = parent != nullptr ? parent->_scene : _scenes->ActiveScene();
+    _objects.push_back(std::move(owned));
+    if (parent != nullptr) {
+        o._transform.SetParent(&parent->_transform, false);
+    }
+    return o;
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    GameObject& o = NewObject(std::move(name), parent);
+    o.RefreshActive();
+    return o;
+}
+
+GameObject& World::CreateTemplate(std::string name) {
+    GameObject& o = NewObject(std::move(name), nullptr);
+    o._template = true;
+    return o;
+}
+
+GameObject& World::CopyTree(const GameObject& original, GameObject* parent, CloneMap& map) {
+    GameObject& copy = NewObject(original._name, nullptr);
+    if (parent == nullptr) {
+        copy._template = true; // keeps the tree quiet until it is complete
+    } else {
+        copy._transform.SetParent(&parent->_transform, false);
+    }
+    map.Add(&original, &copy);
+    copy._tag = original._tag;
+    copy._layer = original._layer;
+    copy._activeSelf = original._activeSelf;
+    copy._transform.SetLocalPosition(original._transform.LocalPosition());
+    copy._transform.SetLocalRotation(original._transform.LocalRotation());
+    copy._transform.SetLocalScale(original._transform.LocalScale());
+    for (const auto& c : original._components) {
+        if (c->IsDestroyRequested()) {
+            continue;
+        }
+        std::unique_ptr<Component> cloned = c->Clone();
+        if (!cloned) {
+            EngineLog().Warning("Instantiate: a component of '" + original._name + "' cannot be copied");
+            continue;
+        }
+        cloned->_owner = &copy;
+        copy._components.push_back(std::move(cloned));
+    }
+    for (Transform* child : original._transform.Children()) {
+        CopyTree(child->gameObject(), &copy, map);
+    }
+    return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+    return InstantiateAt(original, parent, nullptr, nullptr);
+}
+
+GameObject& World::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+    return InstantiateAt(original, parent, &position, &rotation);
+}
+
+GameObject& World::InstantiateAt(const GameObject& original, GameObject* parent, const glm::vec3* position,
+                                 const glm::quat* rotation) {
+    CloneMap map;
+    GameObject& root = CopyTree(original, nullptr, map);
+    std::vector<GameObject*> copies;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        copies.push_back(o);
+        for (Transform* child : o->_transform.Children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+    for (GameObject* o : copies) {
+        for (auto& c : o->_components) {
+            c->OnCloned(map);
+        }
+    }
+    if (parent != nullptr) {
+        root._transform.SetParent(&parent->_transform, false);
+    } else {
+        MoveRootToScene(root, _scenes->ActiveScene());
+    }
+    // Placed before it wakes, so that Awake sees the final pose.
+    if (position != nullptr) {
+        root._transform.SetPosition(*position);
+    }
+    if (rotation != nullptr) {
+        root._transform.SetRotation(*rotation);
+    }
+    root._template = false;
+    root.RefreshActive();
+    return root;
+}
+
+void World::Destroy(GameObject& object) {
+    if (object._destroyRequested) {
+        return;
+    }
+    object._destroyRequested = true;
+    _destroyQueue.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component._destroyRequested) {
+        return;
+    }
+    component._destroyRequested = true;
+    _componentDestroyQueue.emplace_back(component);
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyTree(object); }
+
+GameObject* World::Find(std::string_view path, bool includeInactive) const {
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (const auto& o : _objects) {
+        if (o->_transform.Parent() != nullptr || o->_name != rootName || o->_template) {
+            continue;
+        }
+        Transform* t = rest.empty() ? &o->_transform : o->_transform.Find(rest);
+        if (t != nullptr && (includeInactive || t->gameObject().ActiveInHierarchy())) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : _objects) {
+        if (o->ActiveInHierarchy() && o->_tag == tag) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : _objects) {
+        if (o->_transform.Parent() == nullptr) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+void World::MoveRootToScene(GameObject& root, Scene* scene) {
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->_scene = scene;
+        for (Transform* child : o->_transform.Children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    MoveRootToScene(object._transform.Root().gameObject(), &_scenes->PersistentScene());
+}
+
+void World::Register(Behaviour& b) {
+    b._registered = true;
+    b._updateIndex = _updateList.size();
+    _updateList.push_back(&b);
+    if (!b._started && !b._pendingStart) {
+        b._pendingStart = true;
+        _startQueue.push_back(&b);
+    }
+}
+
+void World::Unregister(Behaviour& b) {
+    if (!b._registered) {
+        return;
+    }
+    b._registered = false;
+    if (b._updateIndex < _updateList.size() && _updateList[b._updateIndex] == &b) {
+        _updateList[b._updateIndex] = nullptr;
+        ++_updateHoles;
+    }
+    _routines->StopAll(b);
+}
+
+void World::ForgetBehaviour(Behaviour& b) {
+    Unregister(b);
+    if (b._pendingStart) {
+        std::replace(_startQueue.begin(), _startQueue.end(), &b, static_cast<Behaviour*>(nullptr));
+        b._pendingStart = false;
+    }
+    _scheduler->CancelAll(b);
+    _routines->StopAll(b);
+    if (!_tearingDown) {
+        _tweens->Kill(&b, false);
+    }
+}
+
+void World::CompactUpdateList() {
+    if (_updateHoles == 0 || _iterating > 0) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Behaviour* b : _updateList) {
+        if (b != nullptr) {
+            b->_updateIndex = out;
+            _updateList[out++] = b;
+        }
+    }
+    _updateList.resize(out);
+    _updateHoles = 0;
+}
+
+void World::RunStarts() {
+    // Behaviours enabled by a Start get their own Start in the same pass.
+    for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
+        std::vector<Behaviour*> batch;
+        batch.swap(_startQueue);
+        for (Behaviour*& b : batch) {
+            if (b == nullptr) {
+                continue;
+            }
+            b->_pendingStart = false;
+            if (b->_registered && !b->_started) {
+                b->_started = true;
+                b->Start();
+            }
+        }
+    }
+}
+
+template <class F> void World::ForEachActive(F&& f) {
+    ++_iterating;
+    const std::size_t count = _updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = _updateList[i];
+        if (b != nullptr && b->_started) {
+            f(*b);
+        }
+    }
+    --_iterating;
+    CompactUpdateList();
+}
+
+void World::RunFixedSteps() {
+    constexpr int kMaxFixedSteps = 8;
+    _fixedAccumulator += _time.deltaTime;
+    const float step = _time.fixedDeltaTime;
+    if (step <= 0.0f) {
+        return;
+    }
+    int n = 0;
+    _time.inFixedStep = true;
+    while (_fixedAccumulator >= step && n < kMaxFixedSteps) {
+        _fixedAccumulator -= step;
+        ForEachActive([](Behaviour& b) { b.FixedUpdate(); });
+        for (auto& s : _systems) {
+            s->FixedStep(*this, step);
+        }
+        ++n;
+    }
+    if (n == kMaxFixedSteps) {
+        _fixedAccumulator = std::min<double>(_fixedAccumulator, step);
+    }
+    _time.inFixedStep = false;
+}
+
+void World::Step(float dt) {
+    CurrentWorld scope(_current, this);
+    dt = std::max(0.0f, dt);
+    _time.unscaledDeltaTime = dt;
+    _time.deltaTime = dt * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += dt;
+    _time.realtimeSinceStartup += dt;
+    ++_time.frameCount;
+
+    _mainThread.Pump();
+    for (auto& s : _systems) {
+        s->BeginFrame(*this);
+    }
+    RunStarts();
+    RunFixedSteps();
+    ForEachActive([](Behaviour& b) { b.Update(); });
+    for (auto& s : _systems) {
+        s->AfterUpdate(*this);
+    }
+    _scheduler->Run();
+    _routines->RunFrame();
+    _tweens->Update(_time.deltaTime, dt);
+    ForEachActive([](Behaviour& b) { b.LateUpdate(); });
+    for (auto& s : _systems) {
+        s->AfterLateUpdate(*this);
+    }
+    _routines->RunEndOfFrame();
+    ProcessDestroyQueue();
+    _scenes->EndOfFrame();
+    ProcessDestroyQueue();
+    CompactUpdateList();
+}
+
+void World::SendApplicationPause(bool paused) {
+    CurrentWorld scope(_current, this);
+    ++_iterating;
+    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
+        if (Behaviour* b = _updateList[i]) {
+            b->OnApplicationPause(paused);
+        }
+    }
+    --_iterating;
+    CompactUpdateList();
+}
+
+void World::SendApplicationFocus(bool focused) {
+    CurrentWorld scope(_current, this);
+    ++_iterating;
+    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
+        if (Behaviour* b = _updateList[i]) {
+            b->OnApplicationFocus(focused);
+        }
+    }
+    --_iterating;
+    CompactUpdateList();
+}
+
+void World::SendApplicationQuit() {
+    CurrentWorld scope(_current, this);
+    ++_iterating;
+    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
+        if (Behaviour* b = _updateList[i]) {
+            b->OnApplicationQuit();
+        }
+    }
+    --_iterating;
+    CompactUpdateList();
+}
+
+void World::ProcessDestroyQueue() {
+    for (int round = 0; round < 64 && (!_destroyQueue.empty() || !_componentDestroyQueue.empty()); ++round) {
+        std::vector<WeakRef<Component>> components;
+        components.swap(_componentDestroyQueue);
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr) {
+                continue;
+            }
+            GameObject& owner = c->gameObject();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (b->_registered) {
+                    Unregister(*b);
+                    b->OnDisable();
+                }
+                if (b->_awoken) {
+                    b->_awoken = false;
+                    b->OnDestroy();
+                }
+            }
+            auto& list = owner._components;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) {
+                list.erase(it);
+            }
+        }
+        std::vector<WeakRef<GameObject>> objects;
+        objects.swap(_destroyQueue);
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.Get()) {
+                DestroyTree(*o);
+            }
+        }
+    }
+}
+
+void World::DestroyTree(GameObject& object) {
+    std::vector<WeakRef<GameObject>> tree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->_dying) {
+            continue;
+        }
+        o->_dying = true;
+        o->_destroyRequested = true;
+        tree.emplace_back(*o);
+        for (Transform* child : o->_transform.Children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+    if (tree.empty()) {
+        return;
+    }
+    object.RefreshActive(); // OnDisable for what was active
+    for (auto& ref : tree) {
+        GameObject* o = ref.Get();
+        if (o == nullptr) {
+            continue;
+        }
+        for (std::size_t c = 0; c < o->_components.size(); ++c) {
+            auto* b = dynamic_cast<Behaviour*>(o->_components[c].get());
+            if (b != nullptr && b->_awoken) {
+                b->_awoken = false;
+                b->OnDestroy();
+            }
+        }
+    }
+    GameObject* root = tree.front().Get();
+    if (root == nullptr) {
+        return; // a callback destroyed it already
+    }
+    root->_transform.SetParent(nullptr, false);
+    Erase(*root);
+}
+
+void World::Erase(GameObject& object) {
+    std::vector<Transform*> children = object._transform.Children();
+    for (Transform* child : children) {
+        Erase(child->gameObject());
+    }
+    std::size_t index = object._worldIndex;
+    if (index >= _objects.size() || _objects[index].get() != &object) {
+        return;
+    }
+    std::unique_ptr<GameObject> doomed = std::move(_objects[index]);
+    if (index + 1 != _objects.size()) {
+        _objects[index] = std::move(_objects.back());
+        _objects[index]->_worldIndex = index;
+    }
+    _objects.pop_back();
+    doomed.reset();
+}
+
+void World::DestroyScene(Scene& scene) {
+    std::vector<WeakRef<GameObject>> roots;
+    for (const auto& o : _objects) {
+        if (o->_scene == &scene && o->_transform.Parent() == nullptr) {
+            roots.emplace_back(*o);
+        }
+    }
+    for (auto& ref : roots) {
+        if (GameObject* o = ref.Get()) {
+            DestroyTree(*o);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/WorldSystem.h"
+
+namespace engine {
+
+class Scheduler;
+class RoutineRunner;
+class TweenManager;
+class SceneManager;
+
+// Everything a running game holds: its objects, time, random source, calls,
+// routines, tweens, scenes and services. One frame is one call to Step().
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world being stepped or most recently created (cleared when it dies).
+    static World* Current() { return _current; }
+
+    // Objects. New roots join the active scene.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // An inactive-forever object tree to be copied with Instantiate.
+    GameObject& CreateTemplate(std::string name);
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            GameObject* parent = nullptr);
+    // Destroyed at the end of the frame (after OnDisable and OnDestroy).
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Runs the destruction now (not from inside a callback of the same object).
+    void DestroyImmediate(GameObject& object);
+
+    // Finds an active object by path from a root ("Canvas/Panel/Button").
+    GameObject* Find(std::string_view path, bool includeInactive = false) const;
+    std::vector<GameObject*> FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> Roots() const;
+    std::size_t ObjectCount() const { return _objects.size(); }
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : _objects) {
+            if (!includeInactive && !o->ActiveInHierarchy()) {
+                continue;
+            }
+            if (T* t = o->GetComponent<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : _objects) {
+            if (!includeInactive && !o->ActiveInHierarchy()) {
+                continue;
+            }
+            for (T* t : o->GetComponents<T>()) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+
+    // Keeps the object tree alive across scene changes.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // One frame of dt seconds (unscaled).
+    void Step(float dt);
+
+    // Application events, delivered to every active and enabled behaviour.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+    Random& random() { return _random; }
+    MainThreadQueue& mainThread() { return _mainThread; }
+    Scheduler& scheduler() { return *_scheduler; }
+    RoutineRunner& routines() { return *_routines; }
+    TweenManager& tweens() { return *_tweens; }
+    SceneManager& scenes() { return *_scenes; }
+
+    // Services owned by the world, one per type.
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        _systemIndex[std::type_index(typeid(T))] = owned.get();
+        _systems.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T> T* GetSystem() const {
+        auto it = _systemIndex.find(std::type_index(typeid(T)));
+        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    std::size_t ActiveBehaviourCount() const { return _updateList.size() - _updateHoles; }
+
+    // Engine internals used by GameObject, Behaviour and SceneManager.
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void ForgetBehaviour(Behaviour& b);
+    void DestroyScene(Scene& scene);
+    void MoveRootToScene(GameObject& root, Scene* scene);
+
+private:
+    GameObject& NewObject(std::string name, GameObject* parent);
+    GameObject& InstantiateAt(const GameObject& original, GameObject* parent, const glm::vec3* position,
+                              const glm::quat* rotation);
+    GameObject& CopyTree(const GameObject& original, GameObject* parent, CloneMap& map);
+    void RunStarts();
+    void RunFixedSteps();
+    void CompactUpdateList();
+    void ProcessDestroyQueue();
+    void DestroyTree(GameObject& object);
+    void Erase(GameObject& object);
+    template <class F> void ForEachActive(F&& f);
+
+    static World* _current;
+    World* _previous = nullptr;
+
+    Time _time;
+    Random _random;
+    MainThreadQueue _mainThread;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<RoutineRunner> _routines;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<std::unique_ptr<WorldSystem>> _systems;
+    std::unordered_map<std::type_index, WorldSystem*> _systemIndex;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _updateList;
+    std::size_t _updateHoles = 0;
+    std::vector<Behaviour*> _startQueue;
+    std::vector<WeakRef<GameObject>> _destroyQueue;
+    std::vector<WeakRef<Component>> _componentDestroyQueue;
+    double _fixedAccumulator = 0.0;
+    int _iterating = 0;
+    bool _tearingDown = false;
+};
+
+} // namespace engine
