@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// A directional light shining along its object's forward axis.
+class Light : public Cloneable<Light, Component> {
+public:
+    glm::vec3 color{1.0f, 0.96f, 0.88f};
+    float intensity = 1.0f;
+    bool enabled = true;
+};
+
+} // namespace engine
