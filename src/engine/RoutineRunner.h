@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "engine/WeakRef.h"
 
 namespace engine {
 
@@ -34,19 +33,26 @@ public:
     void RunEndOfFrame();
 
 private:
+    // The innermost routine's wait is copied here after every resume, so that
+    // checking a sleeping routine touches no coroutine frame.
     struct Entry {
         std::uint64_t id;
         const Behaviour* owner;
-        WeakRef<Component> alive;
         Routine::Handle root;
+        Routine::Handle leaf;
+        Routine::WaitKind wait = Routine::WaitKind::None;
+        double resumeAt = 0.0;
+        std::int64_t suspendFrame = 0;
         bool stopped = false;
     };
-    bool Due(Routine::Handle leaf, bool endOfFrame) const;
+    static void Refresh(Entry& e);
+    bool Due(const Entry& e, bool endOfFrame) const;
     void Pass(bool endOfFrame);
     void Sweep();
 
     World& _world;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    // Owners stop their routines when they are destroyed, so no entry outlives its owner.
+    std::vector<Entry> _entries;
     std::uint64_t _nextId = 1;
     int _running = 0;
 };
