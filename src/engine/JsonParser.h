@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Limits applied to a document before any tree is built, so that a hostile or
+// broken download cannot exhaust memory or the stack.
+struct JsonLimits {
+    std::size_t maxBytes = 1024 * 1024;
+    int maxDepth = 64;
+};
+
+// The outcome of a parse: the tree, or the reason it could not be built.
+struct JsonParseResult {
+    std::optional<nlohmann::json> value;
+    std::string error;
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Parses JSON text without ever throwing. Numbers too large for a double
+// (1e400) and the non-standard literals NaN and Infinity do not sink the whole
+// document: each one reads as null, so the member it belongs to counts as
+// missing, and a warning naming that member goes to the engine log.
+class JsonParser {
+public:
+    static JsonParseResult Parse(std::string_view text, const JsonLimits& limits = {});
+};
+
+} // namespace engine
