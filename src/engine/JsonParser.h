@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Outcome.hpp"
 
 namespace engine {
 
@@ -16,13 +16,8 @@ struct JsonLimits {
     int maxDepth = 64;
 };
 
-// The outcome of a parse: the tree, or the reason it could not be built.
-struct JsonParseResult {
-    std::optional<nlohmann::json> value;
-    std::string error;
-
-    explicit operator bool() const { return value.has_value(); }
-};
+// The tree, or the reason it could not be built.
+using JsonParseResult = Outcome<nlohmann::json>;
 
 // Parses JSON text without ever throwing. Numbers too large for a double
 // (1e400) and the non-standard literals NaN and Infinity do not sink the whole
