@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/AudioClip.h"
+#include "engine/Image.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/AudioClip.h"
-#include "engine/Image.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/AssetIndex.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
-
-#include "engine/Log.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/AssetService.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "engine/ImageDecoder.h"
 #include "engine/JsonParser.h"
 #include "engine/Log.h"
 #include "engine/WavReader.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -75,8 +75,8 @@ AssetResult AssetService::ReadFile(const std::string& key, const std::filesystem
     if (ext == ".json") {
         JsonLimits limits;
         limits.maxBytes = maxAssetBytes;
-        auto parsed = JsonParser::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                        limits);
+        auto parsed = JsonParser::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), limits);
         if (!parsed || !parsed.value->is_object()) {
             result.error = path.string() + ": " + (parsed ? "not a JSON object" : parsed.error);
             return result;

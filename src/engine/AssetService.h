@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/Asset.h"
+#include "engine/AssetIndex.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/WorkerPool.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include "engine/Asset.h"
-#include "engine/AssetIndex.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/WorkerPool.h"
 
 namespace engine {
 

@@ -1,21 +1,25 @@
 #include "engine/JsonParser.h"
 
+#include "engine/Log.h"
+
 #include <cmath>
 #include <cstdlib>
-
-#include "engine/Log.h"
 
 namespace engine {
 
 namespace {
 
-bool IsNumberStart(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool IsNumberStart(char c) {
+    return c == '-' || (c >= '0' && c <= '9');
+}
 
 bool IsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
-bool IsWordChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // One pass over the text that checks nesting depth (outside strings) and turns
 // numbers that do not fit a double into null, which the tree builder would reject
@@ -58,8 +62,8 @@ private:
         }
         const std::size_t end = std::min(i, _text.size());
         std::size_t next = end + 1;
-        while (next < _text.size() && (_text[next] == ' ' || _text[next] == '\t' || _text[next] == '\n' ||
-                                       _text[next] == '\r')) {
+        while (next < _text.size() &&
+               (_text[next] == ' ' || _text[next] == '\t' || _text[next] == '\n' || _text[next] == '\r')) {
             ++next;
         }
         if (next < _text.size() && _text[next] == ':') {

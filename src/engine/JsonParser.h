@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Outcome.hpp"
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine {
 

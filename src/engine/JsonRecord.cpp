@@ -1,9 +1,9 @@
 #include "engine/JsonRecord.h"
 
+#include "engine/Log.h"
+
 #include <cmath>
 #include <limits>
-
-#include "engine/Log.h"
 
 namespace engine {
 
@@ -15,12 +15,14 @@ const nlohmann::json& EmptyObject() {
 }
 
 void WarnMissing(std::string_view name, std::string_view why) {
-    EngineLog().Warning("JSON member \"" + std::string(name) + "\" " + std::string(why) + "; read as missing");
+    EngineLog().Warning("JSON member \"" + std::string(name) + "\" " + std::string(why) +
+                        "; read as missing");
 }
 
 } // namespace
 
-JsonRecord::JsonRecord(const nlohmann::json& object) : _object(object.is_object() ? &object : &EmptyObject()) {}
+JsonRecord::JsonRecord(const nlohmann::json& object)
+    : _object(object.is_object() ? &object : &EmptyObject()) {}
 
 const nlohmann::json* JsonRecord::Member(std::string_view name) const {
     const auto it = _object->find(name);
@@ -30,7 +32,9 @@ const nlohmann::json* JsonRecord::Member(std::string_view name) const {
     return &*it;
 }
 
-bool JsonRecord::Has(std::string_view name) const { return Member(name) != nullptr; }
+bool JsonRecord::Has(std::string_view name) const {
+    return Member(name) != nullptr;
+}
 
 std::optional<std::int64_t> JsonRecord::Integer(std::string_view name, std::int64_t low, std::int64_t high,
                                                 const char* what) const {
@@ -76,8 +80,8 @@ std::optional<std::int64_t> JsonRecord::Integer(std::string_view name, std::int6
 }
 
 std::int32_t JsonRecord::Int(std::string_view name) const {
-    const auto v = Integer(name, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                           "a 32-bit integer");
+    const auto v = Integer(name, std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max(), "a 32-bit integer");
     return static_cast<std::int32_t>(v.value_or(0));
 }
 

@@ -21,7 +21,8 @@ JsonKind JsonToken::Kind() const {
         return JsonKind::Integer;
     case nlohmann::json::value_t::number_unsigned:
         // Above the signed 64-bit range an integer cannot be read as one.
-        return _node->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+        return _node->get<std::uint64_t>() <=
+                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                    ? JsonKind::Integer
                    : JsonKind::Float;
     case nlohmann::json::value_t::number_float:

@@ -7,8 +7,7 @@ namespace engine {
 
 // A value, or the reason there is none. Used where a failure is an ordinary
 // result (bad input, missing file) rather than a fault.
-template <class T>
-struct Outcome {
+template <class T> struct Outcome {
     std::optional<T> value;
     std::string error;
 

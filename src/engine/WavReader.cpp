@@ -10,14 +10,18 @@ namespace {
 constexpr std::uint16_t formatPcm = 1;
 constexpr std::uint16_t formatExtensible = 0xFFFE;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::uint32_t U32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-bool Tag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+bool Tag(const std::uint8_t* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
 
 struct Format {
     std::uint16_t channels = 0;
@@ -36,7 +40,8 @@ std::string CheckFormat(std::span<const std::uint8_t> chunk, Format& f) {
     f.blockAlign = U16(chunk.data() + 12);
     f.bits = U16(chunk.data() + 14);
     // The extensible form names its real format in the first two bytes of a GUID at offset 24.
-    const bool pcm = tag == formatPcm || (tag == formatExtensible && chunk.size() >= 40 && U16(chunk.data() + 24) == formatPcm);
+    const bool pcm = tag == formatPcm ||
+                     (tag == formatExtensible && chunk.size() >= 40 && U16(chunk.data() + 24) == formatPcm);
     if (!pcm) {
         return "not uncompressed PCM (format " + std::to_string(tag) + ")";
     }

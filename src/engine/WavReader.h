@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "engine/AudioClip.h"
 #include "engine/Outcome.hpp"
+
+#include <cstdint>
+#include <span>
 
 namespace engine {
 

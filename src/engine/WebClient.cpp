@@ -1,14 +1,16 @@
 #include "engine/WebClient.h"
 
-#include <memory>
-
 #include "engine/WebTransfer.h"
+
+#include <memory>
 
 namespace engine {
 
 WebClient::WebClient(MainThreadQueue& queue, std::size_t parallel) : _queue(queue), _pool(parallel) {}
 
-WebClient::~WebClient() { _closing = true; }
+WebClient::~WebClient() {
+    _closing = true;
+}
 
 WebRequestHandle WebClient::Send(WebRequest request, Callback done) {
     auto state = std::make_shared<WebRequestState>();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <atomic>
-#include <cstddef>
-#include <functional>
-
 #include "engine/MainThreadQueue.h"
 #include "engine/WebRequest.h"
 #include "engine/WebRequestHandle.h"
 #include "engine/WebResponse.h"
 #include "engine/WorkerPool.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
 
 namespace engine {
 

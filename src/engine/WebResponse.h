@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/WebRequest.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "engine/WebRequest.h"
 
 namespace engine {
 
@@ -18,9 +18,9 @@ enum class WebErrorKind {
     Timeout,           // the overall deadline passed
     TooLarge,          // the body passed the size limit
     TooManyRedirects,
-    Tls,               // certificate or host name did not verify
-    BadResponse,       // malformed answer or an encoding we do not decode
-    Network,           // anything else on the way
+    Tls,         // certificate or host name did not verify
+    BadResponse, // malformed answer or an encoding we do not decode
+    Network,     // anything else on the way
 };
 
 const char* WebErrorKindName(WebErrorKind kind);
@@ -30,7 +30,7 @@ const char* WebErrorKindName(WebErrorKind kind);
 struct WebResponse {
     WebErrorKind error = WebErrorKind::None;
     std::string errorText;
-    long code = 0; // HTTP status, 0 when no answer arrived
+    long code = 0;     // HTTP status, 0 when no answer arrived
     WebFields headers; // of the final answer after redirects, in order
     std::string body;
 

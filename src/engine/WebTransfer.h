@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/WebRequest.h"
 #include "engine/WebResponse.h"
+
+#include <functional>
 
 namespace engine {
 

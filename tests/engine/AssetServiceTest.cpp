@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <thread>
@@ -38,16 +37,19 @@ std::string Png(int w, int h) {
     }
     std::string out;
     stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+        },
         &out, w, h, 4, pixels.data(), w * 4);
     return out;
 }
 
 std::string Wav() {
     // 16-bit mono, two samples.
-    const unsigned char bytes[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0,
-                                   0,   0,   1,   0,   1,  0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0,
-                                   'd', 'a', 't', 'a', 4, 0, 0, 0, 1, 0, 2, 0};
+    const unsigned char bytes[] = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                   'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                   0x22, 0x56, 0,   0,   0x44, 0xAC, 0, 0, 2,   0,   16,  0,
+                                   'd',  'a',  't', 'a', 4,    0,    0, 0, 1,   0,   2,   0};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -184,8 +186,8 @@ TEST(ImageDecoderTest, RefusesGarbageAndOversizedImages) {
     EXPECT_FALSE(bad.error.empty());
     // One pixel wider than allowed: refused from the header, before decoding.
     const std::string wide = Png(engine::ImageDecoder::maxSide + 1, 1);
-    const auto huge =
-        engine::ImageDecoder::Decode(std::span(reinterpret_cast<const std::uint8_t*>(wide.data()), wide.size()));
+    const auto huge = engine::ImageDecoder::Decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(wide.data()), wide.size()));
     EXPECT_FALSE(huge);
 }
 

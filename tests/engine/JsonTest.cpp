@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/JsonParser.h"
 #include "engine/JsonRecord.h"
 #include "engine/JsonToken.h"
 #include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -62,11 +61,11 @@ TEST_F(JsonRecordTest, WrongKindsFallBackAndWarnNamingTheMember) {
         const char* member;
     };
     const Case cases[] = {
-        {R"({"m": "12"})", "m"},          // string where a number is expected
-        {R"({"m": 2147483648})", "m"},    // just above the 32-bit range
-        {R"({"m": -2147483649})", "m"},   // just below it
-        {R"({"m": 1.5})", "m"},           // a fraction
-        {R"({"m": 1e300})", "m"},         // a huge float
+        {R"({"m": "12"})", "m"},        // string where a number is expected
+        {R"({"m": 2147483648})", "m"},  // just above the 32-bit range
+        {R"({"m": -2147483649})", "m"}, // just below it
+        {R"({"m": 1.5})", "m"},         // a fraction
+        {R"({"m": 1e300})", "m"},       // a huge float
         {R"({"m": 18446744073709551615})", "m"},
         {R"({"m": true})", "m"},
         {R"({"m": [1]})", "m"},
@@ -110,7 +109,8 @@ TEST_F(JsonRecordTest, NonFiniteNumbersCountAsMissingWithoutLosingTheDocument) {
     EXPECT_EQ(r.Int("ok"), 4);
     EXPECT_EQ(doc["list"][1], 2);
     for (const char* name : {"huge", "tiny", "nan", "inf", "long", "list"}) {
-        EXPECT_TRUE(EngineLog().Contains("JSON member \"" + std::string(name) + "\" holds a number that is not finite"))
+        EXPECT_TRUE(EngineLog().Contains("JSON member \"" + std::string(name) +
+                                         "\" holds a number that is not finite"))
             << name;
     }
     // Texts that merely look like these stay untouched.
@@ -119,7 +119,8 @@ TEST_F(JsonRecordTest, NonFiniteNumbersCountAsMissingWithoutLosingTheDocument) {
 }
 
 TEST(JsonParserTest, RejectsBadDocumentsWithAReason) {
-    for (const char* text : {"", "{", R"({"a": 1,})", "nonsense", R"({"a": "unterminated)", R"({"a": Nan})"}) {
+    for (const char* text :
+         {"", "{", R"({"a": 1,})", "nonsense", R"({"a": "unterminated)", R"({"a": Nan})"}) {
         const auto parsed = JsonParser::Parse(text);
         EXPECT_FALSE(parsed) << text;
         EXPECT_FALSE(parsed.error.empty()) << text;

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/WavReader.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "engine/WavReader.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST(WavReaderTest, ReadsEightAndSixteenBitMonoAndStereo) {
     EXPECT_EQ(mono8.value->samples, (std::vector<std::int16_t>{-32768, 0, 32512}));
 
     // Two stereo frames: (1, -1), (32767, -32768); a trailing half frame is dropped.
-    const auto stereo16 =
-        engine::WavReader::Parse(MakeWav(2, 16, {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x80, 0x05, 0x00}));
+    const auto stereo16 = engine::WavReader::Parse(
+        MakeWav(2, 16, {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x80, 0x05, 0x00}));
     ASSERT_TRUE(stereo16) << stereo16.error;
     EXPECT_EQ(stereo16.value->channels, 2);
     EXPECT_EQ(stereo16.value->Frames(), 2U);

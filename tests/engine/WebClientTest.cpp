@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
+#include "engine/WebClient.h"
+
+#include "engine/MainThreadQueue.h"
+#include "engine/WebTransfer.h"
+#include "support/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <thread>
-
 #include <zlib.h>
-
-#include "engine/MainThreadQueue.h"
-#include "engine/WebClient.h"
-#include "engine/WebTransfer.h"
-#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -95,13 +94,15 @@ protected:
         });
         http.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         http.Get("/once", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
-        http.Get("/twice", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/once"); });
+        http.Get("/twice",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/once"); });
         http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
         http.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
-            std::string echo = req.get_header_value("Content-Type") + "|" + req.get_header_value("Transfer-Encoding") +
-                               "|" + req.get_header_value("X-Custom");
+            std::string echo = req.get_header_value("Content-Type") + "|" +
+                               req.get_header_value("Transfer-Encoding") + "|" +
+                               req.get_header_value("X-Custom");
             for (const auto& [k, v] : req.params) {
                 echo += "|" + k + "=" + v;
             }
@@ -194,7 +195,8 @@ TEST_F(WebClientTest, FailuresComeBackAsKinds) {
         auto request = WebRequest::Get(c.url);
         request.limits.maxBytes = c.maxBytes;
         const auto r = Fetch(request);
-        EXPECT_EQ(r.error, c.kind) << c.url << ": " << engine::WebErrorKindName(r.error) << " " << r.errorText;
+        EXPECT_EQ(r.error, c.kind) << c.url << ": " << engine::WebErrorKindName(r.error) << " "
+                                   << r.errorText;
         EXPECT_FALSE(r.errorText.empty()) << c.url;
         EXPECT_TRUE(r.body.empty()) << c.url;
     }
@@ -228,7 +230,8 @@ TEST_F(WebClientTest, PostsAnEscapedFormWithHeaders) {
 
 TEST_F(WebClientTest, AnswersArriveOnlyThroughALaterPump) {
     bool called = false;
-    auto handle = client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
+    auto handle =
+        client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
     EXPECT_TRUE(handle.Pending());
     while (queue.Pending() == 0) {
         std::this_thread::sleep_for(1ms);
@@ -244,7 +247,8 @@ TEST_F(WebClientTest, DroppingTheHandleAbortsTheTransferAndSilencesTheCallback) 
     engine::WebClient single(queue, 1);
     bool called = false;
     {
-        auto handle = single.Send(WebRequest::Get(server.Url("/drip")), [&](const WebResponse&) { called = true; });
+        auto handle =
+            single.Send(WebRequest::Get(server.Url("/drip")), [&](const WebResponse&) { called = true; });
         std::this_thread::sleep_for(300ms);
     }
     std::optional<WebResponse> next;
@@ -262,7 +266,8 @@ TEST_F(WebClientTest, DroppingTheHandleAbortsTheTransferAndSilencesTheCallback) 
 
 TEST_F(WebClientTest, CancelAfterTheAnswerIsQueuedStillSilencesIt) {
     bool called = false;
-    auto handle = client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
+    auto handle =
+        client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
     while (queue.Pending() == 0) {
         std::this_thread::sleep_for(1ms);
     }
@@ -282,7 +287,8 @@ TEST(WebClientShutdownTest, ClosingTheClientAbortsRequestsInFlight) {
     auto closed = std::chrono::steady_clock::now();
     {
         engine::WebClient client(queue);
-        handle = client.Send(WebRequest::Get(server.Url("/drip")), [&](const WebResponse&) { called = true; });
+        handle =
+            client.Send(WebRequest::Get(server.Url("/drip")), [&](const WebResponse&) { called = true; });
         std::this_thread::sleep_for(300ms);
         closed = std::chrono::steady_clock::now();
     }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <httplib.h>
 #include <string>
 #include <thread>
-
-#include <httplib.h>
 
 namespace testsupport {
 
