@@ -14,7 +14,7 @@ public:
     static bool Write(const std::filesystem::path& file, const std::string& content);
     // Nothing when the file is missing, unreadable or larger than `maxBytes`.
     static std::optional<std::string> Read(const std::filesystem::path& file,
-                                           std::size_t maxBytes = 1024 * 1024);
+                                           std::size_t maxBytes = std::size_t{1024} * 1024);
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // Limits applied to a document before any tree is built, so that a hostile or
 // broken download cannot exhaust memory or the stack.
 struct JsonLimits {
-    std::size_t maxBytes = 1024 * 1024;
+    std::size_t maxBytes = std::size_t{1024} * 1024;
     int maxDepth = 64;
 };
 

@@ -69,8 +69,8 @@ LocalNotification FromJson(const nlohmann::json& node) {
 
 } // namespace
 
-LocalNotifications::LocalNotifications(std::filesystem::path dataDir, const Clock& clock)
-    : _file(std::move(dataDir) / fileName), _clock(clock) {
+LocalNotifications::LocalNotifications(const std::filesystem::path& dataDir, const Clock& clock)
+    : _file(dataDir / fileName), _clock(clock) {
     LoadAndReportDue();
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 // engine log and dropped, the rest stay scheduled.
 class LocalNotifications {
 public:
-    LocalNotifications(std::filesystem::path dataDir, const Clock& clock);
+    LocalNotifications(const std::filesystem::path& dataDir, const Clock& clock);
 
     // Replaces any notification with the same id.
     void Schedule(int id, std::chrono::milliseconds delay, std::string title, std::string message,

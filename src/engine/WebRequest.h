@@ -14,7 +14,7 @@ struct WebLimits {
     // Everything, from resolving the name to the last byte of the body.
     std::chrono::milliseconds deadline{30'000};
     // Body size after gzip/deflate decoding.
-    std::size_t maxBytes = 16 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{16} * 1024 * 1024;
     // Redirects followed, only ever to http or https addresses.
     int maxRedirects = 1;
 };

@@ -179,15 +179,16 @@ WebResponse WebTransfer::Perform() {
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
 
-    std::unique_ptr<curl_slist, CurlDeleter> headerList;
+    curl_slist* lines = nullptr;
     for (const auto& [name, value] : _request.headers) {
-        const std::string line = name + ": " + value;
-        curl_slist* grown = curl_slist_append(headerList.get(), line.c_str());
-        if (grown != nullptr) {
-            headerList.release();
-            headerList.reset(grown);
+        std::string line = name;
+        line += ": ";
+        line += value;
+        if (curl_slist* grown = curl_slist_append(lines, line.c_str())) {
+            lines = grown;
         }
     }
+    const std::unique_ptr<curl_slist, CurlDeleter> headerList(lines);
     if (headerList) {
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
     }
