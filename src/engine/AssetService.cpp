@@ -38,7 +38,12 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 } // namespace
 
 AssetService::AssetService(std::filesystem::path root, MainThreadQueue& queue)
-    : _root(std::move(root)), _queue(queue), _index(_root) {}
+    : _root(std::move(root)), _queue(queue), _index(_root) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_root, ec)) {
+        EngineLog().Warning("Asset root " + _root.string() + " is not a folder; every load will fail");
+    }
+}
 
 AssetService::~AssetService() = default;
 

@@ -2,12 +2,25 @@
 
 #include "engine/Log.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace engine {
 
 namespace {
+
+// JSON numbers always use a decimal point, whatever locale the game runs in.
+double ParseCNumber(const std::string& token) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(token.c_str(), nullptr, c);
+}
+
+// Without an exponent a double holds any number of fewer than 309 digits.
+bool MayOverflow(std::string_view token) {
+    return token.size() > 308 || token.find_first_of("eE") != std::string_view::npos;
+}
 
 bool IsNumberStart(char c) {
     return c == '-' || (c >= '0' && c <= '9');
@@ -79,13 +92,15 @@ private:
         while (end < _text.size() && (word ? IsWordChar(_text[end]) : IsNumberChar(_text[end]))) {
             ++end;
         }
-        const std::string token = _text.substr(start, end - start);
-        const bool notFinite = word ? (token == "NaN" || token == "Infinity" || token == "-Infinity")
-                                    : !std::isfinite(std::strtod(token.c_str(), nullptr));
-        if (!notFinite) {
+        const std::string_view token = std::string_view(_text).substr(start, end - start);
+        if (!(word ? (token == "NaN" || token == "Infinity" || token == "-Infinity") : MayOverflow(token))) {
             return end;
         }
-        EngineLog().Warning("JSON member \"" + _lastKey + "\" holds a number that is not finite (" + token +
+        const std::string text(token);
+        if (!word && std::isfinite(ParseCNumber(text))) {
+            return end;
+        }
+        EngineLog().Warning("JSON member \"" + _lastKey + "\" holds a number that is not finite (" + text +
                             "); read as missing");
         _text.replace(start, end - start, "null");
         return start + 4;

@@ -14,7 +14,8 @@ namespace engine {
 
 // Sends web requests on background threads and hands each answer to its
 // callback on the main thread, through `queue`, in a later frame. At most
-// `parallel` transfers run at once; the rest wait their turn.
+// `parallel` transfers run at once; the rest wait their turn. The queue must
+// outlive the client.
 class WebClient {
 public:
     using Callback = std::function<void(const WebResponse&)>;

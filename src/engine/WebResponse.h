@@ -14,8 +14,8 @@ enum class WebErrorKind {
     None,
     InvalidRequest,    // malformed address or header
     UnsupportedScheme, // not http or https, also when a redirect leads elsewhere
-    ConnectFailed,     // name not resolved, connection refused or not made in time
-    Timeout,           // the overall deadline passed
+    ConnectFailed,     // name not resolved or connection refused
+    Timeout,           // the connect timeout or the overall deadline passed
     TooLarge,          // the body passed the size limit
     TooManyRedirects,
     Tls,         // certificate or host name did not verify

@@ -3,6 +3,7 @@
 #include "engine/JsonToken.h"
 #include "engine/Log.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -174,6 +175,23 @@ TEST(JsonTokenTest, WalksArbitraryDocuments) {
     EXPECT_EQ(members[0].first, "b");
     EXPECT_EQ(ads.Elements().size(), 1U);
     EXPECT_TRUE(ad["id"].Members().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(JsonParserLocaleTest, NumbersReadTheSameUnderACommaLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale installed";
+    }
+    const auto parsed = JsonParser::Parse(R"({"huge": 1.5e400, "half": 0.5})");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_TRUE((*parsed.value)["huge"].is_null());
+    EXPECT_EQ((*parsed.value)["half"], 0.5);
 }
 
 } // namespace
