@@ -57,8 +57,8 @@ bool ReadValue(const SqliteStatement& row, int64_t kind, PrefValue& out) {
 }
 } // namespace
 
-PreferenceTable::PreferenceTable(std::unique_ptr<SqliteConnection> db)
-    : _db(std::move(db)), _begin(_db->Handle(), "BEGIN IMMEDIATE"), _commit(_db->Handle(), "COMMIT"),
+PreferenceTable::PreferenceTable(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
+    : _file(std::move(file)), _db(std::move(db)), _begin(_db->Handle(), "BEGIN IMMEDIATE"), _commit(_db->Handle(), "COMMIT"),
       _upsert(_db->Handle(), "INSERT INTO preferences(key, kind, value) VALUES (?1, ?2, ?3)"
                              " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
       _delete(_db->Handle(), "DELETE FROM preferences WHERE key = ?1"),
@@ -73,9 +73,6 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     // Only one process uses the data directory, so a short wait is enough for anything
     // that still holds the file (a backup copy being taken).
     sqlite3_busy_timeout(db->Handle(), 100);
-    if ((error = db->QuickCheck()).Failed()) {
-        return Failure(error, "check");
-    }
     std::string mode;
     if ((error = db->QueryText("PRAGMA journal_mode=WAL", mode)).Failed()) {
         return Failure(error, "journal mode");
@@ -87,12 +84,15 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
             .Failed()) {
         return Failure(error, "synchronous");
     }
+    if ((error = db->QuickCheck()).Failed()) {
+        return Failure(error, "check");
+    }
     if ((error = db->Run(createTable)).Failed()) {
         return Failure(error, "schema");
     }
 
     Opened result;
-    result.table.reset(new PreferenceTable(std::move(db)));
+    result.table.reset(new PreferenceTable(file, std::move(db)));
     bool corrupt = false;
     result.error = result.table->Load(result.values, corrupt);
     if (!result.error.empty()) {
@@ -177,11 +177,18 @@ std::string PreferenceTable::Commit(bool clearAll, std::span<const PrefChange> c
 
 SqliteError PreferenceTable::CopyTo(const std::filesystem::path& file) {
     SqliteError error;
+    // Copied through a connection of its own: after serving as the source of a backup,
+    // the main connection re-reads every page on each later transaction (flushes run
+    // about six times slower).
+    auto source = SqliteConnection::Open(_file, SQLITE_OPEN_READONLY, error);
+    if (!source) {
+        return error;
+    }
     auto destination = SqliteConnection::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (!destination) {
         return error;
     }
-    return _db->CopyInto(*destination);
+    return source->CopyInto(*destination);
 }
 
 } // namespace engine
