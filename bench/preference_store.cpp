@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 using engine::PreferenceStore;
@@ -46,44 +47,42 @@ void Fill(PreferenceStore& store, int keys) {
 
 SyncLevel Level(const benchmark::State& state) { return state.range(0) ? SyncLevel::Full : SyncLevel::Normal; }
 
-void BM_Flush40ChangedKeys(benchmark::State& state) {
+// Times `write` followed by a flush, on a store already holding 200 keys.
+void TimeSaves(benchmark::State& state, const std::function<void(PreferenceStore&, int32_t)>& write) {
     BenchDir dir;
     auto store = PreferenceStore::Open(dir.File(), Level(state));
     Fill(*store, 200);
     int32_t n = 0;
     for (auto _ : state) {
-        ++n;
-        for (int k = 0; k < 40; ++k) {
-            store->SetInt("Changed" + std::to_string(k), n);
-        }
+        write(*store, ++n);
         if (!store->Flush()) {
             state.SkipWithError("flush failed");
         }
     }
 }
 
+void BM_Flush40ChangedKeys(benchmark::State& state) {
+    TimeSaves(state, [](PreferenceStore& store, int32_t n) {
+        for (int k = 0; k < 40; ++k) {
+            store.SetInt("Changed" + std::to_string(k), n);
+        }
+    });
+}
+
 // What the game's save writes: amounts as JSON, counters, speeds and factors.
 void BM_Rewrite38KeysAndFlush(benchmark::State& state) {
-    BenchDir dir;
-    auto store = PreferenceStore::Open(dir.File(), Level(state));
-    Fill(*store, 200);
-    int32_t n = 0;
-    for (auto _ : state) {
-        ++n;
+    TimeSaves(state, [](PreferenceStore& store, int32_t n) {
         const std::string money = R"({"value":)" + std::to_string(n % 1000) + R"(.5,"moneyPrefix":4})";
         for (int k = 0; k < 6; ++k) {
-            store->SetString("Amount" + std::to_string(k), money);
+            store.SetString("Amount" + std::to_string(k), money);
         }
         for (int k = 0; k < 24; ++k) {
-            store->SetInt("Counter" + std::to_string(k), n + k);
+            store.SetInt("Counter" + std::to_string(k), n + k);
         }
         for (int k = 0; k < 8; ++k) {
-            store->SetFloat("Factor" + std::to_string(k), static_cast<float>(n) / (k + 1));
+            store.SetFloat("Factor" + std::to_string(k), static_cast<float>(n) / static_cast<float>(k + 1));
         }
-        if (!store->Flush()) {
-            state.SkipWithError("flush failed");
-        }
-    }
+    });
 }
 
 // Open includes the integrity check, loading every key and refreshing the backup copy.

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, RecoveryTest, ::testing::ValuesIn(damages), []
     return name;
 });
 
-TEST(Backup, IsRefreshedOnEveryGoodOpenAndAFailedCopyIsNotLeftBehind) {
+TEST(Backup, IsRefreshedOnEveryGoodOpen) {
     testsupport::TempDir dir;
     const auto file = dir / "preferences.db";
     {
