@@ -19,13 +19,15 @@ PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel syn
     const auto moved = PreferenceBackup::MoveAside(file, error);
     if (moved.empty()) {
         Crash("\"" + file.string() + "\" is damaged (" + damage + ") and could not be moved aside: " + error);
-        return {};
+        PreferenceTable::Opened stuck;
+        stuck.error = damage;
+        return stuck;
     }
     Crash("\"" + file.string() + "\" is damaged (" + damage + "); moved it to \"" + moved.string() + "\"");
 
     PreferenceBackup backup(file);
     bool backupCorrupt = false;
-    const std::string why = backup.RestoreInto(sync, backupCorrupt);
+    std::string why = backup.RestoreInto(sync, backupCorrupt);
     if (why.empty()) {
         PreferenceTable::Opened opened = PreferenceTable::Open(file, sync);
         if (opened.status == PreferenceTable::Status::Ok) {
@@ -33,6 +35,7 @@ PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel syn
             restored = true;
             return opened;
         }
+        why = "the restored copy would not open: " + opened.error;
         opened.table.reset();
         PreferenceBackup::MoveAside(file, error);
     } else if (backupCorrupt) {

@@ -61,8 +61,8 @@ bool ReadValue(const SqliteStatement& row, int64_t kind, PrefValue& out) {
 }
 } // namespace
 
-PreferenceTable::PreferenceTable(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
-    : _file(std::move(file)), _db(std::move(db)), _begin(_db->Handle(), "BEGIN IMMEDIATE"), _commit(_db->Handle(), "COMMIT"),
+PreferenceTable::PreferenceTable(std::unique_ptr<SqliteConnection> db)
+    : _db(std::move(db)), _begin(_db->Handle(), "BEGIN IMMEDIATE"), _commit(_db->Handle(), "COMMIT"),
       _upsert(_db->Handle(), "INSERT INTO preferences(key, kind, value) VALUES (?1, ?2, ?3)"
                              " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
       _delete(_db->Handle(), "DELETE FROM preferences WHERE key = ?1"),
@@ -96,7 +96,7 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     }
 
     Opened result;
-    result.table.reset(new PreferenceTable(file, std::move(db)));
+    result.table.reset(new PreferenceTable(std::move(db)));
     bool corrupt = false;
     result.error = result.table->Load(result.values, corrupt);
     if (!result.error.empty()) {
@@ -181,13 +181,6 @@ std::string PreferenceTable::Commit(bool clearAll, std::span<const PrefChange> c
 
 SqliteError PreferenceTable::CopyTo(const std::filesystem::path& file) {
     SqliteError error;
-    // Copied through a connection of its own: after serving as the source of a backup,
-    // the main connection re-reads every page on each later transaction (flushes run
-    // about six times slower).
-    auto source = SqliteConnection::Open(_file, SQLITE_OPEN_READONLY, error);
-    if (!source) {
-        return error;
-    }
     {
         auto destination = SqliteConnection::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
         if (!destination) {
@@ -197,7 +190,7 @@ SqliteError PreferenceTable::CopyTo(const std::filesystem::path& file) {
         // one sync of the finished file below instead.
         destination->Run("PRAGMA journal_mode=OFF");
         destination->Run("PRAGMA synchronous=OFF");
-        if ((error = source->CopyInto(*destination)).Failed()) {
+        if ((error = _db->CopyInto(*destination)).Failed()) {
             return error;
         }
     }

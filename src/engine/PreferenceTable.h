@@ -47,11 +47,10 @@ public:
     SqliteError CopyTo(const std::filesystem::path& file);
 
 private:
-    PreferenceTable(std::filesystem::path file, std::unique_ptr<SqliteConnection> db);
+    explicit PreferenceTable(std::unique_ptr<SqliteConnection> db);
     std::string Load(PrefMap& out, bool& corrupt);
     SqliteError Write(bool clearAll, std::span<const PrefChange> changes);
 
-    std::filesystem::path _file;
     std::unique_ptr<SqliteConnection> _db;
     SqliteStatement _begin;
     SqliteStatement _commit;

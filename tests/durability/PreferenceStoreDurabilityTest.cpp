@@ -93,13 +93,17 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
         ::close(pipeFds[0]);
         cyclesWithFlush += reported != before ? 1 : 0;
 
-        {
+        // A kill during the backup refresh must leave the previous backup whole.
+        for (const auto& checked : {file, dir / "preferences.db.bak"}) {
+            if (!std::filesystem::exists(checked)) {
+                continue;
+            }
             engine::SqliteError error;
-            auto db = engine::SqliteConnection::Open(file, SQLITE_OPEN_READWRITE, error);
+            auto db = engine::SqliteConnection::Open(checked, SQLITE_OPEN_READWRITE, error);
             if (db) {
                 error = db->QuickCheck();
             }
-            ASSERT_FALSE(error.Failed()) << "cycle " << cycle << ": " << error.message;
+            ASSERT_FALSE(error.Failed()) << "cycle " << cycle << ", " << checked << ": " << error.message;
         }
         engine::CrashLog().Clear();
         auto store = PreferenceStore::Open(file, GetParam());
