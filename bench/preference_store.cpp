@@ -45,7 +45,9 @@ void Fill(PreferenceStore& store, int keys) {
     store.Flush();
 }
 
-SyncLevel Level(const benchmark::State& state) { return state.range(0) ? SyncLevel::Full : SyncLevel::Normal; }
+SyncLevel Level(const benchmark::State& state) {
+    return state.range(0) ? SyncLevel::Full : SyncLevel::Normal;
+}
 
 // Times `write` followed by a flush, on a store already holding 200 keys.
 void TimeSaves(benchmark::State& state, const std::function<void(PreferenceStore&, int32_t)>& write) {
@@ -98,7 +100,12 @@ void BM_Open200Keys(benchmark::State& state) {
 }
 
 void Levels(benchmark::internal::Benchmark* b) {
-    b->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ArgName("full")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 } // namespace

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 constexpr std::string_view tag = "PreferenceStore: ";
 
-void Crash(const std::string& text) { CrashLog().Error(std::string(tag) + text); }
+void Crash(const std::string& text) {
+    CrashLog().Error(std::string(tag) + text);
+}
 
 // Opens a damaged file's replacement: the backup when it is good, else an empty database.
 PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel sync, const std::string& damage,
@@ -132,13 +134,21 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     }
 }
 
-void PreferenceStore::SetInt(std::string_view key, int32_t v) { Set(key, v); }
+void PreferenceStore::SetInt(std::string_view key, int32_t v) {
+    Set(key, v);
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float v) { Set(key, v); }
+void PreferenceStore::SetFloat(std::string_view key, float v) {
+    Set(key, v);
+}
 
-void PreferenceStore::SetString(std::string_view key, std::string_view v) { Set(key, std::string(v)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view v) {
+    Set(key, std::string(v));
+}
 
-bool PreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
 
 std::optional<PrefKind> PreferenceStore::KindOf(std::string_view key) const {
     const auto it = _values.find(key);

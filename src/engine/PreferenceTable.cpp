@@ -20,7 +20,8 @@ constexpr std::string_view createTable = "CREATE TABLE IF NOT EXISTS preferences
 
 PreferenceTable::Opened Failure(const SqliteError& error, std::string_view step) {
     PreferenceTable::Opened result;
-    result.status = error.IsCorruption() ? PreferenceTable::Status::Corrupt : PreferenceTable::Status::Unavailable;
+    result.status =
+        error.IsCorruption() ? PreferenceTable::Status::Corrupt : PreferenceTable::Status::Unavailable;
     result.error = std::string(step) + ": " + error.message;
     return result;
 }

@@ -85,7 +85,8 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
                     reported = first;
                 }
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(cycle % 2 == 0 ? afterSave(rng) : fromStart(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(cycle % 2 == 0 ? afterSave(rng) : fromStart(rng)));
             writer.Kill();
             ASSERT_EQ(writer.Wait(), 128 + SIGKILL) << "cycle " << cycle;
         }
@@ -107,8 +108,8 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
         }
         engine::CrashLog().Clear();
         auto store = PreferenceStore::Open(file, GetParam());
-        ASSERT_EQ(engine::CrashLog().Entries().size(), 0u) << "cycle " << cycle << ": "
-                                                           << engine::CrashLog().Entries().front().text;
+        ASSERT_EQ(engine::CrashLog().Entries().size(), 0u)
+            << "cycle " << cycle << ": " << engine::CrashLog().Entries().front().text;
         stored = store->GetInt("counter");
         // The writer may be killed between a Flush() returning and its report.
         ASSERT_GE(stored, reported) << "cycle " << cycle << ": a flushed save was lost";
@@ -128,6 +129,8 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SyncLevels, Durability, ::testing::Values(SyncLevel::Normal, SyncLevel::Full),
-                         [](const auto& info) { return info.param == SyncLevel::Normal ? "Normal" : "Full"; });
+                         [](const auto& info) {
+                             return info.param == SyncLevel::Normal ? "Normal" : "Full";
+                         });
 
 } // namespace
