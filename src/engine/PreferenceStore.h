@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/PrefValue.h"
+#include "engine/PreferenceTable.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The key-value store of everything the game keeps between launches: 32-bit integers,
+// 32-bit floats and texts under case-sensitive keys. Reads are served from memory and see
+// every write at once; writes reach the database only when Flush() commits them, all in one
+// transaction. Main thread only.
+class PreferenceStore {
+public:
+    using WrongKindReporter = std::function<void(std::string_view key, PrefKind stored, PrefKind asked)>;
+
+    // Opens (or creates) the database at `file`. Never throws: a damaged file is moved aside
+    // and replaced by the backup copy, or by an empty store when there is no good backup,
+    // with an error in the crash log. When the file cannot be used at all the store keeps
+    // working in memory and every Flush() fails.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
+                                                 SyncLevel sync = SyncLevel::Normal);
+    // A store with no file, for tests: Flush() succeeds and keeps nothing.
+    static std::unique_ptr<PreferenceStore> InMemory();
+    // Changes that were never flushed are dropped (with a warning), as after a crash.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A missing key yields `def`; so does a key holding another kind, with a warning.
+    int32_t GetInt(std::string_view key, int32_t def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+
+    // A write replaces the key whatever kind it held.
+    void SetInt(std::string_view key, int32_t v);
+    void SetFloat(std::string_view key, float v);
+    void SetString(std::string_view key, std::string_view v);
+
+    bool HasKey(std::string_view key) const;
+    std::optional<PrefKind> KindOf(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits every pending write and delete in one transaction; when it returns true they
+    // survive a crash of the application. On failure it returns false with a line in the
+    // crash log, the file keeps its previous content and the changes stay pending, so the
+    // next Flush() tries them again.
+    bool Flush();
+    // Changed keys not yet committed (a delete-all counts as one).
+    std::size_t PendingChanges() const { return _dirty.size() + (_clearAll ? 1 : 0); }
+
+    // Called instead of the engine-log warning when a key is read as another kind than it
+    // holds, so that the game's key registry can name the key's owner in the warning.
+    void SetWrongKindReporter(WrongKindReporter reporter) { _wrongKindReporter = std::move(reporter); }
+    // The warning written when no reporter is set.
+    static std::string WrongKindMessage(std::string_view key, PrefKind stored, PrefKind asked);
+
+private:
+    PreferenceStore() = default;
+    template <typename T> const T* Find(std::string_view key, PrefKind asked) const;
+    void Set(std::string_view key, PrefValue value);
+
+    std::unique_ptr<PreferenceTable> _table;
+    bool _persistent = false;
+    std::string _unavailable; // why the file could not be used, for the flush error
+    PrefMap _values;
+    std::set<std::string, std::less<>> _dirty;
+    bool _clearAll = false;
+    WrongKindReporter _wrongKindReporter;
+};
+
+} // namespace engine

@@ -1,0 +1,1 @@
+plinthor_test_dir(test_durability DIR durability LABEL durability LIBS plinthor_engine)
