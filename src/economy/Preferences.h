@@ -162,4 +162,5 @@ private:
     int bonus_vip_delay = 0;
     int bonus_vip_frequency = 0;
     int bonus_vip_min = 0;
-    int bonus_vip_max = 0;};
+    int bonus_vip_max = 0;
+};

@@ -1,5 +1,4 @@
 #include "SavedStateFixture.h"
-
 #include "engine/World.h"
 
 #include <functional>
@@ -23,13 +22,16 @@ std::vector<IntProperty> IntProperties() {
     return {
         {"TotalDiamonds_", &DataManager::TotalDiamonds, &DataManager::SetTotalDiamonds, 0},
         {"CurrentLevel", &DataManager::CurrentLevel, &DataManager::SetCurrentLevel, 0},
-        {"TotalEmployeesUnlocked", &DataManager::TotalEmployeesUnlocked, &DataManager::SetTotalEmployeesUnlocked, 0},
+        {"TotalEmployeesUnlocked", &DataManager::TotalEmployeesUnlocked,
+         &DataManager::SetTotalEmployeesUnlocked, 0},
         {"CurrentWorkingIndex", &DataManager::CurrentWorkingIndex, &DataManager::SetCurrentWorkingIndex, 0},
         {"WorldClickIndex", &DataManager::WorldClickIndex, &DataManager::SetWorldClickIndex, 1},
         {"IsFirstTimeStart", &DataManager::IsFirstTimeStart, &DataManager::SetIsFirstTimeStart, 0},
         {"IsBoosterAvailable", &DataManager::IsBoostEnable, &DataManager::SetIsBoostEnable, 0},
-        {"IsEarningBoostEnable", &DataManager::IsEarningBoostEnable, &DataManager::SetIsEarningBoostEnable, 0},
-        {"FirstTimeFreeBooster__", &DataManager::FirstTimeFreeBooster, &DataManager::SetFirstTimeFreeBooster, 0},
+        {"IsEarningBoostEnable", &DataManager::IsEarningBoostEnable, &DataManager::SetIsEarningBoostEnable,
+         0},
+        {"FirstTimeFreeBooster__", &DataManager::FirstTimeFreeBooster, &DataManager::SetFirstTimeFreeBooster,
+         0},
     };
 }
 
@@ -41,7 +43,8 @@ struct FloatProperty {
 
 std::vector<FloatProperty> FloatProperties() {
     return {
-        {"CurrentLevelFillBarValue", &DataManager::CurrentLevelFillBarValue, &DataManager::SetCurrentLevelFillBarValue},
+        {"CurrentLevelFillBarValue", &DataManager::CurrentLevelFillBarValue,
+         &DataManager::SetCurrentLevelFillBarValue},
         {"EmployeeCurrentSpeed", &DataManager::EmployeeCurrentSpeed, &DataManager::SetEmployeeCurrentSpeed},
     };
 }
@@ -146,7 +149,8 @@ TEST_F(DataManagerTest, FamilyKeysJoinTheirPartsWithoutSeparator) {
 
 TEST_F(DataManagerTest, AnAmountThatCannotBeReadGivesTheFreshStartValue) {
     const Money price(20.0);
-    const std::vector<std::string> stored = {"", "not json", R"({"value":1.0})", R"({"value":1,"moneyPrefix":99})"};
+    const std::vector<std::string> stored = {"", "not json", R"({"value":1.0})",
+                                             R"({"value":1,"moneyPrefix":99})"};
     for (const auto& text : stored) {
         engine::EngineLog().Clear();
         store->SetString("EmployeeEarningUpgradeAmount", text);

@@ -1,8 +1,7 @@
 #include "economy/EventManagerScript.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "economy/KeyRegistry.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -30,8 +29,8 @@ TEST(KeyRegistryTest, NoKeyCanBelongToTwoEntries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             EXPECT_FALSE(Overlap(entries[i], entries[j]))
-                << '"' << entries[i].key << "\" (" << entries[i].owner.name << ") and \"" << entries[j].key << "\" ("
-                << entries[j].owner.name << ")";
+                << '"' << entries[i].key << "\" (" << entries[i].owner.name << ") and \"" << entries[j].key
+                << "\" (" << entries[j].owner.name << ")";
         }
     }
 }
@@ -84,12 +83,14 @@ TEST(KeyRegistryTest, EveryOwnerNamesItsSubsystem) {
 }
 
 TEST(KeyRegistryTest, WrongKindMessageSaysWhatTheKeyIsAndWhoseItIs) {
-    const std::string known = KeyRegistry::WrongKindMessage("rate_date", engine::PrefKind::Int, engine::PrefKind::String);
+    const std::string known =
+        KeyRegistry::WrongKindMessage("rate_date", engine::PrefKind::Int, engine::PrefKind::String);
     EXPECT_NE(known.find("\"rate_date\""), std::string::npos) << known;
     EXPECT_NE(known.find("registered as string, owned by tunable settings, Core economy and persistence"),
               std::string::npos)
         << known;
-    const std::string unknown = KeyRegistry::WrongKindMessage("stray", engine::PrefKind::Int, engine::PrefKind::Float);
+    const std::string unknown =
+        KeyRegistry::WrongKindMessage("stray", engine::PrefKind::Int, engine::PrefKind::Float);
     EXPECT_NE(unknown.find("not in the key registry"), std::string::npos) << unknown;
 }
 

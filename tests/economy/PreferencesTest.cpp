@@ -1,5 +1,4 @@
 #include "SavedStateFixture.h"
-
 #include "economy/KeyRegistry.h"
 
 #include <functional>
@@ -86,15 +85,18 @@ struct NumericSetting {
     std::function<int(const Preferences&)> get;
 };
 
-#define INT_SETTING(field, Field, ignores)                                                                      \
-    NumericSetting {                                                                                            \
-        #field, ignores, [](Preferences& p, int v) { p.Set##Field(v); },                                        \
-            [](const Preferences& p) { return p.Field(); }                                                      \
+#define INT_SETTING(field, Field, ignores)                                                                   \
+    NumericSetting {                                                                                         \
+#field, ignores,                                                                                     \
+            [](Preferences & p, int v) { p.Set##Field(v); }, [](const Preferences& p) { return p.Field(); }  \
     }
-#define FLOAT_SETTING(field, Field)                                                                             \
-    NumericSetting {                                                                                            \
-        #field, false, [](Preferences& p, int v) { p.Set##Field(static_cast<float>(v)); },                      \
-            [](const Preferences& p) { return static_cast<int>(p.Field()); }                                    \
+#define FLOAT_SETTING(field, Field)                                                                            \
+    NumericSetting {                                                                                           \
+#field, false,                                                                                         \
+            [](Preferences & p,                                                                                \
+               int v) { p.Set##Field(static_cast<float>(v)); },                                                \
+                                                             [](const Preferences&                             \
+                                                                    p) { return static_cast<int>(p.Field()); } \
     }
 
 std::vector<NumericSetting> NumericSettings() {
@@ -144,8 +146,9 @@ TEST_F(PreferencesTest, SomeSettersIgnoreAZeroButEverySetterSaves) {
         s.set(p, 0);
         EXPECT_EQ(s.get(p), s.ignoresZero ? 7 : 0) << s.key;
         EXPECT_EQ(store->PendingChanges(), 0u) << s.key << ": the setter flushed";
-        const float stored = store->KindOf(s.key) == engine::PrefKind::Float ? store->GetFloat(s.key, -1.0f)
-                                                                               : static_cast<float>(store->GetInt(s.key, -1));
+        const float stored = store->KindOf(s.key) == engine::PrefKind::Float
+                                 ? store->GetFloat(s.key, -1.0f)
+                                 : static_cast<float>(store->GetInt(s.key, -1));
         EXPECT_EQ(stored, static_cast<float>(s.get(p))) << s.key;
     }
     // Zero from a fresh default: the remote file cannot wipe a default either.

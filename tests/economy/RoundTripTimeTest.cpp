@@ -1,11 +1,10 @@
 #include "economy/RoundTripTime.h"
 
-#include <gtest/gtest.h>
-#include <rapidcheck/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,7 @@ TEST(RoundTripTimeTest, ParsesOnlyWellFormedRealMoments) {
         {"0000-01-01T00:00:00.0000000+00:00", false},
         {"2026-12-23T24:00:00.0000000+00:00", false},
         {"2026-12-23T08:60:09.1234567+00:00", false},
-        {"2026-12-23T08:34:60.1234567+00:00", false}, // no leap seconds
+        {"2026-12-23T08:34:60.1234567+00:00", false},  // no leap seconds
         {"2026-12-23T08:34:09.1234567+00:00 ", false}, // trailing garbage
         {"2026-12-23T08:34:09.1234567+00:00x", false},
         {"2026-12-23T08:34:09.1234567+00:0", false},
@@ -100,7 +99,8 @@ TEST(RoundTripTimeTest, ParsesOnlyWellFormedRealMoments) {
 
 RC_GTEST_PROP(RoundTripTimeProperty, EveryMomentReadsBackAsWritten, ()) {
     // Years 1900 to 2200 and every offset a zone may have.
-    const auto ticks = *rc::gen::inRange<std::int64_t>(-2'208'988'800LL * 10'000'000, 7'258'118'400LL * 10'000'000);
+    const auto ticks =
+        *rc::gen::inRange<std::int64_t>(-2'208'988'800LL * 10'000'000, 7'258'118'400LL * 10'000'000);
     const auto offsetMinutes = *rc::gen::inRange(-14 * 60, 14 * 60 + 1);
     const Moment m{Ticks{ticks}};
     const std::string text = RoundTripTime::Format(m, minutes{offsetMinutes});

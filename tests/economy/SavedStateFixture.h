@@ -9,7 +9,6 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A fresh game store for every test, clean logs, a decimal point and a wall clock the

@@ -1,7 +1,7 @@
-#include "SavedStateFixture.h"
-
-#include "economy/BoosterOwner.h"
 #include "economy/Timer.h"
+
+#include "SavedStateFixture.h"
+#include "economy/BoosterOwner.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/World.h"
@@ -167,15 +167,17 @@ TEST_F(TimerTest, AStartMomentThatCannotBeReadKeepsTheCountdownAsItWas) {
     Timer& t = Make("BoosterTimer0", 300.0f);
     t.StartBooster(false, 2.0f);
     Play(20.0);
-    for (const std::string bad : {"2026-02-30T10:00:00.0000000+00:00", "yesterday",
-                                  "2026-12-23T08:34:09.1234567+00:00trailing"}) {
+    for (const std::string bad :
+         {"2026-02-30T10:00:00.0000000+00:00", "yesterday", "2026-12-23T08:34:09.1234567+00:00trailing"}) {
         engine::CrashLog().Clear();
         engine::TestDriver driver(*world);
         driver.LoseFocus();
         store->SetString("TimedRewardsTimeBoosterTimer0", bad);
         now += seconds{60};
         driver.GainFocus();
-        EXPECT_TRUE(engine::CrashLog().Contains("Exception Occur at InitializeTimer line 100 the moment text")) << bad;
+        EXPECT_TRUE(
+            engine::CrashLog().Contains("Exception Occur at InitializeTimer line 100 the moment text"))
+            << bad;
         EXPECT_NEAR(SecondsLeft(t), 280.0, 1e-3) << bad;
     }
 }
@@ -221,9 +223,9 @@ TEST_F(TimerTest, DisablingSavesTheStartMomentAndLength) {
 
 TEST_F(TimerTest, RemainingTimeText) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "00:00s"},    {9, "00:09s"},    {10, "0:10s"},    {59, "0:59s"},    {60, "01:00s"},
-        {65, "01:05s"},   {75, "1:15s"},    {599, "9:59s"},   {600, "10:00s"},  {605, "10:05s"},
-        {610, "10:10s"},  {3599, "59:59s"}, {3600, "60:00s"}, {7200, "120:00s"}, {-3, "00:00s"},
+        {0, "00:00s"},   {9, "00:09s"},    {10, "0:10s"},    {59, "0:59s"},     {60, "01:00s"},
+        {65, "01:05s"},  {75, "1:15s"},    {599, "9:59s"},   {600, "10:00s"},   {605, "10:05s"},
+        {610, "10:10s"}, {3599, "59:59s"}, {3600, "60:00s"}, {7200, "120:00s"}, {-3, "00:00s"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(Timer::GetRemainingTime(seconds), text) << seconds;
