@@ -1,6 +1,7 @@
 // Costs of the saved state: a settings change (all 38 keys and one commit) against the floor
 // of one key and one commit on the same file; a play-state read; a moment's text both ways.
 // The database lives under TMPDIR.
+#include "BenchDir.h"
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "economy/RoundTripTime.h"
@@ -12,22 +13,6 @@
 #include <string>
 
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plinthor-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::filesystem::path File() const { return _path / "preferences.db"; }
-
-private:
-    std::filesystem::path _path;
-};
 
 void BM_SettingsSetter(benchmark::State& state) {
     BenchDir dir;
