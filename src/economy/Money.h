@@ -131,7 +131,7 @@ template <typename Slow>
             return Raw(stepped, prefix + up);
         }
     } else if (prefix == top && mantissa >= 1e6 && mantissa <= std::numeric_limits<double>::max())
-        [[likely]] {
+        [[likely]] { // kept on the straight path: a balance at `MAX` stays there for every later sum
         return Raw(mantissa, top);
     }
     return slow();
