@@ -108,9 +108,16 @@ void Physics::AfterLateUpdate(World& /*world*/) {
     std::vector<Cached> solids;
     std::vector<Cached> triggers;
     for (Collider* c : _colliders) {
-        (c->isTrigger ? triggers : solids).push_back(Cached{c, c->WorldShape()});
+        if (c->isTrigger) {
+            triggers.push_back(Cached{c, c->WorldShape()});
+        }
     }
     if (!triggers.empty()) {
+        for (Collider* c : _colliders) {
+            if (!c->isTrigger) {
+                solids.push_back(Cached{c, c->WorldShape()});
+            }
+        }
         for (const Cached& s : solids) {
             for (const Cached& t : triggers) {
                 if (&s.collider->gameObject() == &t.collider->gameObject()) {

@@ -27,7 +27,9 @@ Frame ChildFrame(const Frame& parent, const GameObject& child) {
     const auto* rect = child.GetComponent<RectTransform>();
     const Transform& t = child.transform();
     Frame f = parent;
-    f.rotation = parent.rotation + t.LocalEulerAngles().z;
+    if (t.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        f.rotation = parent.rotation + t.LocalEulerAngles().z; // most UI never turns: skip the trigonometry
+    }
     if (rect == nullptr) {
         return f;
     }
