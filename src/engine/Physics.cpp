@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-void Erase(std::vector<Collider*>& list, Collider* c) { list.erase(std::remove(list.begin(), list.end(), c), list.end()); }
+void Erase(std::vector<Collider*>& list, Collider* c) {
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
 
 bool Contains(const std::vector<Collider*>& list, const Collider* c) {
     return std::find(list.begin(), list.end(), c) != list.end();

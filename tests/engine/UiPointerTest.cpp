@@ -198,3 +198,20 @@ TEST(UiPointer, SliderNotifiesChangesAndFollowsTheDrag) {
     EXPECT_EQ(seen, (std::vector<float>{0.0f, 1.0f, 0.0f}));
     EXPECT_EQ(s.crateTaps.taps, 0);
 }
+
+TEST(UiPointer, ASliderSetFromCodeCanCarryAClickButton) {
+    // An on/off switch: the slider shows the state, a button on the same object flips it.
+    Screen s;
+    GameObject& o = s.Element("Consent", {400, 50});
+    o.AddComponent<Image>();
+    auto& slider = o.AddComponent<Slider>();
+    slider.interactable = false;
+    slider.wholeNumbers = true;
+    auto& button = o.AddComponent<Button>();
+    button.onClick.AddListener([&] { slider.SetValue(1.0f - slider.Value()); });
+    s.Tap({700, 960});
+    EXPECT_EQ(slider.Value(), 1.0f);
+    s.Tap({360, 960});
+    EXPECT_EQ(slider.Value(), 0.0f) << "flipped by the click, not set by the pointer's position";
+    EXPECT_EQ(s.crateTaps.taps, 0);
+}
