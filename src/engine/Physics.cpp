@@ -41,6 +41,7 @@ void Physics::Register(Collider& c) {
         return;
     }
     c._inPhysics = true;
+    c._pairedAsTrigger = c.isTrigger;
     c._physicsIndex = _colliders.size();
     _colliders.push_back(&c);
 }
@@ -56,11 +57,15 @@ void Physics::Unregister(Collider& c) {
         _colliders[i]->_physicsIndex = i;
         _colliders.pop_back();
     }
+    LeaveAll(c);
+}
+
+void Physics::LeaveAll(Collider& c) {
     for (Collider* other : c._touching) {
         Erase(other->_touching, &c);
         TriggerEvent exit{false, {}, {}};
-        exit.solid = c.isTrigger ? &other->gameObject() : &c.gameObject();
-        exit.trigger = c.isTrigger ? &c.gameObject() : &other->gameObject();
+        exit.solid = c._pairedAsTrigger ? &other->gameObject() : &c.gameObject();
+        exit.trigger = c._pairedAsTrigger ? &c.gameObject() : &other->gameObject();
         _pendingExits.push_back(exit);
     }
     c._touching.clear();
@@ -101,6 +106,12 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, int layer
 }
 
 void Physics::AfterLateUpdate(World& /*world*/) {
+    for (Collider* c : _colliders) {
+        if (c->isTrigger != c->_pairedAsTrigger) {
+            LeaveAll(*c); // turned into a trigger or back: its pairs no longer mean the same
+            c->_pairedAsTrigger = c->isTrigger;
+        }
+    }
     std::vector<TriggerEvent> events;
     events.swap(_pendingExits);
     struct Cached {

@@ -5,8 +5,10 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/TweenManager.h"
 #include "engine/Tweens.h"
 #include "engine/UiLayout.h"
+#include "engine/UiTweens.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -148,4 +150,31 @@ TEST(UiLayout, ImageFillAndNativeSize) {
     image.spriteSize = {512, 256};
     image.SetNativeSize();
     ExpectRect(hud.Rect(hud.button), {540 + 150 - 256, 150 - 128}, {540 + 150 + 256, 150 + 128});
+}
+
+TEST(UiLayout, FillAndColourTweensBelongToTheirGraphic) {
+    Hud hud;
+    auto& bar = *hud.button.GetComponent<Image>();
+    bar.type = Image::Type::Filled;
+    bar.SetFillAmount(0.0f);
+    bool full = false;
+    DoFillAmount(bar, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { full = true; });
+    auto& label = hud.world.CreateObject("Label", &hud.button).AddComponent<Text>();
+    DoFade(label, 0.0f, 0.5f);
+    for (int i = 0; i < 30; ++i) {
+        hud.world.Step(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.02f);
+    EXPECT_FALSE(full);
+    EXPECT_NEAR(label.color.a, 0.0f, 1e-4f);
+    EXPECT_EQ(label.color.r, 1.0f) << "fading keeps the colour";
+    EXPECT_EQ(hud.world.tweens().Kill(&bar), 1);
+    hud.world.Step(1.0f);
+    EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.02f);
+
+    DoColor(*hud.bottom.GetComponent<Image>(), {1, 0, 0, 1}, 1.0f);
+    hud.world.Destroy(*hud.bottom.GetComponent<Image>());
+    hud.world.Step(0.5f);
+    hud.world.Step(0.5f); // the tween of a destroyed graphic ends quietly
+    EXPECT_EQ(hud.bottom.GetComponent<Image>(), nullptr);
 }
