@@ -1,20 +1,28 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-// PCM sound, 16-bit signed, channels interleaved.
+// A sound as the game refers to it. Samples are optional: the mixer may load
+// them by name instead.
 struct AudioClip {
-    int channels = 0;
-    int sampleRate = 0;
-    std::vector<std::int16_t> samples;
+    std::string name;
+    float duration = 0.0f; // seconds
+    int sampleRate = 44100;
+    int channels = 1;
+    std::shared_ptr<const std::vector<float>> samples; // interleaved, -1..1
 
-    std::size_t Frames() const {
-        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    static std::shared_ptr<const AudioClip> Make(std::string name, float duration) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = std::move(name);
+        clip->duration = duration;
+        return clip;
     }
-    double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
+
+using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 } // namespace engine
