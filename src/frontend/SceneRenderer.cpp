@@ -14,6 +14,8 @@ namespace frontend {
 
 namespace {
 constexpr float kGroundSize = 4000.0f;
+constexpr float kHazeStart = 120.0f;
+constexpr float kHazeEnd = 700.0f;
 
 const engine::RenderSettings& SettingsOf(const engine::World& world) {
     static const engine::RenderSettings defaults;
@@ -86,13 +88,14 @@ void SceneRenderer::SetLighting(const engine::World& world, const ViewSetup& vie
     _mesh.Set("uLightColor", color);
     _mesh.Set("uAmbient", settings.ambient);
     _mesh.Set("uCameraPosition", view.position);
-    _mesh.Set("uFog", settings.fog ? 1 : 0);
-    _mesh.Set("uFogColor", settings.fogColor);
-    _mesh.Set("uFogRange", glm::vec2(settings.fogStart, settings.fogEnd));
+    // Without fog a faint haze still melts the far ground into the horizon.
+    _mesh.Set("uFog", 1);
+    _mesh.Set("uFogColor", settings.fog ? settings.fogColor : settings.skyHorizon);
+    _mesh.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd) : glm::vec2(kHazeStart, kHazeEnd));
 }
 
 std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch) {
-    const auto& mesh = *_meshes[static_cast<std::size_t>(batch.mesh)];
+    auto& mesh = *_meshes[static_cast<std::size_t>(batch.mesh)];
     mesh.SetInstances(batch.instances.data(), batch.instances.size());
     if (_instancing) {
         mesh.DrawInstanced(batch.instances.size());
