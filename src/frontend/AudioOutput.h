@@ -26,7 +26,9 @@ public:
     std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 
     int Play(const std::string& name, float volume = 1.0f, bool loop = false);
+    int Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
     void Stop(int voice);
+    bool IsPlaying(int voice);
     void SetMasterVolume(float volume);
 
 private:
