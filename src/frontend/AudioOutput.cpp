@@ -89,6 +89,26 @@ bool AudioOutput::IsPlaying(int voice) {
     return playing;
 }
 
+std::size_t AudioOutput::ActiveVoices() {
+    if (_device == 0) {
+        return 0;
+    }
+    SDL_LockAudioDevice(_device);
+    std::size_t n = _mixer.Voices();
+    SDL_UnlockAudioDevice(_device);
+    return n;
+}
+
+float AudioOutput::MasterVolume() {
+    if (_device == 0) {
+        return 0.0f;
+    }
+    SDL_LockAudioDevice(_device);
+    float v = _mixer.MasterVolume();
+    SDL_UnlockAudioDevice(_device);
+    return v;
+}
+
 void AudioOutput::SetMasterVolume(float volume) {
     if (_device != 0) {
         SDL_LockAudioDevice(_device);

@@ -29,7 +29,9 @@ public:
     int Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
     void Stop(int voice);
     bool IsPlaying(int voice);
+    std::size_t ActiveVoices();
     void SetMasterVolume(float volume);
+    float MasterVolume();
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
