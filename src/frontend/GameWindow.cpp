@@ -51,6 +51,8 @@ bool GameWindow::Open() {
     if (_options.audio) {
         _audio.Open();
     }
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
     _lastCounter = SDL_GetPerformanceCounter();
     _open = true;
     return true;
@@ -96,6 +98,9 @@ void GameWindow::StepLogic() {
         _timing.logicFrames = 0;
         return; // a paused game does not run, as on a phone in the background
     }
+    // Layout and pointer rays this frame must see the window as it is now.
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
     int frames = _options.lockstep ? 1 : _clock.Advance(wall);
     auto dt = static_cast<float>(_clock.FrameSeconds());
     for (int i = 0; i < frames; ++i) {

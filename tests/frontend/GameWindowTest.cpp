@@ -279,9 +279,10 @@ TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
 
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {
 #ifdef PLINTHOR_BINARY
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "no display: " << SDL_GetError();
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     testsupport::TempDir dir;
     std::string command = std::string(PLINTHOR_BINARY) + " --screenshot " + (dir / "app.png").string() +
                           " --after 0.5 --data-dir " + dir.Path().string() + " 2>/dev/null";
