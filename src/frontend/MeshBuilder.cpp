@@ -1,6 +1,8 @@
 #include "frontend/MeshBuilder.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <glm/gtc/constants.hpp>
 
 namespace frontend {
@@ -23,6 +25,27 @@ void MeshBuilder::Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
         _data.vertices.push_back({p, n, color});
     }
     _data.indices.insert(_data.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+MeshData MeshBuilder::Take() {
+    MeshData out;
+    std::map<std::array<float, 10>, std::uint32_t> seen;
+    std::vector<std::uint32_t> remap(_data.vertices.size());
+    for (std::size_t i = 0; i < _data.vertices.size(); ++i) {
+        const MeshVertex& v = _data.vertices[i];
+        std::array<float, 10> key{v.position.x, v.position.y, v.position.z, v.color.r, v.color.g,
+                                  v.color.b,    v.color.a,    v.swing,      v.pivotY,  v.arm};
+        auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
+        if (added) {
+            out.vertices.push_back(v);
+        }
+        remap[i] = it->second;
+    }
+    for (std::uint32_t index : _data.indices) {
+        out.indices.push_back(remap[index]);
+    }
+    _data = {};
+    return out;
 }
 
 MeshBuilder& MeshBuilder::Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color) {

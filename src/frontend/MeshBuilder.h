@@ -25,7 +25,9 @@ public:
     MeshBuilder& Swing(std::size_t from, float side, float pivotY, float arm = 0.0f);
 
     std::size_t VertexCount() const { return _data.vertices.size(); }
-    MeshData Take() { return std::move(_data); }
+    // The mesh with corners shared between faces merged (the renderer shades
+    // faces flat, so only position, colour and limb marks tell vertices apart).
+    MeshData Take();
 
     // The mesh drawn for each MeshKind, about a unit in size (workers and
     // vehicles in metres, standing on y = 0).
