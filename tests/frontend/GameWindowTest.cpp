@@ -277,6 +277,42 @@ TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
     }
 }
 
+TEST_F(WindowEvents, BackquoteTogglesTheConsoleAndF12SavesIntoTheDataDirectory) {
+    testsupport::TempDir dir;
+    BuildTestScene(world);
+    WindowOptions options;
+    options.dataDir = dir.Path();
+    OpenWindow(options);
+    if (IsSkipped()) {
+        return;
+    }
+    auto press = [&](SDL_Keycode key, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window->window().Handle());
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+        window->RunFrame();
+    };
+    EXPECT_FALSE(window->console().Visible());
+    press(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE);
+    EXPECT_TRUE(window->console().Visible());
+    press(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE);
+    EXPECT_FALSE(window->console().Visible());
+
+    press(SDLK_F12, SDL_SCANCODE_F12);
+    press(SDLK_F12, SDL_SCANCODE_F12);
+    std::size_t shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "screenshots")) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_GT(entry.file_size(), 1000u);
+        ++shots;
+    }
+    EXPECT_EQ(shots, 2u) << "two presses in one second make two files";
+    EXPECT_FALSE(window->Closed()) << "F12 does not end the game";
+}
+
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {
 #ifdef PLINTHOR_BINARY
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
