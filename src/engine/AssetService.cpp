@@ -115,7 +115,7 @@ AssetHandle AssetService::Load(const std::string& key, Callback done) {
     early.key = key;
     if (!AssetIndex::IsValidKey(key)) {
         early.error = "invalid asset key \"" + key + "\"";
-    } else if (auto cached = _book->loaded[key].lock()) {
+    } else if (auto cached = Cached(key)) {
         early.asset = std::move(cached);
     } else if (auto path = _index.Find(key)) {
         _pool.Submit([this, handle, key, path = *path] {
@@ -129,6 +129,11 @@ AssetHandle AssetService::Load(const std::string& key, Callback done) {
     }
     Deliver(std::move(early));
     return handle;
+}
+
+std::shared_ptr<const Asset> AssetService::Cached(const std::string& key) const {
+    const auto it = _book->loaded.find(key);
+    return it == _book->loaded.end() ? nullptr : it->second.lock();
 }
 
 void AssetService::Deliver(AssetResult result) {

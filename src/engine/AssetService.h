@@ -53,6 +53,7 @@ private:
     };
 
     void Deliver(AssetResult result);
+    std::shared_ptr<const Asset> Cached(const std::string& key) const;
 
     std::filesystem::path _root;
     MainThreadQueue& _queue;

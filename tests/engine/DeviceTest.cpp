@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,32 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Device;
 
+// Sets locale variables for one test and puts the old values back.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment() {
+        for (const char* name : names) {
+            const char* v = std::getenv(name);
+            _saved.emplace_back(v != nullptr ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            if (_saved[i]) {
+                setenv(names[i], _saved[i]->c_str(), 1);
+            } else {
+                unsetenv(names[i]);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> _saved;
+};
+
 TEST(DeviceTest, RegionComesFromTheLocaleTerritory) {
+    const LocaleEnvironment restore;
     struct Case {
         const char* locale;
         std::optional<std::string> region;

@@ -3,9 +3,11 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/WebTransfer.h"
 #include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -298,6 +300,48 @@ TEST(WebClientShutdownTest, ClosingTheClientAbortsRequestsInFlight) {
     EXPECT_FALSE(called);
     EXPECT_EQ(queue.Pending(), 0U);
     stopping = true;
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebClientTlsTest, UntrustedCertificateIsRefused) {
+    testsupport::TempDir dir;
+    const auto key = (dir / "key.pem").string();
+    const auto cert = (dir / "cert.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + key +
+        " -out " + cert + " -days 1 -subj /CN=127.0.0.1 >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) {
+        GTEST_SKIP() << "openssl is not installed";
+    }
+    httplib::SSLServer https(cert.c_str(), key.c_str());
+    ASSERT_TRUE(https.is_valid());
+    https.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secret", "text/plain");
+    });
+    const int port = https.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { https.listen_after_bind(); });
+    while (!https.is_running()) {
+        std::this_thread::sleep_for(1ms);
+    }
+
+    engine::MainThreadQueue queue;
+    engine::WebClient client(queue);
+    std::optional<WebResponse> answer;
+    auto handle = client.Send(WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/"),
+                              [&](const WebResponse& r) { answer = r; });
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!answer && std::chrono::steady_clock::now() < giveUp) {
+        queue.Pump();
+        std::this_thread::sleep_for(2ms);
+    }
+    https.stop();
+    serving.join();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->error, WebErrorKind::Tls) << answer->errorText;
+    EXPECT_TRUE(answer->body.empty());
 }
 
 } // namespace
