@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/UiLayout.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "frontend/FrontendScene.h"
 #include "frontend/WindowFixture.h"
@@ -173,9 +174,17 @@ TEST_F(WindowEvents, FocusAndMinimiseReachTheBehavioursAndPauseFreezesLogic) {
         SDL_PushEvent(&e);
         window->RunFrame();
     };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&key);
+    window->RunFrame();
+    EXPECT_TRUE(engine::Input::Of(world).GetKey(engine::Key::LeftArrow));
     send(SDL_WINDOWEVENT_FOCUS_LOST);
     send(SDL_WINDOWEVENT_FOCUS_LOST); // repeated: told once
     EXPECT_EQ(probe.focusLost, 1);
+    EXPECT_FALSE(engine::Input::Of(world).GetKey(engine::Key::LeftArrow))
+        << "a key released in another window is not held forever";
     send(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(probe.focusGained, 1);
     send(SDL_WINDOWEVENT_MINIMIZED);
