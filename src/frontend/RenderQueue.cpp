@@ -1,5 +1,6 @@
 #include "frontend/RenderQueue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/constants.hpp>
@@ -26,27 +27,6 @@ float Hash01(std::uint32_t x) {
     return static_cast<float>(x & 0xffffffU) / static_cast<float>(0x1000000);
 }
 
-glm::vec4 WalkParams(const engine::GameObject& object, float emission, double time) {
-    glm::vec4 params(emission, 0.0f, 0.0f, 0.0f);
-    const auto* animator = object.GetComponent<engine::Animator>();
-    if (animator == nullptr || !animator->enabled) {
-        return params;
-    }
-    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
-    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
-    if (!walking) {
-        return params;
-    }
-    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
-    rate = rate > 0.0f ? rate : kDefaultWalkRate;
-    // Each figure starts at its own point of the cycle so that a crew does not march in step.
-    auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&object) >> 4);
-    double cycles = time * static_cast<double>(rate * animator->speed) + static_cast<double>(Hash01(seed));
-    params.y = static_cast<float>(std::fmod(cycles, 1.0)) * glm::two_pi<float>();
-    params.z = 1.0f;
-    params.w = carrying ? 1.0f : 0.0f;
-    return params;
-}
 } // namespace
 
 void RenderQueue::Clear() {
@@ -63,6 +43,34 @@ std::size_t RenderQueue::InstanceCount() const {
         n += batch.instances.size();
     }
     return n;
+}
+
+glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emission, float elapsed) {
+    glm::vec4 params(emission, 0.0f, 0.0f, 0.0f);
+    const auto* animator = object.GetComponent<engine::Animator>();
+    if (animator == nullptr || !animator->enabled) {
+        return params;
+    }
+    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
+    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
+    if (!walking) {
+        return params;
+    }
+    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
+    rate = rate > 0.0f ? rate : kDefaultWalkRate;
+    // The cycle advances by the time since the last frame at the current speed,
+    // so a boost changes the pace without the legs jumping. Each figure starts
+    // at its own point of the cycle so that a crew does not march in step.
+    auto [it, fresh] = _walkCycles.try_emplace(animator, 0.0f);
+    if (fresh) {
+        it->second = Hash01(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(animator) >> 4));
+    }
+    it->second = std::fmod(it->second + elapsed * rate * animator->speed, 1.0f);
+    _seenCycles.push_back(animator);
+    params.y = it->second * glm::two_pi<float>();
+    params.z = 1.0f;
+    params.w = carrying ? 1.0f : 0.0f;
+    return params;
 }
 
 MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent) {
@@ -96,6 +104,9 @@ bool RenderQueue::ParticleAt(const glm::vec3& origin, float spread, float durati
 void RenderQueue::Build(const engine::World& world) {
     Clear();
     const double now = world.time().time;
+    auto elapsed = static_cast<float>(_lastTime < 0.0 ? 0.0 : std::max(0.0, now - _lastTime));
+    _lastTime = now;
+    _seenCycles.clear();
     for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
         if (!r->enabled) {
             continue;
@@ -106,7 +117,7 @@ void RenderQueue::Build(const engine::World& world) {
         MeshInstance instance;
         instance.model = object.transform().LocalToWorldMatrix();
         instance.color = r->color;
-        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, now)
+        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
     }
@@ -128,6 +139,14 @@ void RenderQueue::Build(const engine::World& world) {
                 _particles.push_back(p);
             }
         }
+    }
+    // Forget the cycles of figures no longer drawn (their animators may be gone).
+    if (_walkCycles.size() > _seenCycles.size()) {
+        std::unordered_map<const engine::Animator*, float> kept;
+        for (const engine::Animator* a : _seenCycles) {
+            kept[a] = _walkCycles[a];
+        }
+        _walkCycles.swap(kept);
     }
     for (const engine::TextMesh* t : world.FindObjectsOfType<engine::TextMesh>()) {
         if (t->enabled && !t->text.empty()) {

@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/MeshRenderer.h"
 
 namespace engine {
+class Animator;
+class GameObject;
 class World;
 class Camera;
 } // namespace engine
@@ -60,11 +63,16 @@ public:
                            ParticleInstance& out, const glm::vec4& color);
 
 private:
+    glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
     std::vector<MeshBatch> _batches;
     std::vector<ParticleInstance> _particles;
     std::vector<WorldText> _texts;
+    // Where each walking figure is in its cycle (0..1), carried from frame to frame.
+    std::unordered_map<const engine::Animator*, float> _walkCycles;
+    std::vector<const engine::Animator*> _seenCycles;
+    double _lastTime = -1.0;
 };
 
 } // namespace frontend

@@ -91,29 +91,22 @@ TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
     a.SetBool(engine::AnimatorParams::WalkWithObject, true);
     EXPECT_EQ(params().w, 1.0f);
 
-    // The phase advances twice as fast at speed 2 (boost factor 2).
+    // The phase advances twice as fast at speed 2 (boost factor 2), and a
+    // change of speed does not make the legs jump.
     a.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
-    auto phaseAfter = [&](float speed, int frames) {
-        engine::World w2;
-        auto& r2 = Add(w2, engine::MeshKind::Worker, "worker");
-        auto& a2 = r2.gameObject().AddComponent<engine::Animator>();
-        a2.SetBool(engine::AnimatorParams::SimpleWalk, true);
-        a2.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
-        a2.speed = speed;
-        RenderQueue q0;
-        q0.Build(w2);
-        float p0 = q0.Batches().at(0).instances.at(0).params.y;
+    auto advance = [&](int frames) {
+        float p0 = params().y;
         for (int i = 0; i < frames; ++i) {
-            w2.Step(1.0f / 60.0f);
+            world.Step(1.0f / 60.0f);
         }
-        RenderQueue q1;
-        q1.Build(w2);
         // Phases wrap at a full cycle; each figure starts at its own point of it.
-        float d = q1.Batches().at(0).instances.at(0).params.y - p0;
+        float d = params().y - p0;
         return d < 0.0f ? d + glm::two_pi<float>() : d;
     };
-    float normal = phaseAfter(1.0f, 30);
-    float doubled = phaseAfter(2.0f, 30);
+    float normal = advance(30);
+    a.speed = 2.0f;
+    EXPECT_NEAR(advance(0), 0.0f, 1e-5f);
+    float doubled = advance(30);
     EXPECT_GT(normal, 0.0f);
     EXPECT_NEAR(doubled, 2.0f * normal, 1e-3f);
 }
