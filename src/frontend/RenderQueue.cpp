@@ -115,7 +115,7 @@ void RenderQueue::Build(const engine::World& world) {
         bool transparent = r->color.a < 0.999f;
         MeshBatch& batch = BatchFor(r->mesh, r->material, transparent);
         MeshInstance instance;
-        instance.model = object.transform().LocalToWorldMatrix();
+        instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
         instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);

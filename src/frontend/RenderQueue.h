@@ -20,7 +20,14 @@ namespace frontend {
 
 // What the GPU needs per drawn object; laid out for the instance buffer.
 struct MeshInstance {
-    glm::mat4 model;
+    // The rows of the affine local-to-world matrix (the last row is 0 0 0 1).
+    std::array<glm::vec4, 3> rows;
+    glm::vec3 Position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
+    void SetModel(const glm::mat4& m) {
+        for (int i = 0; i < 3; ++i) {
+            rows[static_cast<std::size_t>(i)] = glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
+        }
+    }
     glm::vec4 color;
     // x: emission, y: walk phase (radians), z: walk amount 0..1, w: carrying pose 0/1.
     glm::vec4 params{0.0f};

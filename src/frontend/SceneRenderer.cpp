@@ -106,7 +106,7 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& ey
     // they are shaded; far first for see-through ones, so they blend correctly.
     _sorted.assign(batch.instances.begin(), batch.instances.end());
     auto distance = [&eye](const MeshInstance& m) {
-        glm::vec3 d = glm::vec3(m.model[3]) - eye;
+        glm::vec3 d = m.Position() - eye;
         return glm::dot(d, d);
     };
     if (batch.transparent) {
@@ -155,8 +155,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     SetLighting(_mesh, world, view);
 
     MeshInstance ground;
-    ground.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
-                              glm::vec3(kGroundSize, 1.0f, kGroundSize));
+    ground.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
+                              glm::vec3(kGroundSize, 1.0f, kGroundSize)));
     ground.color = glm::vec4(settings.ground, 1.0f);
     _ground->SetInstances(&ground, 1);
     _ground->DrawInstanced(1);

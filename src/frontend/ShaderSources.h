@@ -8,9 +8,11 @@ inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aLimb; // side, pivot height, arm
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iParams; // emission, phase, walk, carry
+layout(location = 4) in vec4 iRow0; // rows of the affine model matrix
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams; // emission, phase, walk, carry
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
@@ -18,17 +20,20 @@ out float vEmission;
 void main() {
     vec3 p = aPosition;
     float walk = iParams.z;
-    if (aLimb.x != 0.0 && walk > 0.0) {
-        float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
-        if (aLimb.z > 0.5 && iParams.w > 0.5) {
-            angle = -1.25 + 0.05 * sin(iParams.y);
+    if (walk > 0.0) {
+        if (aLimb.x != 0.0) {
+            float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
+            if (aLimb.z > 0.5 && iParams.w > 0.5) {
+                angle = -1.25 + 0.05 * sin(iParams.y);
+            }
+            float c = cos(angle), s = sin(angle);
+            vec3 q = p - vec3(0.0, aLimb.y, 0.0);
+            p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, 0.0);
         }
-        float c = cos(angle), s = sin(angle);
-        vec3 q = p - vec3(0.0, aLimb.y, 0.0);
-        p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, 0.0);
+        p.y += abs(sin(iParams.y)) * 0.05 * walk;
     }
-    p.y += abs(sin(iParams.y)) * 0.05 * walk;
-    vec4 world = iModel * vec4(p, 1.0);
+    vec4 local = vec4(p, 1.0);
+    vec4 world = vec4(dot(iRow0, local), dot(iRow1, local), dot(iRow2, local), 1.0);
     vWorld = world.xyz;
     vColor = aColor.a > 0.0 ? vec4(aColor.rgb, aColor.a * iColor.a) : iColor;
     vEmission = iParams.x;

@@ -68,7 +68,7 @@ TEST(RenderQueueTest, InstanceCarriesWorldMatrixColourAndEmission) {
     RenderQueue q;
     q.Build(world);
     const auto& inst = Find(q, engine::MeshKind::Box, "gold", false)->instances.at(0);
-    EXPECT_EQ(glm::vec3(inst.model[3]), glm::vec3(10.0f, 2.0f, 0.0f));
+    EXPECT_EQ(inst.Position(), glm::vec3(10.0f, 2.0f, 0.0f));
     EXPECT_EQ(inst.color, r.color);
     EXPECT_FLOAT_EQ(inst.params.x, 0.7f);
 }
