@@ -29,13 +29,14 @@ constexpr int kWorkers = 255;
 void BuildLandmark(engine::World& world) {
     world.AddSystem<engine::RenderSettings>().fog = true;
     auto& camera = world.CreateObject("Main Camera");
-    camera.transform().SetPosition({0.0f, 22.0f, -48.0f});
-    camera.transform().LookAt({0.0f, 9.0f, 0.0f});
+    // The whole landmark in view, as the game camera shows it.
+    camera.transform().SetPosition({0.0f, 30.0f, -82.0f});
+    camera.transform().LookAt({0.0f, 21.0f, 0.0f});
     camera.AddComponent<engine::Camera>();
     auto& light = world.CreateObject("Directional light");
     light.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
     light.AddComponent<engine::Light>();
-    // A hollow tower of bricks, 25 x 25 around, 20 courses... until 10,000.
+    // A hollow tower of bricks, 25 x 25 around, course upon course up to 10,000.
     const char* materials[] = {"brick", "stone", "wood", "gold"};
     auto& building = world.CreateObject("Building");
     int placed = 0;
