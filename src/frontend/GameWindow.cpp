@@ -1,6 +1,7 @@
 #include "frontend/GameWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <imgui.h>
 
@@ -16,6 +17,7 @@ namespace frontend {
 namespace {
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+constexpr int kScreenshotRunAhead = 30; // logic frames per drawn frame before a screenshot
 
 double Seconds(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -101,8 +103,14 @@ void GameWindow::StepLogic() {
     // Layout and pointer rays this frame must see the window as it is now.
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
-    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
     auto dt = static_cast<float>(_clock.FrameSeconds());
+    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
+    if (_options.lockstep && !_options.screenshot.empty() && !_screenshotDone) {
+        // Only the last frame is kept: run ahead, drawing now and then, and
+        // stop exactly at the requested game time.
+        double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
+        frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
+    }
     for (int i = 0; i < frames; ++i) {
         _world.Step(dt);
     }

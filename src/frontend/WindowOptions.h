@@ -21,7 +21,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     double screenshotAfter = 0.0;
     // One logic frame per drawn frame, whatever the wall clock says: makes
-    // screenshots and tests independent of how fast the machine draws.
+    // screenshots and tests independent of how fast the machine draws. While a
+    // screenshot is pending, up to 30 logic frames run per drawn frame.
     bool lockstep = false;
     bool instancing = true;
     bool audio = true;
