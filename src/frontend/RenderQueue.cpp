@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
@@ -73,6 +74,43 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     return params;
 }
 
+void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
+    float radius = 0.0f;
+    switch (r.mesh) {
+    case engine::MeshKind::Worker:
+        radius = 0.35f;
+        break;
+    case engine::MeshKind::Car:
+        radius = 1.6f;
+        break;
+    case engine::MeshKind::Bus:
+    case engine::MeshKind::Truck:
+        radius = 2.8f;
+        break;
+    default:
+        return;
+    }
+    if (!r.castShadows) {
+        return;
+    }
+    // A soft dark disc on the ground under figures and vehicles: most of what a
+    // shadow tells the eye (where a thing stands), at the price of one batch.
+    const engine::Transform& t = object.transform();
+    glm::vec3 p = t.Position();
+    glm::vec3 s = t.LossyScale();
+    float size = radius * std::max(std::abs(s.x), std::abs(s.z)) * 2.0f;
+    float height = std::max(0.0f, p.y);
+    float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+    if (fade <= 0.0f) {
+        return;
+    }
+    MeshInstance shadow;
+    shadow.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x, 0.015f, p.z)),
+                               glm::vec3(size, 0.001f, size)));
+    shadow.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * fade);
+    BatchFor(engine::MeshKind::Cylinder, "shadow", true).instances.push_back(shadow);
+}
+
 MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent) {
     for (auto& batch : _batches) {
         if (batch.mesh == mesh && batch.transparent == transparent && batch.material == material) {
@@ -120,6 +158,7 @@ void RenderQueue::Build(const engine::World& world) {
         instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
+        AddBlobShadow(*r, object);
     }
     for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!ps->IsPlaying()) {

@@ -71,6 +71,7 @@ public:
 
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
+    void AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
     std::vector<MeshBatch> _batches;

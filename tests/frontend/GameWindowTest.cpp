@@ -219,12 +219,13 @@ TEST_F(WindowEvents, DrawsOnlyActiveObjectsWithEnabledRenderersInOneCallPerMater
         return;
     }
     RunFrames(2);
-    // 70 tower bricks + 1 carried brick share a material; 4 workers share another.
-    EXPECT_EQ(window->Stats().instances, 75u);
+    // 70 tower bricks + 1 carried brick share a material; 4 workers share
+    // another, and their 4 shadow discs a third.
+    EXPECT_EQ(window->Stats().instances, 79u);
     std::size_t meshCalls = window->Stats().drawCalls;
     world.Find("Tower")->SetActive(false);
     RunFrames(1);
-    EXPECT_EQ(window->Stats().instances, 5u);
+    EXPECT_EQ(window->Stats().instances, 9u);
     EXPECT_EQ(window->Stats().drawCalls, meshCalls) << "fewer objects, same batches";
 }
 
