@@ -74,8 +74,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 windowSize = _window.WindowSize();
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
-        if (_imgui.Handle(event, _console.Visible())) {
-            continue; // the console has the pointer or the keyboard
+        bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
+        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
+            continue; // the console has the pointer or the keyboard (but its own key still closes it)
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);
