@@ -1,16 +1,16 @@
 #include "frontend/GameWindow.h"
 
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/UiLayout.h"
+#include "engine/World.h"
+#include "frontend/UiPainter.h"
+#include "frontend/WorldTextPainter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
 #include <imgui.h>
-
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/World.h"
-#include "engine/UiLayout.h"
-#include "frontend/UiPainter.h"
-#include "frontend/WorldTextPainter.h"
 
 namespace frontend {
 
@@ -151,7 +151,9 @@ void GameWindow::Draw() {
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
 
-Pixels GameWindow::CaptureFrame() const { return Screenshot::Capture(_window.DrawableSize()); }
+Pixels GameWindow::CaptureFrame() const {
+    return Screenshot::Capture(_window.DrawableSize());
+}
 
 void GameWindow::TakeRequestedScreenshots() {
     if (_f12) {

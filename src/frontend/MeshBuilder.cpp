@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <glm/gtc/constants.hpp>
+#include <map>
 
 namespace frontend {
 
@@ -83,7 +83,8 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& centre, float radius, float 
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color) {
+MeshBuilder& MeshBuilder::Sphere(const glm::vec3& centre, float radius, int rings, int sides,
+                                 const glm::vec4& color) {
     auto point = [&](int ring, int side) {
         float v = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
         float u = glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
@@ -124,8 +125,8 @@ MeshBuilder& MeshBuilder::Wheel(const glm::vec3& centre, float radius, float wid
         v.normal = glm::vec3(v.normal.y, v.normal.x, v.normal.z);
     }
     // Swapping two axes mirrors the winding; restore it.
-    for (std::size_t i = _data.indices.size() - (_data.vertices.size() - from) / 4 * 6; i + 2 < _data.indices.size();
-         i += 3) {
+    for (std::size_t i = _data.indices.size() - (_data.vertices.size() - from) / 4 * 6;
+         i + 2 < _data.indices.size(); i += 3) {
         std::swap(_data.indices[i + 1], _data.indices[i + 2]);
     }
     return *this;
@@ -193,7 +194,8 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     case MeshKind::Car:
         b.Box({0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f});
         b.Box({0.0f, 1.1f, -0.2f}, {1.6f, 0.5f, 2.0f}, kGlass);
-        b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp).Box({0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp);
+        b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp)
+            .Box({0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp);
         for (float z : {-1.3f, 1.3f}) {
             b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
         }

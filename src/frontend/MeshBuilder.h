@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/MeshRenderer.h"
 #include "frontend/MeshData.h"
+
+#include <glm/glm.hpp>
 
 namespace frontend {
 
@@ -17,7 +17,8 @@ public:
     MeshBuilder& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color = kTint);
     MeshBuilder& Cylinder(const glm::vec3& centre, float radius, float height, int sides,
                           const glm::vec4& color = kTint, float topRadius = -1.0f);
-    MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color = kTint);
+    MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides,
+                        const glm::vec4& color = kTint);
     MeshBuilder& Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color = kTint);
     // Wheels lie along the X axis (cylinders turned on their side).
     MeshBuilder& Wheel(const glm::vec3& centre, float radius, float width);
@@ -34,7 +35,8 @@ public:
     static MeshData ForKind(engine::MeshKind kind);
 
 private:
-    void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color);
+    void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+              const glm::vec4& color);
     MeshData _data;
 };
 

@@ -1,17 +1,17 @@
 #include "frontend/RenderQueue.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <glm/gtc/constants.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace frontend {
 
@@ -171,7 +171,8 @@ void RenderQueue::Build(const engine::World& world) {
         glm::vec3 origin = ps->transform().Position();
         for (int i = 0; i < ps->count; ++i) {
             // Streams spread their particles over the cycle instead of bursting at once.
-            float offset = ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
+            float offset =
+                ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
             float a = ps->loop ? std::fmod(age + offset, ps->duration) : age;
             ParticleInstance p;
             if (ParticleAt(origin, ps->spread, ps->duration, ps->size, i, a, p, ps->color)) {

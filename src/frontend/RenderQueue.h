@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/MeshRenderer.h"
+
 #include <array>
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/MeshRenderer.h"
 
 namespace engine {
 class Animator;
@@ -66,8 +66,8 @@ public:
     std::size_t InstanceCount() const;
 
     // Where a particle of a burst is at `age` seconds; deterministic per index.
-    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index, float age,
-                           ParticleInstance& out, const glm::vec4& color);
+    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
+                           float age, ParticleInstance& out, const glm::vec4& color);
 
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);

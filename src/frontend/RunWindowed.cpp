@@ -1,11 +1,11 @@
 #include "frontend/RunWindowed.h"
 
-#include <SDL.h>
-#include <iostream>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+
+#include <SDL.h>
+#include <iostream>
 
 namespace frontend {
 

@@ -1,20 +1,20 @@
+#include "engine/Behaviour.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/UiLayout.h"
+#include "frontend/FrontendScene.h"
+#include "frontend/WindowFixture.h"
+#include "support/TempDir.h"
+
 #include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <string>
-
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/Button.h"
-#include "engine/UiLayout.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "frontend/FrontendScene.h"
-#include "frontend/WindowFixture.h"
-#include "support/TempDir.h"
 
 namespace frontend::test {
 namespace {
@@ -268,15 +268,18 @@ TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
         return;
     }
     // Portrait phones from 9:16 to 9:20, a landscape desktop window, a large one.
-    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(900, 600), glm::ivec2(405, 900), glm::ivec2(720, 1280)}) {
+    for (glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(900, 600), glm::ivec2(405, 900), glm::ivec2(720, 1280)}) {
         window->window().Resize(size.x, size.y);
         RunFrames(3);
         glm::vec2 drawable(window->window().DrawableSize());
         for (const engine::UiElement& e : engine::UiLayout::Layout(world)) {
             EXPECT_GE(e.rect.min.x, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
             EXPECT_GE(e.rect.min.y, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
-            EXPECT_LE(e.rect.max.x, drawable.x + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
-            EXPECT_LE(e.rect.max.y, drawable.y + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.x, drawable.x + 0.5f)
+                << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.y, drawable.y + 0.5f)
+                << e.object->Name() << " at " << size.x << "x" << size.y;
         }
         // And it is drawn where it is laid out.
         Pixels frame = window->CaptureFrame();

@@ -1,5 +1,4 @@
-#include <glm/gtc/constants.hpp>
-#include <gtest/gtest.h>
+#include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
@@ -7,13 +6,15 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
-#include "frontend/RenderQueue.h"
+
+#include <glm/gtc/constants.hpp>
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {
 
-engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const char* material, float alpha = 1.0f,
-                          engine::GameObject* parent = nullptr) {
+engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const char* material,
+                          float alpha = 1.0f, engine::GameObject* parent = nullptr) {
     auto& r = world.CreateObject("o", parent).AddComponent<engine::MeshRenderer>();
     r.mesh = mesh;
     r.material = material;
@@ -21,9 +22,11 @@ engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const cha
     return r;
 }
 
-const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::string& material, bool transparent) {
+const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::string& material,
+                      bool transparent) {
     for (const auto& b : q.Batches()) {
-        if (b.mesh == mesh && b.material == material && b.transparent == transparent && !b.instances.empty()) {
+        if (b.mesh == mesh && b.material == material && b.transparent == transparent &&
+            !b.instances.empty()) {
             return &b;
         }
     }
