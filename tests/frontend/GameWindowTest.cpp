@@ -326,6 +326,21 @@ TEST_F(WindowEvents, BackquoteTogglesTheConsoleAndF12SavesIntoTheDataDirectory) 
     EXPECT_FALSE(window->Closed()) << "F12 does not end the game";
 }
 
+TEST_F(WindowEvents, TheKeepAwakeFlagHoldsOffTheScreenSaver) {
+    bool awake = true;
+    WindowOptions options;
+    options.keepScreenAwake = [&awake] { return awake; };
+    OpenWindow(options);
+    if (IsSkipped()) {
+        return;
+    }
+    RunFrames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+    awake = false;
+    RunFrames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+}
+
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {
 #ifdef PLINTHOR_BINARY
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
