@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Clock.h"
+
+namespace engine {
+
+class SystemClock final : public Clock {
+public:
+    TimePoint Now() const override { return std::chrono::system_clock::now(); }
+};
+
+} // namespace engine
