@@ -47,7 +47,9 @@ constexpr auto offlineGemsOf = KeyRegistry::Int("OfflineGemsOf", KeyMatch::Prefi
 
 } // namespace
 
-DataManager::DataManager() { Instance = this; }
+DataManager::DataManager() {
+    Instance = this;
+}
 
 DataManager::~DataManager() {
     if (Instance == this) {
@@ -63,9 +65,13 @@ void DataManager::SetStore(engine::PreferenceStore* store) {
     }
 }
 
-engine::PreferenceStore& DataManager::Store() { return gameStore != nullptr ? *gameStore : MemoryOnlyStore(); }
+engine::PreferenceStore& DataManager::Store() {
+    return gameStore != nullptr ? *gameStore : MemoryOnlyStore();
+}
 
-std::uint64_t DataManager::StoreGeneration() { return storeGeneration; }
+std::uint64_t DataManager::StoreGeneration() {
+    return storeGeneration;
+}
 
 Money DataManager::ReadMoney(std::string_view key, const Money& whenMissing) {
     const std::string text = Store().GetString(key, "");
@@ -75,12 +81,22 @@ Money DataManager::ReadMoney(std::string_view key, const Money& whenMissing) {
     return Money::FromJson(text, whenMissing);
 }
 
-void DataManager::WriteMoney(std::string_view key, const Money& value) { Store().SetString(key, value.ToJson()); }
+void DataManager::WriteMoney(std::string_view key, const Money& value) {
+    Store().SetString(key, value.ToJson());
+}
 
-int DataManager::Read(const TypedKey<std::int32_t>& key) { return Store().GetInt(key.key, key.def); }
-float DataManager::Read(const TypedKey<float>& key) { return Store().GetFloat(key.key, key.def); }
-void DataManager::Write(const TypedKey<std::int32_t>& key, int value) { Store().SetInt(key.key, value); }
-void DataManager::Write(const TypedKey<float>& key, float value) { Store().SetFloat(key.key, value); }
+int DataManager::Read(const TypedKey<std::int32_t>& key) {
+    return Store().GetInt(key.key, key.def);
+}
+float DataManager::Read(const TypedKey<float>& key) {
+    return Store().GetFloat(key.key, key.def);
+}
+void DataManager::Write(const TypedKey<std::int32_t>& key, int value) {
+    Store().SetInt(key.key, value);
+}
+void DataManager::Write(const TypedKey<float>& key, float value) {
+    Store().SetFloat(key.key, value);
+}
 
 std::string DataManager::Joined(std::string_view prefix, std::string_view suffix) {
     std::string key(prefix);
@@ -88,18 +104,42 @@ std::string DataManager::Joined(std::string_view prefix, std::string_view suffix
     return key;
 }
 
-Money DataManager::TotalMoney(const Money& whenMissing) const { return ReadMoney(totalMoney.key, whenMissing); }
-void DataManager::SetTotalMoney(const Money& value) { WriteMoney(totalMoney.key, value); }
-float DataManager::CurrentLevelFillBarValue() const { return Read(currentLevelFillBarValue); }
-void DataManager::SetCurrentLevelFillBarValue(float value) { Write(currentLevelFillBarValue, value); }
-int DataManager::TotalDiamonds() const { return Read(totalDiamonds); }
-void DataManager::SetTotalDiamonds(int value) { Write(totalDiamonds, value); }
-int DataManager::IsBoostEnable() const { return Read(isBoostEnable); }
-void DataManager::SetIsBoostEnable(int value) { Write(isBoostEnable, value); }
-int DataManager::IsEarningBoostEnable() const { return Read(isEarningBoostEnable); }
-void DataManager::SetIsEarningBoostEnable(int value) { Write(isEarningBoostEnable, value); }
-int DataManager::FirstTimeFreeBooster() const { return Read(firstTimeFreeBooster); }
-void DataManager::SetFirstTimeFreeBooster(int value) { Write(firstTimeFreeBooster, value); }
+Money DataManager::TotalMoney(const Money& whenMissing) const {
+    return ReadMoney(totalMoney.key, whenMissing);
+}
+void DataManager::SetTotalMoney(const Money& value) {
+    WriteMoney(totalMoney.key, value);
+}
+float DataManager::CurrentLevelFillBarValue() const {
+    return Read(currentLevelFillBarValue);
+}
+void DataManager::SetCurrentLevelFillBarValue(float value) {
+    Write(currentLevelFillBarValue, value);
+}
+int DataManager::TotalDiamonds() const {
+    return Read(totalDiamonds);
+}
+void DataManager::SetTotalDiamonds(int value) {
+    Write(totalDiamonds, value);
+}
+int DataManager::IsBoostEnable() const {
+    return Read(isBoostEnable);
+}
+void DataManager::SetIsBoostEnable(int value) {
+    Write(isBoostEnable, value);
+}
+int DataManager::IsEarningBoostEnable() const {
+    return Read(isEarningBoostEnable);
+}
+void DataManager::SetIsEarningBoostEnable(int value) {
+    Write(isEarningBoostEnable, value);
+}
+int DataManager::FirstTimeFreeBooster() const {
+    return Read(firstTimeFreeBooster);
+}
+void DataManager::SetFirstTimeFreeBooster(int value) {
+    Write(firstTimeFreeBooster, value);
+}
 
 Money DataManager::EmployeeEarningUpgradeAmount(const Money& whenMissing) const {
     return ReadMoney(employeeEarningUpgradeAmount.key, whenMissing);
@@ -110,11 +150,15 @@ void DataManager::SetEmployeeEarningUpgradeAmount(const Money& value) {
 Money DataManager::EmployeeSpeedUpgradeAmount(const Money& whenMissing) const {
     return ReadMoney(employeeSpeedUpgradeAmount.key, whenMissing);
 }
-void DataManager::SetEmployeeSpeedUpgradeAmount(const Money& value) { WriteMoney(employeeSpeedUpgradeAmount.key, value); }
+void DataManager::SetEmployeeSpeedUpgradeAmount(const Money& value) {
+    WriteMoney(employeeSpeedUpgradeAmount.key, value);
+}
 Money DataManager::EmployeeCountUpgradeAmount(const Money& whenMissing) const {
     return ReadMoney(employeeCountUpgradeAmount.key, whenMissing);
 }
-void DataManager::SetEmployeeCountUpgradeAmount(const Money& value) { WriteMoney(employeeCountUpgradeAmount.key, value); }
+void DataManager::SetEmployeeCountUpgradeAmount(const Money& value) {
+    WriteMoney(employeeCountUpgradeAmount.key, value);
+}
 Money DataManager::EmployeeCurrentEarningAmount(const Money& whenMissing) const {
     return ReadMoney(employeeCurrentEarningAmount.key, whenMissing);
 }
@@ -122,18 +166,42 @@ void DataManager::SetEmployeeCurrentEarningAmount(const Money& value) {
     WriteMoney(employeeCurrentEarningAmount.key, value);
 }
 
-int DataManager::IsFirstTimeStart() const { return Read(isFirstTimeStart); }
-void DataManager::SetIsFirstTimeStart(int value) { Write(isFirstTimeStart, value); }
-int DataManager::WorldClickIndex() const { return Read(worldClickIndex); }
-void DataManager::SetWorldClickIndex(int value) { Write(worldClickIndex, value); }
-int DataManager::CurrentLevel() const { return Read(currentLevel); }
-void DataManager::SetCurrentLevel(int value) { Write(currentLevel, value); }
-int DataManager::TotalEmployeesUnlocked() const { return Read(totalEmployeesUnlocked); }
-void DataManager::SetTotalEmployeesUnlocked(int value) { Write(totalEmployeesUnlocked, value); }
-float DataManager::EmployeeCurrentSpeed() const { return Read(employeeCurrentSpeed); }
-void DataManager::SetEmployeeCurrentSpeed(float value) { Write(employeeCurrentSpeed, value); }
-int DataManager::CurrentWorkingIndex() const { return Read(currentWorkingIndex); }
-void DataManager::SetCurrentWorkingIndex(int value) { Write(currentWorkingIndex, value); }
+int DataManager::IsFirstTimeStart() const {
+    return Read(isFirstTimeStart);
+}
+void DataManager::SetIsFirstTimeStart(int value) {
+    Write(isFirstTimeStart, value);
+}
+int DataManager::WorldClickIndex() const {
+    return Read(worldClickIndex);
+}
+void DataManager::SetWorldClickIndex(int value) {
+    Write(worldClickIndex, value);
+}
+int DataManager::CurrentLevel() const {
+    return Read(currentLevel);
+}
+void DataManager::SetCurrentLevel(int value) {
+    Write(currentLevel, value);
+}
+int DataManager::TotalEmployeesUnlocked() const {
+    return Read(totalEmployeesUnlocked);
+}
+void DataManager::SetTotalEmployeesUnlocked(int value) {
+    Write(totalEmployeesUnlocked, value);
+}
+float DataManager::EmployeeCurrentSpeed() const {
+    return Read(employeeCurrentSpeed);
+}
+void DataManager::SetEmployeeCurrentSpeed(float value) {
+    Write(employeeCurrentSpeed, value);
+}
+int DataManager::CurrentWorkingIndex() const {
+    return Read(currentWorkingIndex);
+}
+void DataManager::SetCurrentWorkingIndex(int value) {
+    Write(currentWorkingIndex, value);
+}
 
 void DataManager::CurrentBrickIndex(int index, int value) {
     Store().SetInt(Joined(currentBrickIndex.key, std::to_string(index)), value);

@@ -46,7 +46,8 @@ void GameEvent::Raise() {
 }
 
 std::size_t GameEvent::Count() const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void GameEvent::Compact() {

@@ -19,7 +19,8 @@ const StoredKey* KeyRegistry::Find(std::string_view stored) {
     return best;
 }
 
-std::string KeyRegistry::WrongKindMessage(std::string_view key, engine::PrefKind stored, engine::PrefKind asked) {
+std::string KeyRegistry::WrongKindMessage(std::string_view key, engine::PrefKind stored,
+                                          engine::PrefKind asked) {
     std::string text = engine::PreferenceStore::WrongKindMessage(key, stored, asked);
     const StoredKey* entry = Find(key);
     if (entry == nullptr) {

@@ -140,7 +140,8 @@ public:
     // Routes the store's wrong-kind warnings through WrongKindMessage, to the engine log.
     static void ReportWrongKinds(engine::PreferenceStore& store);
     // The store's warning, followed by the key's registered kind and owner.
-    static std::string WrongKindMessage(std::string_view key, engine::PrefKind stored, engine::PrefKind asked);
+    static std::string WrongKindMessage(std::string_view key, engine::PrefKind stored,
+                                        engine::PrefKind asked);
 
 private:
     static consteval const StoredKey& Lookup(std::string_view key, KeyMatch match, engine::PrefKind kind);

@@ -5,11 +5,9 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -18,18 +16,16 @@ using money_scale::pow1000;
 
 constexpr int maxPrefix = static_cast<int>(MoneyPrefix::MAX);
 
-int PrefixNumber(const Money& m) { return static_cast<int>(m.moneyPrefix); }
-
-// Whether the arithmetic may use the amount: a finite mantissa and a known prefix.
-bool Usable(const Money& m) { return std::isfinite(m.value) && IsMoneyPrefix(PrefixNumber(m)); }
+int PrefixNumber(const Money& m) {
+    return static_cast<int>(m.moneyPrefix);
+}
 
 std::string Describe(const Money& m) {
     return "value " + std::to_string(m.value) + ", prefix " + std::to_string(PrefixNumber(m));
 }
 
-// The message of an operation refused because an operand is unusable.
-std::string UnusableOperand(const Money& a, const Money& b) {
-    const Money& bad = Usable(a) ? b : a;
+// The message of an operation refused because of this operand.
+std::string UnusableOperand(const Money& bad) {
     return "amount is not a number it can use (" + Describe(bad) + ")";
 }
 
@@ -37,20 +33,13 @@ void LogFailure(std::string_view fixedText, const std::string& message) {
     engine::EngineLog().Error(std::string(fixedText) + message);
 }
 
-// The mantissa scaled back to units; the amount must be usable.
-double Units(const Money& m) { return m.value * pow1000[static_cast<std::size_t>(PrefixNumber(m))]; }
-
 } // namespace
 
-Money::Money(double value) : value(value) { UpdateToConvention(*this); }
-
-Money::Money(double value, MoneyPrefix prefix) : value(value), moneyPrefix(prefix) { UpdateToConvention(*this); }
-
-void Money::UpdateToConvention(Money& m) {
+Money Money::NormaliseFurther(Money m) {
     if (!Usable(m)) {
         LogFailure("Exception occur at updatetoconvention ", "replaced by 0: " + Describe(m));
         m.ResetMoney();
-        return;
+        return m;
     }
     double v = m.value;
     int prefix = PrefixNumber(m);
@@ -73,54 +62,32 @@ void Money::UpdateToConvention(Money& m) {
     }
     m.value = v;
     m.moneyPrefix = static_cast<MoneyPrefix>(prefix);
+    return m;
 }
 
-double Money::Purge() const { return Purge(*this); }
-
-double Money::Purge(const Money& m) {
-    if (!Usable(m)) {
-        LogFailure("Exception occur at purge m 227 line  ", UnusableOperand(m, m));
-        return m.value;
-    }
-    return Units(m);
+double Money::PurgeRefused(Money m) {
+    LogFailure("Exception occur at purge m 227 line  ", UnusableOperand(m));
+    return m.value;
 }
 
-namespace {
-
-// The arithmetic operations work on units and rebuild the result from `EMPTY`.
-// Their fallback is the left operand, normalised: rebuilding it from its
-// fields does exactly that.
-template <typename Operation>
-Money Combined(const Money& a, const Money& b, std::string_view failureText, Operation operation) {
-    if (!Usable(a) || !Usable(b)) {
-        LogFailure(failureText, UnusableOperand(a, b));
-        return {a.value, a.moneyPrefix};
-    }
-    return Money(operation(Units(a), Units(b)));
+// The fallback of the arithmetic operations is the left operand, normalised:
+// rebuilding it from its fields does exactly that.
+Money Money::Refused(std::string_view failureText, Money a, Money b) {
+    LogFailure(failureText, UnusableOperand(Usable(a) ? b : a));
+    return {a.value, a.moneyPrefix};
 }
 
-} // namespace
-
-Money Money::Add(const Money& a, const Money& b) {
-    return Combined(a, b, "Exception occur at Money add 153 line ", std::plus<>());
+bool Money::CanMinusRefused(Money m1, Money m2) {
+    LogFailure("Exception occur at CanMinus line 296 ", UnusableOperand(Usable(m1) ? m2 : m1));
+    return true;
 }
 
-Money operator+(const Money& a, const Money& b) {
-    return Combined(a, b, "Exception occur at Money operator+ 140 line  ", std::plus<>());
-}
-
-Money Money::Multiply(const Money& a, double value) {
-    return Combined(a, a, "Exception occur at Money multiply 179 line ",
-                    [value](double units, double) { return units * value; });
-}
-
+// Products of two amounts stay on units: their prefixes add up and may pass `MAX`.
 Money Money::Multiply(const Money& a, const Money& b) {
-    return Combined(a, b, "Exception occur at Money multiply 166 line ", std::multiplies<>());
-}
-
-Money Money::Division(const Money& a, double value) {
-    return Combined(a, a, "Exception occur at Money division 193 line ",
-                    [value](double units, double) { return units / value; });
+    if (!Usable(a) || !Usable(b)) {
+        return Refused("Exception occur at Money multiply 166 line ", a, b);
+    }
+    return Money(Units(a) * Units(b));
 }
 
 Money operator*(const Money& a, float factor) {
@@ -128,8 +95,9 @@ Money operator*(const Money& a, float factor) {
 }
 
 Money& operator-(Money& a, const Money& b) {
-    if (!Usable(a) || !Usable(b)) {
-        LogFailure("exception occur at money operator-  255 line ", UnusableOperand(a, b));
+    if (!Money::Usable(a) || !Money::Usable(b)) {
+        LogFailure("exception occur at money operator-  255 line ",
+                   UnusableOperand(Money::Usable(a) ? b : a));
         Money::UpdateToConvention(a);
         return a;
     }
@@ -149,27 +117,9 @@ Money& operator-(Money& a, const Money& b) {
     return a;
 }
 
-bool Money::CanMinus(const Money& m1, const Money& m2) {
-    if (!Usable(m1) || !Usable(m2)) {
-        LogFailure("Exception occur at CanMinus line 296 ", UnusableOperand(m1, m2));
-        return true;
-    }
-    if (m1.value < 0.0) {
-        return false;
-    }
-    if (m1.moneyPrefix < m2.moneyPrefix) {
-        return false;
-    }
-    return !(m1.moneyPrefix == m2.moneyPrefix && m1.value < m2.value);
+std::string Money::ToString() const {
+    return FormatMoneyText(value, moneyPrefix, engine::DecimalSeparator());
 }
-
-bool Money::Greater(const Money& a, const Money& b) { return Purge(a) > Purge(b); }
-
-bool Money::GreaterorEqual(const Money& a, const Money& b) { return Purge(a) >= Purge(b); }
-
-bool Money::Less(const Money& a, const Money& b) { return Purge(a) < Purge(b); }
-
-std::string Money::ToString() const { return FormatMoneyText(value, moneyPrefix, engine::DecimalSeparator()); }
 
 std::int32_t Money::ToInt() const {
     const double units = std::trunc(Purge());

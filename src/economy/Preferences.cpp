@@ -60,7 +60,8 @@ struct Preferences::Fields {
             IntField{KeyRegistry::Int("bonus_vip_delay"), &Preferences::bonus_vip_delay},
             IntField{KeyRegistry::Int("bonus_vip_frequency"), &Preferences::bonus_vip_frequency},
             IntField{KeyRegistry::Int("bonus_vip_min"), &Preferences::bonus_vip_min},
-            IntField{KeyRegistry::Int("bonus_vip_max"), &Preferences::bonus_vip_max},        };
+            IntField{KeyRegistry::Int("bonus_vip_max"), &Preferences::bonus_vip_max},
+        };
         static_assert(std::size(fields) == 38);
         return fields;
     }
@@ -75,7 +76,9 @@ Preferences& Preferences::Instance() {
     return *_instance;
 }
 
-void Preferences::DestroyInstance() { _instance.reset(); }
+void Preferences::DestroyInstance() {
+    _instance.reset();
+}
 
 void Preferences::Load() {
     const engine::PreferenceStore& store = DataManager::Store();

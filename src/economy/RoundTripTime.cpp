@@ -41,10 +41,13 @@ RoundTripTime::Moment RoundTripTime::Now() {
     return time_point_cast<Ticks>(system_clock::now());
 }
 
-void RoundTripTime::SetClock(Clock clock) { ClockSlot() = std::move(clock); }
+void RoundTripTime::SetClock(Clock clock) {
+    ClockSlot() = std::move(clock);
+}
 
 minutes RoundTripTime::LocalOffset(Moment moment) {
-    const std::time_t t = system_clock::to_time_t(time_point_cast<system_clock::duration>(floor<seconds>(moment)));
+    const std::time_t t =
+        system_clock::to_time_t(time_point_cast<system_clock::duration>(floor<seconds>(moment)));
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
         return minutes{0};
@@ -52,7 +55,9 @@ minutes RoundTripTime::LocalOffset(Moment moment) {
     return duration_cast<minutes>(seconds{local.tm_gmtoff});
 }
 
-std::string RoundTripTime::Format(Moment moment) { return Format(moment, LocalOffset(moment)); }
+std::string RoundTripTime::Format(Moment moment) {
+    return Format(moment, LocalOffset(moment));
+}
 
 std::string RoundTripTime::Format(Moment moment, minutes offset) {
     const Moment local = moment + offset;
@@ -68,9 +73,10 @@ std::string RoundTripTime::Format(Moment moment, minutes offset) {
     const char sign = offset < minutes{0} ? '-' : '+';
     const minutes magnitude = offset < minutes{0} ? -offset : offset;
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld%c%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(h.count()),
-                  static_cast<int>(m.count()), static_cast<int>(s.count()), static_cast<long long>(rest.count()), sign,
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld%c%02d:%02d",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(h.count()), static_cast<int>(m.count()),
+                  static_cast<int>(s.count()), static_cast<long long>(rest.count()), sign,
                   static_cast<int>(magnitude.count() / 60), static_cast<int>(magnitude.count() % 60));
     return text;
 }
@@ -85,8 +91,8 @@ std::optional<RoundTripTime::Moment> RoundTripTime::Parse(std::string_view text,
     if (text.size() != stamp + 1 && text.size() != stamp + 6) {
         return fail("expected yyyy-MM-ddTHH:mm:ss.fffffff followed by +hh:mm, -hh:mm or Z");
     }
-    constexpr std::pair<std::size_t, char> separators[] = {{4, '-'}, {7, '-'}, {10, 'T'}, {13, ':'},
-                                                           {16, ':'}, {19, '.'}};
+    constexpr std::pair<std::size_t, char> separators[] = {{4, '-'},  {7, '-'},  {10, 'T'},
+                                                           {13, ':'}, {16, ':'}, {19, '.'}};
     for (const auto& [at, c] : separators) {
         if (text[at] != c) {
             return fail(std::string("expected '") + c + "' at position " + std::to_string(at + 1));

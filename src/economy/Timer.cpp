@@ -57,7 +57,8 @@ void Timer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
+        timer =
+            std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
     }
     RefreshRemainingTime();
 }
@@ -97,11 +98,17 @@ void Timer::ResetBooster() {
     timer = FullLength();
 }
 
-void Timer::DestroyThisObject() { world().Destroy(gameObject()); }
+void Timer::DestroyThisObject() {
+    world().Destroy(gameObject());
+}
 
-void Timer::OnDisable() { SaveBoosterTime(); }
+void Timer::OnDisable() {
+    SaveBoosterTime();
+}
 
-void Timer::OnDestroy() { SaveBoosterTime(); }
+void Timer::OnDestroy() {
+    SaveBoosterTime();
+}
 
 // The app may be closed or killed right after these two, before anything else flushes.
 void Timer::OnApplicationQuit() {
@@ -121,7 +128,9 @@ void Timer::OnApplicationFocus(bool focused) {
     }
 }
 
-std::string Timer::GetRemainingTime() const { return GetRemainingTime(remainingTime); }
+std::string Timer::GetRemainingTime() const {
+    return GetRemainingTime(remainingTime);
+}
 
 std::string Timer::GetRemainingTime(int remainingTime) {
     const int left = std::max(remainingTime, 0);

@@ -49,6 +49,8 @@ std::unique_ptr<DataDirLock> DataDirLock::TryAcquire(const std::filesystem::path
     return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
 }
 
-DataDirLock::~DataDirLock() { ::close(_fd); }
+DataDirLock::~DataDirLock() {
+    ::close(_fd);
+}
 
 } // namespace engine

@@ -21,7 +21,9 @@ std::filesystem::path Absolute(std::string_view path) {
 }
 } // namespace
 
-const char* DataDirectory::ProcessEnvironment(const char* name) { return std::getenv(name); }
+const char* DataDirectory::ProcessEnvironment(const char* name) {
+    return std::getenv(name);
+}
 
 std::optional<DataDirectory> DataDirectory::Resolve(std::optional<std::string_view> override,
                                                     const Environment& env) {
@@ -60,8 +62,8 @@ bool DataDirectory::Create(std::string& error) const {
     if (!ec && std::filesystem::is_directory(_path, ec)) {
         return true;
     }
-    error = "Cannot create the data directory \"" + _path.string() + "\": " +
-            (ec ? ec.message() : std::string("a file of that name is in the way"));
+    error = "Cannot create the data directory \"" + _path.string() +
+            "\": " + (ec ? ec.message() : std::string("a file of that name is in the way"));
     return false;
 }
 

@@ -18,7 +18,9 @@ using PrefValue = std::variant<int32_t, float, std::string>;
 // Keys are looked up by string_view without building a std::string.
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
-inline PrefKind KindOfValue(const PrefValue& value) { return static_cast<PrefKind>(value.index()); }
+inline PrefKind KindOfValue(const PrefValue& value) {
+    return static_cast<PrefKind>(value.index());
+}
 
 const char* PrefKindName(PrefKind kind);
 

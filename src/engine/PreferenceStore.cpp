@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 constexpr std::string_view tag = "PreferenceStore: ";
 
-void Crash(const std::string& text) { CrashLog().Error(std::string(tag) + text); }
+void Crash(const std::string& text) {
+    CrashLog().Error(std::string(tag) + text);
+}
 
 // Opens a damaged file's replacement: the backup when it is good, else an empty database.
 PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel sync, const std::string& damage,
@@ -19,13 +21,15 @@ PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel syn
     const auto moved = PreferenceBackup::MoveAside(file, error);
     if (moved.empty()) {
         Crash("\"" + file.string() + "\" is damaged (" + damage + ") and could not be moved aside: " + error);
-        return {};
+        PreferenceTable::Opened stuck;
+        stuck.error = damage;
+        return stuck;
     }
     Crash("\"" + file.string() + "\" is damaged (" + damage + "); moved it to \"" + moved.string() + "\"");
 
     PreferenceBackup backup(file);
     bool backupCorrupt = false;
-    const std::string why = backup.RestoreInto(sync, backupCorrupt);
+    std::string why = backup.RestoreInto(sync, backupCorrupt);
     if (why.empty()) {
         PreferenceTable::Opened opened = PreferenceTable::Open(file, sync);
         if (opened.status == PreferenceTable::Status::Ok) {
@@ -33,6 +37,7 @@ PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel syn
             restored = true;
             return opened;
         }
+        why = "the restored copy would not open: " + opened.error;
         opened.table.reset();
         PreferenceBackup::MoveAside(file, error);
     } else if (backupCorrupt) {
@@ -129,13 +134,21 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     }
 }
 
-void PreferenceStore::SetInt(std::string_view key, int32_t v) { Set(key, v); }
+void PreferenceStore::SetInt(std::string_view key, int32_t v) {
+    Set(key, v);
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float v) { Set(key, v); }
+void PreferenceStore::SetFloat(std::string_view key, float v) {
+    Set(key, v);
+}
 
-void PreferenceStore::SetString(std::string_view key, std::string_view v) { Set(key, std::string(v)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view v) {
+    Set(key, std::string(v));
+}
 
-bool PreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
 
 std::optional<PrefKind> PreferenceStore::KindOf(std::string_view key) const {
     const auto it = _values.find(key);

@@ -27,7 +27,7 @@ public:
     // with an error in the crash log. When the file cannot be used at all the store keeps
     // working in memory and every Flush() fails.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
-                                                 SyncLevel sync = SyncLevel::Normal);
+                                                 SyncLevel sync = SyncLevel::Full);
     // A store with no file, for tests: Flush() succeeds and keeps nothing.
     static std::unique_ptr<PreferenceStore> InMemory();
     // Changes that were never flushed are dropped (with a warning), as after a crash.

@@ -1,22 +1,27 @@
 #include "engine/PreferenceTable.h"
 
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
 // STRICT with an ANY column keeps each value in the storage class it was bound with;
-// the kind column says how to read it back.
+// the kind column says how to read it back. No CHECK on the kind: it makes every upsert
+// open a statement journal (a 85 KB allocation each, five times slower flushes), and the
+// load rejects unknown kinds anyway.
 constexpr std::string_view createTable = "CREATE TABLE IF NOT EXISTS preferences("
                                          " key TEXT PRIMARY KEY NOT NULL,"
-                                         " kind INTEGER NOT NULL CHECK (kind IN (0, 1, 2)),"
+                                         " kind INTEGER NOT NULL,"
                                          " value ANY) STRICT, WITHOUT ROWID";
 
 PreferenceTable::Opened Failure(const SqliteError& error, std::string_view step) {
     PreferenceTable::Opened result;
-    result.status = error.IsCorruption() ? PreferenceTable::Status::Corrupt : PreferenceTable::Status::Unavailable;
+    result.status =
+        error.IsCorruption() ? PreferenceTable::Status::Corrupt : PreferenceTable::Status::Unavailable;
     result.error = std::string(step) + ": " + error.message;
     return result;
 }
@@ -73,9 +78,6 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     // Only one process uses the data directory, so a short wait is enough for anything
     // that still holds the file (a backup copy being taken).
     sqlite3_busy_timeout(db->Handle(), 100);
-    if ((error = db->QuickCheck()).Failed()) {
-        return Failure(error, "check");
-    }
     std::string mode;
     if ((error = db->QueryText("PRAGMA journal_mode=WAL", mode)).Failed()) {
         return Failure(error, "journal mode");
@@ -86,6 +88,9 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     if ((error = db->Run(sync == SyncLevel::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
             .Failed()) {
         return Failure(error, "synchronous");
+    }
+    if ((error = db->QuickCheck()).Failed()) {
+        return Failure(error, "check");
     }
     if ((error = db->Run(createTable)).Failed()) {
         return Failure(error, "schema");
@@ -177,11 +182,25 @@ std::string PreferenceTable::Commit(bool clearAll, std::span<const PrefChange> c
 
 SqliteError PreferenceTable::CopyTo(const std::filesystem::path& file) {
     SqliteError error;
-    auto destination = SqliteConnection::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-    if (!destination) {
-        return error;
+    {
+        auto destination = SqliteConnection::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+        if (!destination) {
+            return error;
+        }
+        // The copy goes to a file nobody uses yet: no journal and no syncs on the way,
+        // one sync of the finished file below instead.
+        destination->Run("PRAGMA journal_mode=OFF");
+        destination->Run("PRAGMA synchronous=OFF");
+        if ((error = _db->CopyInto(*destination)).Failed()) {
+            return error;
+        }
     }
-    return _db->CopyInto(*destination);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return synced ? SqliteError{} : SqliteError{SQLITE_IOERR_FSYNC, "cannot sync \"" + file.string() + "\""};
 }
 
 } // namespace engine

@@ -24,7 +24,9 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close_v2(_db); }
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close_v2(_db);
+}
 
 SqliteError SqliteConnection::ErrorFor(int code) const {
     if (code == SQLITE_OK || code == SQLITE_DONE || code == SQLITE_ROW) {
@@ -74,6 +76,8 @@ SqliteError SqliteConnection::CopyInto(SqliteConnection& destination) {
     return destination.ErrorFor(finishCode);
 }
 
-bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+bool SqliteConnection::InTransaction() const {
+    return sqlite3_get_autocommit(_db) == 0;
+}
 
 } // namespace engine

@@ -12,17 +12,25 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(_stmt); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(_stmt);
+}
 
-void SqliteStatement::BindInt64(int index, int64_t value) { sqlite3_bind_int64(_stmt, index, value); }
+void SqliteStatement::BindInt64(int index, int64_t value) {
+    sqlite3_bind_int64(_stmt, index, value);
+}
 
-void SqliteStatement::BindDouble(int index, double value) { sqlite3_bind_double(_stmt, index, value); }
+void SqliteStatement::BindDouble(int index, double value) {
+    sqlite3_bind_double(_stmt, index, value);
+}
 
 void SqliteStatement::BindText(int index, std::string_view value) {
     sqlite3_bind_text(_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
-int SqliteStatement::Step() { return _stmt ? sqlite3_step(_stmt) : _prepareCode; }
+int SqliteStatement::Step() {
+    return _stmt ? sqlite3_step(_stmt) : _prepareCode;
+}
 
 int SqliteStatement::Run() {
     int rc;
@@ -36,15 +44,22 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(_stmt);
 }
 
-int SqliteStatement::ColumnType(int index) const { return sqlite3_column_type(_stmt, index); }
+int SqliteStatement::ColumnType(int index) const {
+    return sqlite3_column_type(_stmt, index);
+}
 
-int64_t SqliteStatement::ColumnInt64(int index) const { return sqlite3_column_int64(_stmt, index); }
+int64_t SqliteStatement::ColumnInt64(int index) const {
+    return sqlite3_column_int64(_stmt, index);
+}
 
-double SqliteStatement::ColumnDouble(int index) const { return sqlite3_column_double(_stmt, index); }
+double SqliteStatement::ColumnDouble(int index) const {
+    return sqlite3_column_double(_stmt, index);
+}
 
 std::string SqliteStatement::ColumnText(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, index));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, index))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, index)))
+                : std::string();
 }
 
 } // namespace engine

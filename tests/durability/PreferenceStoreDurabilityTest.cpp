@@ -85,7 +85,8 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
                     reported = first;
                 }
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(cycle % 2 == 0 ? afterSave(rng) : fromStart(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(cycle % 2 == 0 ? afterSave(rng) : fromStart(rng)));
             writer.Kill();
             ASSERT_EQ(writer.Wait(), 128 + SIGKILL) << "cycle " << cycle;
         }
@@ -93,18 +94,22 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
         ::close(pipeFds[0]);
         cyclesWithFlush += reported != before ? 1 : 0;
 
-        {
+        // A kill during the backup refresh must leave the previous backup whole.
+        for (const auto& checked : {file, dir / "preferences.db.bak"}) {
+            if (!std::filesystem::exists(checked)) {
+                continue;
+            }
             engine::SqliteError error;
-            auto db = engine::SqliteConnection::Open(file, SQLITE_OPEN_READWRITE, error);
+            auto db = engine::SqliteConnection::Open(checked, SQLITE_OPEN_READWRITE, error);
             if (db) {
                 error = db->QuickCheck();
             }
-            ASSERT_FALSE(error.Failed()) << "cycle " << cycle << ": " << error.message;
+            ASSERT_FALSE(error.Failed()) << "cycle " << cycle << ", " << checked << ": " << error.message;
         }
         engine::CrashLog().Clear();
         auto store = PreferenceStore::Open(file, GetParam());
-        ASSERT_EQ(engine::CrashLog().Entries().size(), 0u) << "cycle " << cycle << ": "
-                                                           << engine::CrashLog().Entries().front().text;
+        ASSERT_EQ(engine::CrashLog().Entries().size(), 0u)
+            << "cycle " << cycle << ": " << engine::CrashLog().Entries().front().text;
         stored = store->GetInt("counter");
         // The writer may be killed between a Flush() returning and its report.
         ASSERT_GE(stored, reported) << "cycle " << cycle << ": a flushed save was lost";
@@ -124,6 +129,8 @@ TEST_P(Durability, EveryFlushThatReturnedSurvivesAKillAtAnyMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SyncLevels, Durability, ::testing::Values(SyncLevel::Normal, SyncLevel::Full),
-                         [](const auto& info) { return info.param == SyncLevel::Normal ? "Normal" : "Full"; });
+                         [](const auto& info) {
+                             return info.param == SyncLevel::Normal ? "Normal" : "Full";
+                         });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/DataDirLock.h"
+
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

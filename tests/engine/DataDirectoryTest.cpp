@@ -1,4 +1,5 @@
 #include "engine/DataDirectory.h"
+
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
@@ -19,13 +20,20 @@ TEST(DataDirectory, ResolvesFlagThenEnvironmentThenXdgThenHome) {
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"flag wins", "/flag", {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/flag"},
+        {"flag wins",
+         "/flag",
+         {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}},
+         "/flag"},
         {"env next", std::nullopt, {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}}, "/env"},
         {"xdg next", std::nullopt, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/plinthor"},
         {"home last", std::nullopt, {{"HOME", "/home/p"}}, "/home/p/.local/share/plinthor"},
-        {"empty values are unset", "", {{"PLINTHOR_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
+        {"empty values are unset",
+         "",
+         {{"PLINTHOR_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
          "/h/.local/share/plinthor"},
-        {"relative xdg is ignored", std::nullopt, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
+        {"relative xdg is ignored",
+         std::nullopt,
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
          "/h/.local/share/plinthor"},
         {"nothing at all", std::nullopt, {}, std::nullopt},
     };

@@ -74,7 +74,8 @@ TEST_F(FailingWriteTest, AFullDiskLeavesTheFileAsItWas) {
         store->SetInt("level", 2);
         store->SetString("big", std::string(512 * 1024, 'b'));
         std::error_code ec;
-        auto largest = std::max(std::filesystem::file_size(file, ec), std::filesystem::file_size(dir / "preferences.db-wal", ec));
+        auto largest = std::max(std::filesystem::file_size(file, ec),
+                                std::filesystem::file_size(dir / "preferences.db-wal", ec));
         const rlimit limit{largest + 8192, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             return 10;
@@ -82,7 +83,8 @@ TEST_F(FailingWriteTest, AFullDiskLeavesTheFileAsItWas) {
         if (store->Flush()) {
             return 11;
         }
-        if (store->GetInt("level") != 2 || store->GetString("big").size() != 512 * 1024 || store->PendingChanges() != 2) {
+        if (store->GetInt("level") != 2 || store->GetString("big").size() != 512 * 1024 ||
+            store->PendingChanges() != 2) {
             return 12;
         }
         return engine::CrashLog().Contains("they stay pending") ? 0 : 13;

@@ -40,7 +40,8 @@ const DamageCase damages[] = {
          std::filesystem::remove(f);
          std::ofstream(f, std::ios::binary) << RandomBytes(size);
      }},
-    {"truncated to half", [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+    {"truncated to half",
+     [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
     {"truncated inside the header", [](const auto& f) { std::filesystem::resize_file(f, 60); }},
     // Page 2 is the table's root: a flipped page header breaks the tree.
     {"flipped bytes in a page header", [](const auto& f) { Overwrite(f, 4096, std::string(8, '\xA5')); }},
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, RecoveryTest, ::testing::ValuesIn(damages), []
     return name;
 });
 
-TEST(Backup, IsRefreshedOnEveryGoodOpenAndAFailedCopyIsNotLeftBehind) {
+TEST(Backup, IsRefreshedOnEveryGoodOpen) {
     testsupport::TempDir dir;
     const auto file = dir / "preferences.db";
     {

@@ -1,5 +1,6 @@
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+
+#include "engine/Log.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -25,9 +26,10 @@ struct StoreTest : ::testing::Test {
 };
 
 TEST_F(StoreTest, EveryKindRoundTripsThroughAReopen) {
-    const std::vector<std::pair<std::string, int32_t>> ints = {
-        {"zero", 0}, {"minus", -1}, {"min", std::numeric_limits<int32_t>::min()},
-        {"max", std::numeric_limits<int32_t>::max()}};
+    const std::vector<std::pair<std::string, int32_t>> ints = {{"zero", 0},
+                                                               {"minus", -1},
+                                                               {"min", std::numeric_limits<int32_t>::min()},
+                                                               {"max", std::numeric_limits<int32_t>::max()}};
     const std::vector<std::pair<std::string, float>> floats = {
         {"tenth", 0.1f},
         {"negzero", -0.0f},
@@ -45,9 +47,12 @@ TEST_F(StoreTest, EveryKindRoundTripsThroughAReopen) {
         {"long", std::string(100000, 'x')}};
     {
         auto store = Reopen();
-        for (const auto& [k, v] : ints) store->SetInt(k, v);
-        for (const auto& [k, v] : floats) store->SetFloat(k, v);
-        for (const auto& [k, v] : texts) store->SetString(k, v);
+        for (const auto& [k, v] : ints)
+            store->SetInt(k, v);
+        for (const auto& [k, v] : floats)
+            store->SetFloat(k, v);
+        for (const auto& [k, v] : texts)
+            store->SetString(k, v);
         store->SetInt("Key", 1); // keys are case-sensitive
         store->SetInt("key", 2);
         ASSERT_TRUE(store->Flush());
@@ -121,9 +126,9 @@ TEST_F(StoreTest, AWrongKindReadYieldsTheDefaultWithAWarning) {
         PrefKind stored;
         PrefKind asked;
     };
-    const Case cases[] = {{PrefKind::Int, PrefKind::Float},    {PrefKind::Int, PrefKind::String},
-                          {PrefKind::Float, PrefKind::Int},    {PrefKind::Float, PrefKind::String},
-                          {PrefKind::String, PrefKind::Int},   {PrefKind::String, PrefKind::Float}};
+    const Case cases[] = {{PrefKind::Int, PrefKind::Float},  {PrefKind::Int, PrefKind::String},
+                          {PrefKind::Float, PrefKind::Int},  {PrefKind::Float, PrefKind::String},
+                          {PrefKind::String, PrefKind::Int}, {PrefKind::String, PrefKind::Float}};
     auto store = PreferenceStore::InMemory();
     store->SetInt("i", 3);
     store->SetFloat("f", 1.5f);
@@ -146,7 +151,8 @@ TEST_F(StoreTest, AWrongKindReadYieldsTheDefaultWithAWarning) {
         EXPECT_TRUE(engine::EngineLog().Contains(PreferenceStore::WrongKindMessage(key, c.stored, c.asked)));
         EXPECT_EQ(store->KindOf(key), c.stored) << "a wrong read must not change the key";
     }
-    EXPECT_TRUE(engine::EngineLog().Contains("key \"s\" holds string but was read as float; using the default"));
+    EXPECT_TRUE(
+        engine::EngineLog().Contains("key \"s\" holds string but was read as float; using the default"));
 
     std::vector<std::string> reported;
     store->SetWrongKindReporter([&](std::string_view key, PrefKind stored, PrefKind asked) {
@@ -206,7 +212,8 @@ TEST_F(StoreTest, AnUnusablePathKeepsThePreferencesInMemoryAndFailsFlush) {
     EXPECT_EQ(store->GetInt("a"), 1);
     EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(engine::CrashLog().Contains("flush failed"));
-    EXPECT_TRUE(std::filesystem::is_directory(file)) << "nothing is moved aside for a file that is not damaged";
+    EXPECT_TRUE(std::filesystem::is_directory(file))
+        << "nothing is moved aside for a file that is not damaged";
 }
 
 TEST(InMemoryStore, FlushKeepsNothingAndSucceeds) {
