@@ -44,6 +44,19 @@ protected:
         gm = &screen->AddComponent<Managers::GameManager>();
     }
 
+    // A fresh game screen in the same world and store, as after reopening the screen.
+    void Restart() {
+        if (building != nullptr) {
+            world.DestroyImmediate(*building);
+            building = nullptr;
+        }
+        world.DestroyImmediate(*screen);
+        screen = &world.CreateObject("GameScreen");
+        screen->AddComponent<DataManager>();
+        refs = &screen->AddComponent<Managers::ReferenceManager>();
+        gm = &screen->AddComponent<Managers::GameManager>();
+    }
+
     void TearDown() override {
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
