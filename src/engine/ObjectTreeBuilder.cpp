@@ -74,7 +74,7 @@ Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json
     _error.clear();
     const std::string prefix = std::string(assetName) + ": ";
     GameObject* root = nullptr;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](std::string why) { // a copy: the readers holding it are cleared below
         if (root != nullptr) {
             world.DestroyImmediate(*root);
         }

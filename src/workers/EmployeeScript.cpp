@@ -9,9 +9,6 @@
 
 namespace Helpers {
 
-std::int32_t EmployeeScript::Walk = 0;
-std::int32_t EmployeeScript::WithObject = 1;
-
 void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
     _tempRotation = target + glm::vec3(0.001f);
     float boost = Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;

@@ -41,8 +41,9 @@ public:
     std::int32_t _targetIndex = 0;
     bool _canPlaceBrickWhileRotate = false;
     bool _isRotate = false;
-    static std::int32_t Walk;
-    static std::int32_t WithObject;
+    // Animator parameters (our animator names its parameters instead of hashing them).
+    static constexpr const char* Walk = "SimpleWalk";
+    static constexpr const char* WithObject = "WalkWithObject";
     glm::vec3 _pos{0.0f};
     engine::MeshRenderer* _brickMaterial = nullptr;
     bool IsMaterialUpdate = false;
