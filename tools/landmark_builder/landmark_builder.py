@@ -78,7 +78,9 @@ FAILOVER_ORDER = [1, 2, 5, 3, 4, 6, 9, 12, 13, 14, 16, 17, 18]
 
 
 def r3(v):
-    return round(v, 3)
+    """Three decimals, and whole numbers without a fraction, to keep the files small."""
+    v = round(v, 3)
+    return int(v) if v == int(v) else v
 
 
 def polygon_points(cx, cz, radius, sides, rot=0.0):
@@ -219,7 +221,7 @@ def plinth_for(radius):
 def piece_numbers(pieces):
     nums = []
     for x, y, z, yaw, sx in pieces:
-        nums += [r3(x), r3(y), r3(z), r3(yaw), sx, 0.5, 0.5]
+        nums += [r3(x), r3(y), r3(z), r3(yaw), r3(sx), 0.5, 0.5]
     return nums
 
 
@@ -361,7 +363,7 @@ def pile_pieces(origin, count, layers):
     per_layer = count // layers
     for i in range(count):
         layer, k = divmod(i, per_layer)
-        pieces += [r3(ox + (k % 5) * 1.05 - 2.1), r3(0.25 + layer * 0.5), r3(oz + (k // 5) * 0.55), 0.0, 1.0, 1.0, 1.0]
+        pieces += [r3(ox + (k % 5) * 1.05 - 2.1), r3(0.25 + layer * 0.5), r3(oz + (k // 5) * 0.55), 0, 1, 1, 1]
     return pieces
 
 
