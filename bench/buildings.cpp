@@ -1,10 +1,4 @@
 // Building a landmark from its asset and walking it item by item.
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <iterator>
-#include <memory>
-
 #include "buildings/BuildingAssetLoader.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
@@ -15,10 +9,16 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
 namespace {
 
 nlohmann::json ReadBuilding(int n) {
-    const auto file = engine::AssetService::FindDefaultRoot() / "buildings" / ("Building-" + std::to_string(n) + ".json");
+    const auto file =
+        engine::AssetService::FindDefaultRoot() / "buildings" / ("Building-" + std::to_string(n) + ".json");
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto parsed = engine::JsonParser::Parse(text);

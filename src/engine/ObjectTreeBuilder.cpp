@@ -67,8 +67,8 @@ bool ObjectTreeBuilder::BuildObject(World& world, const nlohmann::json& node, Ga
     return true;
 }
 
-Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree, std::string_view assetName,
-                                              GameObject* parent) {
+Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree,
+                                              std::string_view assetName, GameObject* parent) {
     _pending.clear();
     _later.clear();
     _error.clear();

@@ -1,8 +1,5 @@
 #include "gameplay/GameManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "buildings/BuildingAssetLoader.h"
 #include "buildings/BuildingCompleteScript.h"
 #include "buildings/BuildingManagerScript.h"
@@ -16,6 +13,9 @@
 #include "engine/MeshRenderer.h"
 #include "engine/PreferenceStore.h"
 #include "workers/EmployeeSpawner.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Managers {
 
@@ -50,7 +50,8 @@ engine::GameObject* GameManager::GetCurrentBrick(int workingGroupIndex) {
         ChangeBuildingPath(workingGroupIndex);
         auto* refs = ReferenceManager::Instance;
         if (refs != nullptr && workingGroupIndex < static_cast<int>(refs->buildingReferenceScript.size())) {
-            auto& batches = refs->buildingReferenceScript[static_cast<std::size_t>(workingGroupIndex)].indexList;
+            auto& batches =
+                refs->buildingReferenceScript[static_cast<std::size_t>(workingGroupIndex)].indexList;
             if (!batches.empty() && batches.front() == b.TempIndex) {
                 ChangeBrickMesh(workingGroupIndex);
                 b.TempIndex = 0;
@@ -125,7 +126,8 @@ void GameManager::ChangeBrickMesh(int workerGroupIndex) {
     if (auto* renderer = brick->GetComponent<engine::MeshRenderer>()) {
         tempBrickMaterial = engine::Material::Of(*renderer);
     }
-    BrickXSize = std::fabs(brick->transform().LocalScale().x - 0.5f) <= halfBrickTolerance + 1e-6f ? 0.5f : 1.0f;
+    BrickXSize =
+        std::fabs(brick->transform().LocalScale().x - 0.5f) <= halfBrickTolerance + 1e-6f ? 0.5f : 1.0f;
     if (UseGoldenBrick()) {
         return;
     }
@@ -180,7 +182,8 @@ void GameManager::StartWorking(int unit) {
         // The particle pool prepares wood and mirror pieces here once it exists.
         if (engine::GameObject* last = record.listOfDoorAndWindows.back()) {
             if (last->GetComponent<BuildingScripts::BuildingCompleteScript>() == nullptr) {
-                last->AddComponent<BuildingScripts::BuildingCompleteScript>().task = BuildingScripts::MyTask::OpenDoor;
+                last->AddComponent<BuildingScripts::BuildingCompleteScript>().task =
+                    BuildingScripts::MyTask::OpenDoor;
             }
         }
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "buildings/Bricks.h"
 #include "economy/Money.h"
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -11,7 +11,8 @@ namespace Helpers {
 
 void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
     _tempRotation = target + glm::vec3(0.001f);
-    float boost = Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
+    float boost =
+        Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
     glm::vec3 flat(_tempRotation.x, transform().Position().y, _tempRotation.z);
     engine::DoLookAt(transform(), flat, 0.1f / boost);
 }
@@ -38,7 +39,8 @@ void EmployeeScript::MoveInHouse() {
     if (manager != nullptr && workerGroupIndex >= 0 &&
         workerGroupIndex < static_cast<int>(manager->workerGroup.size())) {
         const auto& paths = manager->workerGroup[static_cast<std::size_t>(workerGroupIndex)].buildingPaths;
-        if (unitIndex >= 0 && unitIndex < static_cast<int>(paths.size()) && paths[static_cast<std::size_t>(unitIndex)]) {
+        if (unitIndex >= 0 && unitIndex < static_cast<int>(paths.size()) &&
+            paths[static_cast<std::size_t>(unitIndex)]) {
             ForwardPath = paths[static_cast<std::size_t>(unitIndex)]->pathTowardsInsideBuilding;
         }
     }

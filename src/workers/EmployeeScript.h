@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "workers/State.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
-
-#include "engine/Behaviour.h"
-#include "workers/State.h"
 
 namespace engine {
 class Animator;

@@ -1,13 +1,12 @@
+#include "buildings/BuildingPathScript.h"
+#include "engine/AssetService.h"
+#include "engine/JsonParser.h"
 #include "support/BuildingFixture.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <thread>
-
-#include "buildings/BuildingPathScript.h"
-#include "engine/AssetService.h"
-#include "engine/JsonParser.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -172,45 +171,65 @@ TEST_F(BuildingAssetTest, CorruptedCopiesNameTheField) {
         std::vector<std::string> mentions;
     } cases[] = {
         {"missing exit point",
-         [](nlohmann::json& t) { Component(Child(Child(t, "Group0"), "Unit0"), "Building4PathScript").erase("exitRoofPoint"); },
+         [](nlohmann::json& t) {
+             Component(Child(Child(t, "Group0"), "Unit0"), "Building4PathScript").erase("exitRoofPoint");
+         },
          {"Building4PathScript.exitRoofPoint", "missing"}},
         {"mistyped queue time",
-         [](nlohmann::json& t) { Component(Child(Child(t, "Group0"), "Unit0"), "BuildingUnitScript")["timeToComplete"] = "slow"; },
+         [](nlohmann::json& t) {
+             Component(Child(Child(t, "Group0"), "Unit0"), "BuildingUnitScript")["timeToComplete"] = "slow";
+         },
          {"BuildingUnitScript.timeToComplete", "expected a number"}},
         {"short queue path",
          [](nlohmann::json& t) {
-             auto& p = Component(Child(Child(t, "Group0"), "Unit0"), "Building4PathScript")["pathTowardsBricksFromFloor"];
+             auto& p = Component(Child(Child(t, "Group0"), "Unit0"),
+                                 "Building4PathScript")["pathTowardsBricksFromFloor"];
              p = nlohmann::json::array({0, 0, 0, 1, 0, 0, 2, 0, 0});
          },
          {"pathTowardsBricksFromFloor", "more than 10 waypoints", "has 3"}},
         {"queue path of exactly targetIndexForEmployee",
-         [](nlohmann::json& t) { Component(Child(Child(t, "Group0"), "Unit0"), "BuildingUnitScript")["targetIndexForEmployee"] = 14; },
+         [](nlohmann::json& t) {
+             Component(Child(Child(t, "Group0"), "Unit0"), "BuildingUnitScript")["targetIndexForEmployee"] =
+                 14;
+         },
          {"more than 14 waypoints", "has 14"}},
         {"brick numbers not in sevens",
          [](nlohmann::json& t) {
-             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["roofBricks"][0]["items"].push_back(1.0);
+             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["roofBricks"][0]["items"]
+                 .push_back(1.0);
          },
          {"roofBricks[0].items", "multiple of 7"}},
         {"empty floor list",
          [](nlohmann::json& t) {
-             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["thirdFloor"] = nlohmann::json::array();
+             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["thirdFloor"] =
+                 nlohmann::json::array();
          },
          {"mark 11 floors", "12 ramps"}},
         {"ramp naming no object",
-         [](nlohmann::json& t) { Component(Child(t, "Group0"), "Building4Ramps")["roofRamp"] = "Temporary/Ramps/nowhere"; },
+         [](nlohmann::json& t) {
+             Component(Child(t, "Group0"), "Building4Ramps")["roofRamp"] = "Temporary/Ramps/nowhere";
+         },
          {"Building4Ramps.roofRamp", "Temporary/Ramps/nowhere"}},
         {"ornament lists disagree",
-         [](nlohmann::json& t) { Component(Child(t, "Ornaments"), "BuildingOrnamentScript")["progressValue"].erase(0); },
+         [](nlohmann::json& t) {
+             Component(Child(t, "Ornaments"), "BuildingOrnamentScript")["progressValue"].erase(0);
+         },
          {"BuildingOrnamentScript", "disagree in length"}},
         {"unit lists disagree",
          [](nlohmann::json& t) {
-             Component(Child(t, "Manager"), "BuildingManagerScript")["workerGroup"][0]["buildingUnits"].push_back("Group0/Unit0");
+             Component(Child(t, "Manager"), "BuildingManagerScript")["workerGroup"][0]["buildingUnits"]
+                 .push_back("Group0/Unit0");
          },
          {"workerGroup[0]", "disagree in length"}},
-        {"unknown component", [](nlohmann::json& t) { Child(t, "Doors")["components"] = {{{"type", "DoorScrpt"}}}; },
+        {"unknown component",
+         [](nlohmann::json& t) {
+             Child(t, "Doors")["components"] = {{{"type", "DoorScrpt"}}};
+         },
          {"unknown component type \"DoorScrpt\""}},
         {"door on an object without a door",
-         [](nlohmann::json& t) { Component(Child(t, "Manager"), "BuildingManagerScript")["doorScript"] = {"Ornaments"}; },
+         [](nlohmann::json& t) {
+             Component(Child(t, "Manager"), "BuildingManagerScript")["doorScript"] = {"Ornaments"};
+         },
          {"doorScript[0]", "has no DoorScript"}},
     };
     const nlohmann::json pristine = ReadJson(AssetFile(4));

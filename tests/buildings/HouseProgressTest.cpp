@@ -1,6 +1,6 @@
-#include "support/BuildingFixture.h"
-
 #include "buildings/HouseProgress.h"
+
+#include "support/BuildingFixture.h"
 #include "workers/EmployeeSpawner.h"
 
 class HouseProgressTest : public BuildingFixture {
@@ -13,7 +13,8 @@ protected:
         o.SetActive(false);
         auto& h = o.AddComponent<UiScripts::HouseProgress>();
         auto part = [&](const char* name) { return &world.CreateObject(name, &o); };
-        parts = {part("active"), part("inactive"), part("workers"), part("done"), part("locked"), part("unlocked")};
+        parts = {part("active"), part("inactive"), part("workers"),
+                 part("done"),   part("locked"),   part("unlocked")};
         h.activePanel = parts.active;
         h.deactivePanel = parts.inactive;
         h.workerCount = parts.workers;
@@ -31,7 +32,8 @@ TEST_F(HouseProgressTest, ShowsCompletedCurrentAndLockedLandmarks) {
         int index;
         bool active, inactive, workers, done, locked;
         bool refreshed;
-    } cases[] = {{0, true, false, false, true, false, false}, {1, true, false, true, false, false, true},
+    } cases[] = {{0, true, false, false, true, false, false},
+                 {1, true, false, true, false, false, true},
                  {2, false, true, false, false, true, false}};
     for (const auto& c : cases) {
         Parts p{};
@@ -45,7 +47,8 @@ TEST_F(HouseProgressTest, ShowsCompletedCurrentAndLockedLandmarks) {
         EXPECT_EQ(p.locked->ActiveSelf(), c.locked);
         EXPECT_EQ(p.unlocked->ActiveSelf(), !c.locked);
         EXPECT_EQ(item->_canUpdate, c.refreshed);
-        EXPECT_EQ(item->txtMyIDColor, c.locked ? UiScripts::HouseProgress::grey : UiScripts::HouseProgress::white);
+        EXPECT_EQ(item->txtMyIDColor,
+                  c.locked ? UiScripts::HouseProgress::grey : UiScripts::HouseProgress::white);
         if (c.index == 0) {
             EXPECT_FLOAT_EQ(item->fillBar, 1.0f);
         }
@@ -53,7 +56,8 @@ TEST_F(HouseProgressTest, ShowsCompletedCurrentAndLockedLandmarks) {
 }
 
 TEST_F(HouseProgressTest, CurrentLandmarkFollowsPlacedItemsAndWorkers) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {6}}, {"roofBricks", {2}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {6}}, {"roofBricks", {2}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     auto& spawner = screen->AddComponent<Managers::EmployeeSpawner>();
     spawner.MaxEmployeesSpawn = 20;
     gm->countIndex = 4;

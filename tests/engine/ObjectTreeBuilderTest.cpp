@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/ObjectTreeBuilder.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ObjectTreeBuilder.h"
 #include "engine/World.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,18 +25,19 @@ protected:
 
     void SetUp() override {
         registry.RegisterEngineTypes();
-        registry.Register("Follower", [](engine::GameObject& o, engine::FieldReader& f, engine::ObjectTreeBuilder& b) {
-            auto& c = o.AddComponent<Follower>();
-            c.speed = f.Float("speed", 1.5f);
-            engine::GameObject* target = f.Object("target");
-            b.Later([f, target, &c]() mutable {
-                c.target = target;
-                c.look = target != nullptr ? target->GetComponent<engine::MeshRenderer>() : nullptr;
-                if (target != nullptr && c.look == nullptr) {
-                    f.Fail("target", "has no MeshRenderer");
-                }
+        registry.Register(
+            "Follower", [](engine::GameObject& o, engine::FieldReader& f, engine::ObjectTreeBuilder& b) {
+                auto& c = o.AddComponent<Follower>();
+                c.speed = f.Float("speed", 1.5f);
+                engine::GameObject* target = f.Object("target");
+                b.Later([f, target, &c]() mutable {
+                    c.target = target;
+                    c.look = target != nullptr ? target->GetComponent<engine::MeshRenderer>() : nullptr;
+                    if (target != nullptr && c.look == nullptr) {
+                        f.Fail("target", "has no MeshRenderer");
+                    }
+                });
             });
-        });
     }
 
     engine::Outcome<engine::GameObject*> Build(const nlohmann::json& tree) {
@@ -84,7 +86,8 @@ TEST_F(ObjectTreeBuilderTest, BuildsObjectsTransformsAndComponentsWithLaterRefer
     EXPECT_EQ(follower->target, &head);
     EXPECT_EQ(follower->look, renderer);
     EXPECT_FLOAT_EQ(follower->speed, 1.5f);
-    EXPECT_FLOAT_EQ(root.transform().Find("Sun")->gameObject().GetComponent<engine::Light>()->intensity, 0.5f);
+    EXPECT_FLOAT_EQ(root.transform().Find("Sun")->gameObject().GetComponent<engine::Light>()->intensity,
+                    0.5f);
 }
 
 TEST_F(ObjectTreeBuilderTest, FailuresNameTheAssetObjectAndFieldAndLeaveNothing) {
@@ -97,17 +100,24 @@ TEST_F(ObjectTreeBuilderTest, FailuresNameTheAssetObjectAndFieldAndLeaveNothing)
          "Test-asset: Root/Body.name: missing"},
         {"mistyped position", [](nlohmann::json& t) { t["children"][1]["pos"] = "up"; },
          "Test-asset: Root/Body.pos: expected an array of numbers, found a string"},
-        {"short position", [](nlohmann::json& t) { t["children"][1]["pos"] = {1, 2}; },
+        {"short position",
+         [](nlohmann::json& t) {
+             t["children"][1]["pos"] = {1, 2};
+         },
          "Test-asset: Root/Body.pos: expected 3 numbers, found 2"},
         {"unknown type", [](nlohmann::json& t) { t["children"][2]["components"][0]["type"] = "Lamp"; },
          "Test-asset: Root/Sun: unknown component type \"Lamp\""},
-        {"unknown mesh", [](nlohmann::json& t) { t["children"][1]["children"][0]["components"][0]["mesh"] = "teapot"; },
+        {"unknown mesh",
+         [](nlohmann::json& t) { t["children"][1]["children"][0]["components"][0]["mesh"] = "teapot"; },
          "Test-asset: Root/Body/Head: MeshRenderer.mesh: unknown mesh \"teapot\""},
-        {"reference to nothing", [](nlohmann::json& t) { t["children"][0]["components"][0]["target"] = "Body/Tail"; },
+        {"reference to nothing",
+         [](nlohmann::json& t) { t["children"][0]["components"][0]["target"] = "Body/Tail"; },
          "Test-asset: Root/Follower: Follower.target: no object at \"Body/Tail\""},
-        {"reference to the wrong kind", [](nlohmann::json& t) { t["children"][0]["components"][0]["target"] = "Sun"; },
+        {"reference to the wrong kind",
+         [](nlohmann::json& t) { t["children"][0]["components"][0]["target"] = "Sun"; },
          "Test-asset: Root/Follower: Follower.target: has no MeshRenderer"},
-        {"mistyped optional member", [](nlohmann::json& t) { t["children"][0]["components"][0]["speed"] = true; },
+        {"mistyped optional member",
+         [](nlohmann::json& t) { t["children"][0]["components"][0]["speed"] = true; },
          "Test-asset: Root/Follower: Follower.speed: expected a number, found a boolean"},
         {"not an object", [](nlohmann::json& t) { t = nlohmann::json::array(); },
          "Test-asset: the object tree is not a JSON object"},
