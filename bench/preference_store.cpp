@@ -1,6 +1,7 @@
 // Preference store costs: a save's flush, a whole play-state rewrite and the start-up open.
 // The database lives under the system temp directory (TMPDIR), so point TMPDIR at the disk
 // you care about: the FULL sync level pays for a real fsync there.
+#include "BenchDir.h"
 #include "engine/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -12,22 +13,6 @@ using engine::PreferenceStore;
 using engine::SyncLevel;
 
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plinthor-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::filesystem::path File() const { return _path / "preferences.db"; }
-
-private:
-    std::filesystem::path _path;
-};
 
 void Fill(PreferenceStore& store, int keys) {
     for (int i = 0; i < keys; ++i) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Moments as the round-trip text "O": the local date and time with seven fractional
+// digits and the local offset from universal time, as in 2026-12-23T08:34:09.1234567+01:00.
+// It also owns the wall clock the game reads moments from, so tests can move time.
+class RoundTripTime {
+public:
+    // 100-nanosecond ticks, the resolution of the text.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    // An instant, counted in universal time; the offset only matters for the text.
+    using Moment = std::chrono::time_point<std::chrono::system_clock, Ticks>;
+    using Clock = std::function<Moment()>;
+
+    static Moment Now();
+    // Replaces the wall clock; an empty function puts the real one back.
+    static void SetClock(Clock clock);
+
+    // The text of a moment at the local offset in force at that moment.
+    static std::string Format(Moment moment);
+    static std::string Format(Moment moment, std::chrono::minutes offset);
+    // Local time minus universal time at a moment, in whole minutes.
+    static std::chrono::minutes LocalOffset(Moment moment);
+
+    // Reads the text exactly: every digit and separator in its place, a date that
+    // exists, a time of day below 24:00, an offset of ±hh:mm up to 14 hours (or "Z"
+    // for universal time) and nothing after it. On failure returns nothing and says
+    // why in `error`.
+    static std::optional<Moment> Parse(std::string_view text, std::string& error);
+};
