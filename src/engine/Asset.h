@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/AudioClip.h"
-#include "engine/Image.h"
+#include "engine/DecodedImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,10 +17,10 @@ namespace engine {
 struct Asset {
     std::string key;
     std::filesystem::path path;
-    std::variant<nlohmann::json, Image, AudioClip> data;
+    std::variant<nlohmann::json, DecodedImage, AudioClip> data;
 
     const nlohmann::json* Template() const { return std::get_if<nlohmann::json>(&data); }
-    const Image* AsImage() const { return std::get_if<Image>(&data); }
+    const DecodedImage* AsImage() const { return std::get_if<DecodedImage>(&data); }
     const AudioClip* AsAudio() const { return std::get_if<AudioClip>(&data); }
 };
 

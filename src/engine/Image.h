@@ -1,15 +1,36 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/Graphic.h"
 
 namespace engine {
 
-// Decoded pixels, 8 bits per channel, red-green-blue-alpha, rows top first.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
+// A sprite (or a plain colour without one), optionally filled in part.
+class Image : public Cloneable<Image, Graphic> {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    std::string sprite;              // asset name; empty draws a plain rectangle
+    glm::vec2 spriteSize{0.0f};      // the sprite's pixel size, set by whoever assigns it
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom,
+    // 1 right, 2 top, 3 left (where the fill starts).
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+
+    // Sizes the rectangle to the sprite's pixel size.
+    void SetNativeSize();
+
+private:
+    float _fillAmount = 1.0f;
 };
 
 } // namespace engine

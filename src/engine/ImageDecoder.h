@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Image.h"
+#include "engine/DecodedImage.h"
 #include "engine/Outcome.hpp"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class ImageDecoder {
 public:
     static constexpr int maxSide = 8192;
 
-    static Outcome<Image> Decode(std::span<const std::uint8_t> bytes);
+    static Outcome<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace engine

@@ -328,8 +328,8 @@ void World::RunFixedSteps() {
     while (_fixedAccumulator >= step && n < kMaxFixedSteps) {
         _fixedAccumulator -= step;
         ForEachActive([](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& s : _systems) {
-            s->FixedStep(*this, step);
+                for (std::size_t i = 0; i < _systems.size(); ++i) {
+            _systems[i]->FixedStep(*this, step);
         }
         ++n;
     }
@@ -350,21 +350,22 @@ void World::Step(float dt) {
     ++_time.frameCount;
 
     _mainThread.Pump();
-    for (auto& s : _systems) {
-        s->BeginFrame(*this);
+    // By index: a hook may add a system (services are created on first use).
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->BeginFrame(*this);
     }
     RunStarts();
     RunFixedSteps();
     ForEachActive([](Behaviour& b) { b.Update(); });
-    for (auto& s : _systems) {
-        s->AfterUpdate(*this);
+        for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->AfterUpdate(*this);
     }
     _scheduler->Run();
     _routines->RunFrame();
     _tweens->Update(_time.deltaTime, dt);
     ForEachActive([](Behaviour& b) { b.LateUpdate(); });
-    for (auto& s : _systems) {
-        s->AfterLateUpdate(*this);
+        for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->AfterLateUpdate(*this);
     }
     _routines->RunEndOfFrame();
     ProcessDestroyQueue();

@@ -1,0 +1,68 @@
+#include "engine/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Audio& Audio::Of(World& world) {
+    if (auto* a = world.GetSystem<Audio>()) {
+        return *a;
+    }
+    return world.AddSystem<Audio>(world);
+}
+
+void Audio::SetListenerVolume(float volume) {
+    _listenerVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::size_t Audio::PlayCount(const std::string& clipName) const {
+    return static_cast<std::size_t>(std::count_if(_history.begin(), _history.end(), [&](const AudioEvent& e) {
+        return e.kind == AudioEvent::Kind::Play && e.clipName == clipName;
+    }));
+}
+
+std::vector<AudioEvent> Audio::TakePending() {
+    std::vector<AudioEvent> out;
+    out.swap(_pending);
+    return out;
+}
+
+void Audio::Record(AudioEvent e) {
+    e.id = _nextId++;
+    e.frame = _world.time().frameCount;
+    e.time = _world.time().unscaledTime;
+    _history.push_back(e);
+    while (_history.size() > kHistoryLimit) {
+        _history.pop_front();
+    }
+    // Nobody mixing (tests, headless runs): keep only as much as the history.
+    if (_pending.size() >= kHistoryLimit) {
+        _pending.erase(_pending.begin());
+    }
+    _pending.push_back(std::move(e));
+}
+
+void Audio::RecordPlay(AudioSource& source, const AudioClipRef& clip, float volume, bool loop, bool oneShot) {
+    AudioEvent e;
+    e.kind = AudioEvent::Kind::Play;
+    e.source = static_cast<Component*>(&source);
+    e.clipName = clip ? clip->name : std::string();
+    e.clip = clip;
+    e.volume = volume;
+    e.loop = loop;
+    e.oneShot = oneShot;
+    Record(std::move(e));
+}
+
+void Audio::RecordStop(AudioSource& source) {
+    AudioEvent e;
+    e.kind = AudioEvent::Kind::Stop;
+    e.source = static_cast<Component*>(&source);
+    Record(std::move(e));
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/CollisionShape.h"
+
+namespace engine {
+
+class Physics;
+
+// A volume on its object's transform that ray casts hit and that triggers
+// detect. It takes part while it is enabled and its object is active: it joins
+// the world's physics when enabled and leaves it when disabled.
+class Collider : public Behaviour {
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger) {}
+
+    // A trigger is passed through; it reports solid colliders entering and leaving it.
+    bool isTrigger = false;
+
+    virtual CollisionShape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Colliders this one overlaps now (triggers for a solid collider, solid
+    // colliders for a trigger); kept by Physics.
+    const std::vector<Collider*>& Touching() const { return _touching; }
+
+private:
+    friend class Physics;
+    std::size_t _physicsIndex = 0;
+    bool _inPhysics = false;
+    std::vector<Collider*> _touching;
+};
+
+} // namespace engine

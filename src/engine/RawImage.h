@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+// A texture drawn as it is: video frames, downloaded pictures. The texture is
+// an opaque handle that the frontend fills and reads (0 = none).
+class RawImage : public Cloneable<RawImage, Graphic> {
+public:
+    std::uintptr_t texture = 0;
+    std::string textureName; // an asset texture shown while `texture` is 0
+};
+
+} // namespace engine

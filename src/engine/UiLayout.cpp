@@ -1,0 +1,169 @@
+#include "engine/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+// Maps a rectangle's own units to screen pixels: pixel = origin + scale * local.
+struct Frame {
+    glm::vec2 origin{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::vec2 size{0.0f};
+    float rotation = 0.0f;
+};
+
+Frame ChildFrame(const Frame& parent, const GameObject& child) {
+    const auto* rect = child.GetComponent<RectTransform>();
+    const Transform& t = child.transform();
+    Frame f = parent;
+    f.rotation = parent.rotation + t.LocalEulerAngles().z;
+    if (rect == nullptr) {
+        return f;
+    }
+    glm::vec2 lo = parent.size * rect->anchorMin;
+    glm::vec2 hi = parent.size * rect->anchorMax;
+    glm::vec2 size = hi - lo + rect->sizeDelta;
+    glm::vec2 pivotAt = lo + (hi - lo) * rect->pivot + glm::vec2(t.LocalPosition());
+    glm::vec2 k(t.LocalScale());
+    f.origin = parent.origin + parent.scale * (pivotAt - k * size * rect->pivot);
+    f.scale = parent.scale * k;
+    f.size = size;
+    return f;
+}
+
+UiElement ToElement(GameObject& object, Canvas& canvas, const Frame& f) {
+    glm::vec2 a = f.origin;
+    glm::vec2 b = f.origin + f.scale * f.size;
+    return UiElement{&object, &canvas, UiRect{glm::min(a, b), glm::max(a, b)}, glm::abs(f.scale), f.rotation};
+}
+
+void Walk(GameObject& object, Canvas& canvas, const Frame& frame, std::vector<UiElement>& out) {
+    for (Transform* child : object.transform().Children()) {
+        GameObject& c = child->gameObject();
+        if (!c.ActiveInHierarchy() || c.GetComponent<Canvas>() != nullptr) {
+            continue; // a nested canvas lays itself out
+        }
+        Frame f = ChildFrame(frame, c);
+        out.push_back(ToElement(c, canvas, f));
+        Walk(c, canvas, f, out);
+    }
+}
+
+Frame RootFrame(const Canvas& canvas) {
+    Frame f;
+    f.scale = glm::vec2(canvas.ScaleFactor());
+    f.size = canvas.Size();
+    return f;
+}
+
+Selectable* OwningControl(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
+        if (auto* s = t->gameObject().GetComponent<Selectable>(); s != nullptr && s->IsActiveAndEnabled()) {
+            return s;
+        }
+        if (t->gameObject().GetComponent<Canvas>() != nullptr) {
+            break;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::vector<UiElement> UiLayout::Layout(const World& world) {
+    std::vector<UiElement> out;
+    for (Canvas* canvas : Canvas::Active(world)) {
+        GameObject& root = canvas->gameObject();
+        Frame f = RootFrame(*canvas);
+        out.push_back(ToElement(root, *canvas, f));
+        Walk(root, *canvas, f, out);
+    }
+    return out;
+}
+
+std::optional<UiRect> UiLayout::ScreenRect(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::vector<const GameObject*> chain;
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->IsActiveAndEnabled()) {
+            canvas = c;
+            break;
+        }
+        chain.push_back(&t->gameObject());
+    }
+    if (canvas == nullptr) {
+        return std::nullopt;
+    }
+    Frame f = RootFrame(*canvas);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        f = ChildFrame(f, **it);
+    }
+    glm::vec2 a = f.origin;
+    glm::vec2 b = f.origin + f.scale * f.size;
+    return UiRect{glm::min(a, b), glm::max(a, b)};
+}
+
+std::vector<UiDrawItem> UiLayout::DrawList(const World& world) {
+    std::vector<UiDrawItem> out;
+    for (const UiElement& e : Layout(world)) {
+        Selectable* control = e.object->GetComponent<Selectable>();
+        glm::vec4 tint = control != nullptr && control->IsActiveAndEnabled() ? control->Tint() : glm::vec4(1.0f);
+        for (Graphic* g : e.object->GetComponents<Graphic>()) {
+            if (!g->enabled) {
+                continue;
+            }
+            UiDrawItem item;
+            item.element = e;
+            item.color = g->color * tint;
+            if (auto* image = dynamic_cast<Image*>(g)) {
+                item.kind = UiDrawItem::Kind::Image;
+                item.image = image;
+            } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+                item.kind = UiDrawItem::Kind::RawImage;
+                item.rawImage = raw;
+            } else if (auto* text = dynamic_cast<Text*>(g)) {
+                item.kind = UiDrawItem::Kind::Text;
+                item.text = text;
+            } else {
+                continue;
+            }
+            out.push_back(item);
+        }
+    }
+    return out;
+}
+
+GameObject* UiLayout::RaycastTarget(const World& world, const glm::vec2& screen) {
+    std::vector<UiElement> elements = Layout(world);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->rect.Contains(screen)) {
+            continue;
+        }
+        auto graphics = it->object->GetComponents<Graphic>();
+        bool takesInput = std::any_of(graphics.begin(), graphics.end(),
+                                      [](const Graphic* g) { return g->enabled && g->raycastTarget; });
+        if (!takesInput) {
+            continue;
+        }
+        if (Selectable* control = OwningControl(*it->object); control != nullptr && !control->interactable) {
+            continue;
+        }
+        return it->object;
+    }
+    return nullptr;
+}
+
+} // namespace engine
