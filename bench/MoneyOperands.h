@@ -69,7 +69,8 @@ inline bool WriteMoneyOperands(const std::string& path, const std::vector<MoneyO
 }
 
 // The operands of a file written above, or nothing (with the reason) if it is not one.
-inline std::optional<std::vector<MoneyOperand>> ReadMoneyOperands(const std::string& path, std::string& error) {
+inline std::optional<std::vector<MoneyOperand>> ReadMoneyOperands(const std::string& path,
+                                                                  std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot open " + path;

@@ -6,12 +6,11 @@
 //   money --write-operands=FILE        writes the built-in operands and exits
 //   money --operands=FILE --mix-total  runs the brick mix once and prints its total as JSON
 
-#include "MoneyOperands.h"
-
 #include "economy/Money.h"
 
-#include <benchmark/benchmark.h>
+#include "MoneyOperands.h"
 
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,28 +41,27 @@ void Load(const std::vector<MoneyOperand>& raw) {
     }
 }
 
-// One step of a placed brick: earn, then see whether the next price is affordable.
-struct BrickMix {
-    Money totalMoney;
-    std::size_t affordable = 0;
-
-    void Step(std::size_t i) {
-        totalMoney = Money::Add(totalMoney, Money::Multiply(operands.amounts[i], operands.factors[i]));
-        affordable += Money::CanMinus(totalMoney, operands.amounts[(i + 1) & mask]) ? 1 : 0;
-    }
-};
+// One step of a placed brick: earn, then see whether the next price is
+// affordable. The caller keeps the total and the count in locals, as the
+// plain-double floor does.
+[[gnu::always_inline]] inline void BrickStep(Money& totalMoney, std::size_t& affordable, const Money* amounts,
+                                             const double* factors, std::size_t i) {
+    totalMoney = Money::Add(totalMoney, Money::Multiply(amounts[i], factors[i]));
+    affordable += Money::CanMinus(totalMoney, amounts[(i + 1) & mask]) ? 1 : 0;
+}
 
 // Passes of the check run; the peer runs the same count.
 constexpr int mixPasses = 16;
 
 void PrintMixTotal() {
-    BrickMix mix;
+    Money totalMoney;
+    std::size_t affordable = 0;
     for (int pass = 0; pass < mixPasses; ++pass) {
         for (std::size_t i = 0; i < moneyOperandCount; ++i) {
-            mix.Step(i);
+            BrickStep(totalMoney, affordable, operands.amounts.data(), operands.factors.data(), i);
         }
     }
-    std::printf("{\"total\":%s,\"affordable\":%zu,\"steps\":%zu}\n", mix.totalMoney.ToJson().c_str(), mix.affordable,
+    std::printf("{\"total\":%s,\"affordable\":%zu,\"steps\":%zu}\n", totalMoney.ToJson().c_str(), affordable,
                 mixPasses * moneyOperandCount);
 }
 
@@ -133,23 +131,28 @@ void ToStringDouble(benchmark::State& state) {
 }
 
 void BrickMixMoney(benchmark::State& state) {
-    BrickMix mix;
+    const Money* amounts = operands.amounts.data();
+    const double* factors = operands.factors.data();
+    Money totalMoney;
+    std::size_t affordable = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        mix.Step(i);
+        BrickStep(totalMoney, affordable, amounts, factors, i);
+        benchmark::DoNotOptimize(totalMoney.value);
         i = (i + 1) & mask;
     }
-    const std::size_t affordable = mix.affordable;
     benchmark::DoNotOptimize(affordable);
 }
 
 void BrickMixDouble(benchmark::State& state) {
+    const double* units = operands.units.data();
+    const double* factors = operands.factors.data();
     double totalMoney = 0.0;
     std::size_t affordable = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        totalMoney = totalMoney + operands.units[i] * operands.factors[i];
-        affordable += totalMoney >= operands.units[(i + 1) & mask] ? 1 : 0;
+        totalMoney = totalMoney + units[i] * factors[i];
+        affordable += totalMoney >= units[(i + 1) & mask] ? 1 : 0;
         benchmark::DoNotOptimize(totalMoney);
         i = (i + 1) & mask;
     }

@@ -5,10 +5,9 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -17,14 +16,18 @@ using money_scale::pow1000;
 
 constexpr int maxPrefix = static_cast<int>(MoneyPrefix::MAX);
 
-int PrefixNumber(const Money& m) { return static_cast<int>(m.moneyPrefix); }
+int PrefixNumber(const Money& m) {
+    return static_cast<int>(m.moneyPrefix);
+}
 
 std::string Describe(const Money& m) {
     return "value " + std::to_string(m.value) + ", prefix " + std::to_string(PrefixNumber(m));
 }
 
 // The message of an operation refused because of this operand.
-std::string UnusableOperand(const Money& bad) { return "amount is not a number it can use (" + Describe(bad) + ")"; }
+std::string UnusableOperand(const Money& bad) {
+    return "amount is not a number it can use (" + Describe(bad) + ")";
+}
 
 void LogFailure(std::string_view fixedText, const std::string& message) {
     engine::EngineLog().Error(std::string(fixedText) + message);
@@ -62,19 +65,19 @@ Money Money::NormaliseFurther(Money m) {
     return m;
 }
 
-double Money::PurgeRefused(const Money& m) {
+double Money::PurgeRefused(Money m) {
     LogFailure("Exception occur at purge m 227 line  ", UnusableOperand(m));
     return m.value;
 }
 
 // The fallback of the arithmetic operations is the left operand, normalised:
 // rebuilding it from its fields does exactly that.
-Money Money::Refused(std::string_view failureText, const Money& a, const Money& b) {
+Money Money::Refused(std::string_view failureText, Money a, Money b) {
     LogFailure(failureText, UnusableOperand(Usable(a) ? b : a));
     return {a.value, a.moneyPrefix};
 }
 
-bool Money::CanMinusRefused(const Money& m1, const Money& m2) {
+bool Money::CanMinusRefused(Money m1, Money m2) {
     LogFailure("Exception occur at CanMinus line 296 ", UnusableOperand(Usable(m1) ? m2 : m1));
     return true;
 }
@@ -93,7 +96,8 @@ Money operator*(const Money& a, float factor) {
 
 Money& operator-(Money& a, const Money& b) {
     if (!Money::Usable(a) || !Money::Usable(b)) {
-        LogFailure("exception occur at money operator-  255 line ", UnusableOperand(Money::Usable(a) ? b : a));
+        LogFailure("exception occur at money operator-  255 line ",
+                   UnusableOperand(Money::Usable(a) ? b : a));
         Money::UpdateToConvention(a);
         return a;
     }
@@ -113,7 +117,9 @@ Money& operator-(Money& a, const Money& b) {
     return a;
 }
 
-std::string Money::ToString() const { return FormatMoneyText(value, moneyPrefix, engine::DecimalSeparator()); }
+std::string Money::ToString() const {
+    return FormatMoneyText(value, moneyPrefix, engine::DecimalSeparator());
+}
 
 std::int32_t Money::ToInt() const {
     const double units = std::trunc(Purge());

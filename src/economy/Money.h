@@ -3,6 +3,7 @@
 #include "economy/MoneyPrefix.h"
 #include "economy/MoneyScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -88,9 +89,10 @@ private:
 
     // The cold halves of the operations above, out of line.
     [[gnu::cold]] static Money NormaliseFurther(Money m);
-    [[gnu::cold]] static Money Refused(std::string_view failureText, const Money& a, const Money& b);
-    [[gnu::cold]] static double PurgeRefused(const Money& m);
-    [[gnu::cold]] static bool CanMinusRefused(const Money& m1, const Money& m2);
+    // By value, so that a caller's amounts need not leave registers for them.
+    [[gnu::cold]] static Money Refused(std::string_view failureText, Money a, Money b);
+    [[gnu::cold]] static double PurgeRefused(Money m);
+    [[gnu::cold]] static bool CanMinusRefused(Money m1, Money m2);
 
     static bool Usable(const Money& m) {
         return std::isfinite(m.value) && IsMoneyPrefix(static_cast<std::int64_t>(m.moneyPrefix));
@@ -101,100 +103,115 @@ private:
     }
     // A mantissa at a known prefix, normalised: the usual single step inline,
     // anything else through slow().
-    template <typename Slow>
-    static Money Settle(double mantissa, std::int64_t prefix, Slow slow);
-    static Money Raw(double mantissa, std::int64_t prefix) {
+    template <typename Slow> static Money Settle(double mantissa, std::uint32_t prefix, Slow slow);
+    static Money Raw(double mantissa, std::uint32_t prefix) {
         Money m;
         m.value = mantissa;
         m.moneyPrefix = static_cast<MoneyPrefix>(prefix);
         return m;
     }
-    // A result at a prefix, normalised; below zero, rebuilt from units at `EMPTY`.
-    static Money AtPrefix(double mantissa, MoneyPrefix prefix, double units);
-    static Money Sum(const Money& a, const Money& b);
+    static Money Sum(const Money& a, const Money& b, std::string_view failureText);
+    // a's mantissa scaled at a's prefix; units(Units(a)) is the same result in units.
+    template <typename UnitsOf>
+    static Money Scaled(const Money& a, double mantissa, UnitsOf units, std::string_view failureText);
 };
 
 // The operations below run for every placed brick and every screen refresh, so
 // they are inline and keep their refusals and rare cases out of line.
 
 template <typename Slow>
-inline Money Money::Settle(double mantissa, std::int64_t prefix, Slow slow) {
-    constexpr std::int64_t top = static_cast<std::int64_t>(MoneyPrefix::MAX);
+[[gnu::always_inline]] inline Money Money::Settle(double mantissa, std::uint32_t prefix, Slow slow) {
+    constexpr std::uint32_t top = static_cast<std::uint32_t>(MoneyPrefix::MAX);
     // Results of sums and scalings are at most one step from normal form.
     if (mantissa >= 1.0 && mantissa < 1e6) {
         // Branch-free, since whether a result needs the step is a coin toss.
-        const int up = (mantissa >= 1000.0) & (prefix < top);
-        const double stepped = mantissa / (1.0 + 999.0 * up); // by 1 or by exactly 1000
+        const std::uint32_t up = (mantissa >= 1000.0) & (prefix < top);
+        const double stepped = mantissa / money_scale::stepDivisors[up];
         if (stepped < 1000.0 || prefix == top) {
             return Raw(stepped, prefix + up);
         }
-    } else if (prefix == top && mantissa >= 1e6 && mantissa <= std::numeric_limits<double>::max()) {
+    } else if (prefix == top && mantissa >= 1e6 && mantissa <= std::numeric_limits<double>::max())
+        [[likely]] { // kept on the straight path: a balance at `MAX` stays there for every later sum
         return Raw(mantissa, top);
     }
     return slow();
 }
 
 inline void Money::UpdateToConvention(Money& m) {
-    const auto prefix = static_cast<std::int64_t>(m.moneyPrefix);
-    if (!IsMoneyPrefix(prefix)) [[unlikely]] {
+    const auto prefix = static_cast<std::uint32_t>(m.moneyPrefix);
+    if (prefix > static_cast<std::uint32_t>(MoneyPrefix::MAX)) [[unlikely]] {
         m = NormaliseFurther(m);
         return;
     }
     m = Settle(m.value, prefix, [&m] { return NormaliseFurther(m); });
 }
 
-inline Money::Money(double value) : value(value) { UpdateToConvention(*this); }
+inline Money::Money(double value) : value(value) {
+    UpdateToConvention(*this);
+}
 
 inline Money::Money(double value, MoneyPrefix prefix) : value(value), moneyPrefix(prefix) {
     UpdateToConvention(*this);
 }
 
-inline Money Money::AtPrefix(double mantissa, MoneyPrefix prefix, double units) {
-    const auto number = static_cast<std::int64_t>(prefix);
-    return Settle(mantissa, number, [=] {
-        // Negative or not a number: the units path gives a negative its place, or refuses NaN.
-        return mantissa >= 0.0 ? NormaliseFurther(Raw(mantissa, number)) : Money(units);
-    });
-}
+// The operations check their operands only when the result is not plainly
+// fine: a mantissa that is not finite makes the result not finite too, so it
+// always reaches the slow path, which tells a refused operand from an overflow.
 
-inline Money Money::Sum(const Money& a, const Money& b) {
-    const bool aHigher = a.moneyPrefix >= b.moneyPrefix;
-    const Money& high = aHigher ? a : b;
-    const Money& low = aHigher ? b : a;
-    const auto prefix = static_cast<std::int64_t>(high.moneyPrefix);
-    const auto steps = static_cast<std::size_t>(prefix - static_cast<std::int64_t>(low.moneyPrefix));
-    const double mantissa = high.value + low.value * money_scale::inversePow1000[steps];
+[[gnu::always_inline]] inline Money Money::Sum(const Money& a, const Money& b, std::string_view failureText) {
+    // Both operands are brought to the larger prefix; one of the two scales is
+    // exactly 1. Which operand is larger is a coin toss, and this form needs
+    // no branch on it.
+    const auto aPrefix = static_cast<std::uint32_t>(a.moneyPrefix);
+    const auto bPrefix = static_cast<std::uint32_t>(b.moneyPrefix);
+    const std::uint32_t prefix = std::max(aPrefix, bPrefix); // a negative prefix is huge here
+    if (prefix > static_cast<std::uint32_t>(MoneyPrefix::MAX)) [[unlikely]] {
+        return Refused(failureText, a, b);
+    }
+    const double mantissa = a.value * money_scale::inversePow1000[prefix - aPrefix] +
+                            b.value * money_scale::inversePow1000[prefix - bPrefix];
     return Settle(mantissa, prefix, [&] {
+        if (!Usable(a) || !Usable(b)) {
+            return Refused(failureText, a, b);
+        }
+        // Negative results are rebuilt from units at `EMPTY`, where they stay.
         return mantissa >= 0.0 ? NormaliseFurther(Raw(mantissa, prefix)) : Money(Units(a) + Units(b));
     });
 }
 
-inline Money Money::Add(const Money& a, const Money& b) {
-    if (!Usable(a) || !Usable(b)) [[unlikely]] {
-        return Refused("Exception occur at Money add 153 line ", a, b);
+template <typename UnitsOf>
+[[gnu::always_inline]] inline Money Money::Scaled(const Money& a, double mantissa, UnitsOf units,
+                                                  std::string_view failureText) {
+    const auto prefix = static_cast<std::uint32_t>(a.moneyPrefix);
+    if (prefix > static_cast<std::uint32_t>(MoneyPrefix::MAX)) [[unlikely]] {
+        return Refused(failureText, a, a);
     }
-    return Sum(a, b);
+    return Settle(mantissa, prefix, [&] {
+        if (!Usable(a)) {
+            return Refused(failureText, a, a);
+        }
+        return mantissa >= 0.0 ? NormaliseFurther(Raw(mantissa, prefix)) : Money(units(Units(a)));
+    });
 }
 
-inline Money operator+(const Money& a, const Money& b) {
-    if (!Money::Usable(a) || !Money::Usable(b)) [[unlikely]] {
-        return Money::Refused("Exception occur at Money operator+ 140 line  ", a, b);
-    }
-    return Money::Sum(a, b);
+[[gnu::always_inline]] inline Money Money::Add(const Money& a, const Money& b) {
+    return Sum(a, b, "Exception occur at Money add 153 line ");
 }
 
-inline Money Money::Multiply(const Money& a, double value) {
-    if (!Usable(a)) [[unlikely]] {
-        return Refused("Exception occur at Money multiply 179 line ", a, a);
-    }
-    return AtPrefix(a.value * value, a.moneyPrefix, Units(a) * value);
+[[gnu::always_inline]] inline Money operator+(const Money& a, const Money& b) {
+    return Money::Sum(a, b, "Exception occur at Money operator+ 140 line  ");
+}
+
+[[gnu::always_inline]] inline Money Money::Multiply(const Money& a, double value) {
+    return Scaled(
+        a, a.value * value, [value](double units) { return units * value; },
+        "Exception occur at Money multiply 179 line ");
 }
 
 inline Money Money::Division(const Money& a, double value) {
-    if (!Usable(a)) [[unlikely]] {
-        return Refused("Exception occur at Money division 193 line ", a, a);
-    }
-    return AtPrefix(a.value / value, a.moneyPrefix, Units(a) / value);
+    return Scaled(
+        a, a.value / value, [value](double units) { return units / value; },
+        "Exception occur at Money division 193 line ");
 }
 
 inline double Money::Purge(const Money& m) {
@@ -204,21 +221,30 @@ inline double Money::Purge(const Money& m) {
     return Units(m);
 }
 
-inline bool Money::CanMinus(const Money& m1, const Money& m2) {
-    if (!Usable(m1) || !Usable(m2)) [[unlikely]] {
+[[gnu::always_inline]] inline bool Money::CanMinus(const Money& m1, const Money& m2) {
+    const auto p1 = static_cast<std::uint32_t>(m1.moneyPrefix);
+    const auto p2 = static_cast<std::uint32_t>(m2.moneyPrefix);
+    if (std::max(p1, p2) > static_cast<std::uint32_t>(MoneyPrefix::MAX) || !std::isfinite(m1.value) ||
+        !std::isfinite(m2.value)) [[unlikely]] {
         return CanMinusRefused(m1, m2);
     }
     if (m1.value < 0.0) {
         return false;
     }
-    if (m1.moneyPrefix < m2.moneyPrefix) {
+    if (p1 < p2) {
         return false;
     }
-    return !(m1.moneyPrefix == m2.moneyPrefix && m1.value < m2.value);
+    return !(p1 == p2 && m1.value < m2.value);
 }
 
-inline bool Money::Greater(const Money& a, const Money& b) { return Purge(a) > Purge(b); }
+inline bool Money::Greater(const Money& a, const Money& b) {
+    return Purge(a) > Purge(b);
+}
 
-inline bool Money::GreaterorEqual(const Money& a, const Money& b) { return Purge(a) >= Purge(b); }
+inline bool Money::GreaterorEqual(const Money& a, const Money& b) {
+    return Purge(a) >= Purge(b);
+}
 
-inline bool Money::Less(const Money& a, const Money& b) { return Purge(a) < Purge(b); }
+inline bool Money::Less(const Money& a, const Money& b) {
+    return Purge(a) < Purge(b);
+}

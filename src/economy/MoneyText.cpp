@@ -57,8 +57,8 @@ std::uint64_t RoundedUnits(double a, int decimals) {
 // Magnitudes of 1e15 and more: the 15 significant digits, padded with zeros.
 char* WriteLarge(char* out, double a) {
     char scientific[32];
-    const auto end = std::to_chars(scientific, scientific + sizeof scientific, a, std::chars_format::scientific,
-                                   significantDigits - 1)
+    const auto end = std::to_chars(scientific, scientific + sizeof scientific, a,
+                                   std::chars_format::scientific, significantDigits - 1)
                          .ptr;
     // "d.dddddddddddddde+XX"
     const char* exponent = std::strchr(scientific, 'e') + 1;

@@ -16,7 +16,8 @@
 class Preferences {
 public:
     // The settings, created and loaded from the store on first use. A new store set
-    // through DataManager::SetStore makes the next call load afresh from it.
+    // through DataManager::SetStore makes the next call load afresh from it, so callers
+    // ask for the instance each time instead of keeping the reference.
     static Preferences& Instance();
     // Drops the settings object; the next Instance() loads again.
     static void DestroyInstance();

@@ -14,12 +14,12 @@ namespace {
 // once, because the compiled locale data is often not installed and asking it
 // would mean switching the process locale.
 constexpr std::array<std::string_view, 85> commaLanguages{
-    "ab",  "agr", "an", "ast", "ayc", "az", "be",  "bg",  "br", "bs", "ca", "ce",  "crh", "cs", "csb",
-    "cv",  "da",  "de", "dsb", "el",  "es", "et",  "eu",  "ff", "fi", "fo", "fr",  "fur", "fy", "gl",
-    "hr",  "hsb", "ht", "hu",  "ia",  "id", "is",  "it",  "ka", "kab", "kk", "kl", "ku",  "ky", "lb",
-    "li",  "lij", "ln", "lt",  "lv",  "mg", "mhr", "mk",  "mn", "nb", "nds", "nl", "nn",  "no", "oc",
-    "os",  "pap", "pl", "pt",  "quz", "ro", "ru",  "rw",  "sah", "sc", "se", "sgs", "sk", "sl", "sq",
-    "sr",  "sv",  "szl", "tg", "tr",  "tt", "uk",  "vi",  "wa", "wo"};
+    "ab", "agr", "an",  "ast", "ayc", "az", "be",  "bg", "br",  "bs",  "ca",  "ce",  "crh", "cs", "csb",
+    "cv", "da",  "de",  "dsb", "el",  "es", "et",  "eu", "ff",  "fi",  "fo",  "fr",  "fur", "fy", "gl",
+    "hr", "hsb", "ht",  "hu",  "ia",  "id", "is",  "it", "ka",  "kab", "kk",  "kl",  "ku",  "ky", "lb",
+    "li", "lij", "ln",  "lt",  "lv",  "mg", "mhr", "mk", "mn",  "nb",  "nds", "nl",  "nn",  "no", "oc",
+    "os", "pap", "pl",  "pt",  "quz", "ro", "ru",  "rw", "sah", "sc",  "se",  "sgs", "sk",  "sl", "sq",
+    "sr", "sv",  "szl", "tg",  "tr",  "tt", "uk",  "vi", "wa",  "wo"};
 
 constexpr std::array<std::string_view, 14> pointRegions{"az_IR", "de_CH", "de_LI", "es_DO", "es_GT",
                                                         "es_HN", "es_MX", "es_NI", "es_PA", "es_PR",
@@ -27,8 +27,7 @@ constexpr std::array<std::string_view, 14> pointRegions{"az_IR", "de_CH", "de_LI
 
 constexpr std::array<std::string_view, 1> commaRegions{"en_DK"};
 
-template <std::size_t N>
-bool Listed(const std::array<std::string_view, N>& table, std::string_view name) {
+template <std::size_t N> bool Listed(const std::array<std::string_view, N>& table, std::string_view name) {
     return std::find(table.begin(), table.end(), name) != table.end();
 }
 
@@ -69,8 +68,12 @@ char DecimalSeparator() {
     return c;
 }
 
-void SetDecimalSeparator(char c) { cached.store(c, std::memory_order_relaxed); }
+void SetDecimalSeparator(char c) {
+    cached.store(c, std::memory_order_relaxed);
+}
 
-void ResetDecimalSeparator() { cached.store(FromEnvironment(), std::memory_order_relaxed); }
+void ResetDecimalSeparator() {
+    cached.store(FromEnvironment(), std::memory_order_relaxed);
+}
 
 } // namespace engine

@@ -61,13 +61,14 @@ TEST_F(MoneyFailures, UnusableOperandLogsAndFallsBackToTheLeftOperand) {
     } cases[] = {
         {"Add", [&] { return Money::Add(five, bad); }, "Exception occur at Money add 153 line ", 5, P::K},
         {"+", [&] { return five + badPrefix; }, "Exception occur at Money operator+ 140 line  ", 5, P::K},
-        {"Multiply by money", [&] { return Money::Multiply(five, bad); }, "Exception occur at Money multiply 166 line ",
-         5, P::K},
+        {"Multiply by money", [&] { return Money::Multiply(five, bad); },
+         "Exception occur at Money multiply 166 line ", 5, P::K},
         {"Multiply by double", [&] { return Money::Multiply(bad, 2.0); },
          "Exception occur at Money multiply 179 line ", 0, P::EMPTY},
-        {"Division", [&] { return Money::Division(badPrefix, 2.0); }, "Exception occur at Money division 193 line ",
-         0, P::EMPTY},
-        {"-", [&] {
+        {"Division", [&] { return Money::Division(badPrefix, 2.0); },
+         "Exception occur at Money division 193 line ", 0, P::EMPTY},
+        {"-",
+         [&] {
              Money balance = Raw(4500, 1);
              return balance - bad;
          },

@@ -4,9 +4,8 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 // Money tests start with an empty engine log and a decimal point, whatever the
 // locale of the machine running them.

@@ -1,9 +1,8 @@
 #include "MoneyFixture.h"
 
-#include <rapidcheck/gtest.h>
-
 #include <cmath>
 #include <limits>
+#include <rapidcheck/gtest.h>
 #include <tuple>
 
 namespace {
@@ -11,16 +10,17 @@ namespace {
 // Non-negative doubles of every magnitude an amount takes, from fractions of a
 // unit up to the top prefix (and past it, where normalisation stops at MAX).
 rc::Gen<double> Units() {
-    return rc::gen::map(rc::gen::tuple(rc::gen::inRange<std::int64_t>(0, std::int64_t{1} << 53),
-                                       rc::gen::inRange(-3, 190)),
-                        [](const std::tuple<std::int64_t, int>& t) {
-                            return std::ldexp(static_cast<double>(std::get<0>(t)), -53) *
-                                   std::pow(10.0, std::get<1>(t));
-                        });
+    return rc::gen::map(
+        rc::gen::tuple(rc::gen::inRange<std::int64_t>(0, std::int64_t{1} << 53), rc::gen::inRange(-3, 190)),
+        [](const std::tuple<std::int64_t, int>& t) {
+            return std::ldexp(static_cast<double>(std::get<0>(t)), -53) * std::pow(10.0, std::get<1>(t));
+        });
 }
 
 // Whether two doubles are too close for the order of their amounts to be meaningful.
-bool NearTie(double x, double y) { return std::fabs(x - y) <= 1e-12 * std::fmax(x, y); }
+bool NearTie(double x, double y) {
+    return std::fabs(x - y) <= 1e-12 * std::fmax(x, y);
+}
 
 long double Relative(long double got, long double want) {
     return want == 0 ? std::fabs(got) : std::fabs(got - want) / want;

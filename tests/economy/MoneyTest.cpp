@@ -17,7 +17,9 @@ struct Case {
     std::string shown;
 };
 
-Money Minus(Money a, const Money& b) { return a - b; }
+Money Minus(Money a, const Money& b) {
+    return a - b;
+}
 
 class MoneyAmounts : public MoneyFixture {};
 
@@ -69,7 +71,8 @@ TEST_F(MoneyAmounts, BuildNormaliseAndShow) {
         {"1.2K - 900", [] { return Minus(Money(1.2, P::K), Money(900)); }, 300, P::EMPTY, "300"},
         {"7.5K - 7.5K", [] { return Minus(Money(7.5, P::K), Money(7.5, P::K)); }, 0, P::K, "0.0K"},
         {"7.5K - 2.5K", [] { return Minus(Money(7.5, P::K), Money(2.5, P::K)); }, 5, P::K, "5.0K"},
-        {"900 - 1.2K keeps the amount", [] { return Minus(Money(900), Money(1.2, P::K)); }, -0.3, P::K, "-0.3K"},
+        {"900 - 1.2K keeps the amount", [] { return Minus(Money(900), Money(1.2, P::K)); }, -0.3, P::K,
+         "-0.3K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,7 @@
 #include "engine/Locale.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -13,11 +12,26 @@ TEST(Locale, SeparatorForLocaleNames) {
         const char* name;
         char separator;
     } cases[] = {
-        {"de_DE.UTF-8", ','}, {"de_AT", ','},       {"fr_FR@euro", ','},  {"pt_BR.UTF-8", ','},
-        {"ru_RU.UTF-8", ','}, {"es_ES.UTF-8", ','}, {"nl", ','},          {"en_DK.UTF-8", ','},
-        {"en_US.UTF-8", '.'}, {"en_GB", '.'},       {"C", '.'},           {"C.UTF-8", '.'},
-        {"POSIX", '.'},       {"", '.'},            {"de_CH.UTF-8", '.'}, {"es_MX.UTF-8", '.'},
-        {"fr_CH", '.'},       {"ja_JP.UTF-8", '.'}, {"zh_CN.GB18030", '.'}, {"dex_XX", '.'},
+        {"de_DE.UTF-8", ','},
+        {"de_AT", ','},
+        {"fr_FR@euro", ','},
+        {"pt_BR.UTF-8", ','},
+        {"ru_RU.UTF-8", ','},
+        {"es_ES.UTF-8", ','},
+        {"nl", ','},
+        {"en_DK.UTF-8", ','},
+        {"en_US.UTF-8", '.'},
+        {"en_GB", '.'},
+        {"C", '.'},
+        {"C.UTF-8", '.'},
+        {"POSIX", '.'},
+        {"", '.'},
+        {"de_CH.UTF-8", '.'},
+        {"es_MX.UTF-8", '.'},
+        {"fr_CH", '.'},
+        {"ja_JP.UTF-8", '.'},
+        {"zh_CN.GB18030", '.'},
+        {"dex_XX", '.'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::DecimalSeparatorForLocale(c.name), c.separator) << c.name;
