@@ -1,5 +1,7 @@
 #include "workers/EmployeeSpawner.h"
 
+#include "workers/EmployeeScript.h"
+
 namespace Managers {
 
 EmployeeSpawner* EmployeeSpawner::Instance = nullptr;
@@ -11,6 +13,14 @@ EmployeeSpawner::EmployeeSpawner() {
 EmployeeSpawner::~EmployeeSpawner() {
     if (Instance == this) {
         Instance = nullptr;
+    }
+}
+
+void EmployeeSpawner::UpdateEmployeeBricks() {
+    for (Helpers::EmployeeScript* e : employeeList) {
+        if (e != nullptr) {
+            e->IsMaterialUpdate = true;
+        }
     }
 }
 

@@ -34,6 +34,9 @@ public:
     std::int32_t _employeeGroupCount = 0;
     bool _isFirstTimeMultiTargetEmployeeSpawned = false;
     bool _foundEmployee = false;
+
+    // Every created worker refreshes the brick it carries on its next trip.
+    void UpdateEmployeeBricks();
 };
 
 } // namespace Managers
