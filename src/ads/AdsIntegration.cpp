@@ -5,9 +5,13 @@
 
 AdsIntegration* AdsIntegration::Instance = nullptr;
 
-AdsIntegration::~AdsIntegration() { engine::ReleaseInstance(*this, Instance); }
+AdsIntegration::~AdsIntegration() {
+    engine::ReleaseInstance(*this, Instance);
+}
 
-void AdsIntegration::Awake() { engine::ClaimPersistentInstance(*this, Instance); }
+void AdsIntegration::Awake() {
+    engine::ClaimPersistentInstance(*this, Instance);
+}
 
 void AdsIntegration::showInterstitial() {
     ++_interstitialRequests;

@@ -107,9 +107,10 @@ struct UpgradeLook {
 };
 
 engine::Button& BuildUpgradeButton(engine::World& world, engine::GameObject& panel, const UpgradeLook& look,
-                                   std::function<void()> onClick, engine::Text*& level, engine::Text*& price) {
-    auto& button = MakeButton(world, panel, look.name, {330.0f, 300.0f}, {look.x, 0.0f}, look.color,
-                              std::move(onClick));
+                                   std::function<void()> onClick, engine::Text*& level,
+                                   engine::Text*& price) {
+    auto& button =
+        MakeButton(world, panel, look.name, {330.0f, 300.0f}, {look.x, 0.0f}, look.color, std::move(onClick));
     auto& o = button.gameObject();
     auto& icon = Panel(world, o, "Icon", {112.0f, 112.0f}, {-82.0f, 72.0f}, look.iconColor);
     Label(world, icon.gameObject(), "Mark", look.mark, 64, kDark);
@@ -129,19 +130,22 @@ void BuildBottomPanel(engine::World& world, engine::GameObject& root, UiScripts:
 
     const UpgradeLook earning{"EarningButton", "EARNING", "$", {0.2f, 0.68f, 0.3f, 1.0f}, kGold, -345.0f};
     const UpgradeLook speed{"SpeedButton", "SPEED", ">>", {0.16f, 0.5f, 0.92f, 1.0f}, kGem, 0.0f};
-    const UpgradeLook count{"CountButton", "WORKERS", "+1", {0.9f, 0.45f, 0.12f, 1.0f},
-                            {1.0f, 0.9f, 0.75f, 1.0f}, 345.0f};
-    gui.employeeEarningButton =
-        &BuildUpgradeButton(world, panel, earning, [&gui] { gui.UpdateEmployeeEarning(); },
-                            gui.employeeEarningLevelText, gui.employeeEarningPriceText);
-    gui.employeeSpeedButton = &BuildUpgradeButton(world, panel, speed, [&gui] { gui.UpdateEmployeeSpeed(); },
-                                                  gui.employeeSpeedLevelText, gui.employeeSpeedPriceText);
-    gui.employeeCountButton = &BuildUpgradeButton(world, panel, count, [&gui] { gui.UpdateEmployeeCount(); },
-                                                  gui.employeeCountLevelText, gui.employeeCountPriceText);
+    const UpgradeLook count{
+        "CountButton", "WORKERS", "+1", {0.9f, 0.45f, 0.12f, 1.0f}, {1.0f, 0.9f, 0.75f, 1.0f}, 345.0f};
+    gui.employeeEarningButton = &BuildUpgradeButton(
+        world, panel, earning, [&gui] { gui.UpdateEmployeeEarning(); }, gui.employeeEarningLevelText,
+        gui.employeeEarningPriceText);
+    gui.employeeSpeedButton = &BuildUpgradeButton(
+        world, panel, speed, [&gui] { gui.UpdateEmployeeSpeed(); }, gui.employeeSpeedLevelText,
+        gui.employeeSpeedPriceText);
+    gui.employeeCountButton = &BuildUpgradeButton(
+        world, panel, count, [&gui] { gui.UpdateEmployeeCount(); }, gui.employeeCountLevelText,
+        gui.employeeCountPriceText);
 }
 
 // A full-screen dimmed backdrop that swallows clicks behind an open panel.
-engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name, float alpha) {
+engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
+                             float alpha) {
     auto& o = world.CreateObject(name, &root);
     o.AddComponent<engine::RectTransform>().Stretch();
     o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
@@ -160,7 +164,8 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     auto& video = MakeButton(world, window, "VideoButton", {740.0f, 150.0f}, {0.0f, -30.0f},
                              {0.58f, 0.3f, 0.9f, 1.0f}, nullptr);
     Label(world, video.gameObject(), "Label", "WATCH VIDEO  x5", 42, {700.0f, 56.0f}, {0.0f, 34.0f});
-    gui.levelUp2XBonusText = &Label(world, video.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
+    gui.levelUp2XBonusText =
+        &Label(world, video.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
     // Bound to a reward button that plays the video; with no video to show
     // it stays unavailable.
     video.interactable = false;
@@ -171,7 +176,8 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
                             {0.1f, 0.62f, 0.72f, 1.0f}, [&gui] { gui.OnLeveUp5xButtonClick(); });
     Label(world, gems.gameObject(), "Label", "x3 FOR " + std::to_string(kGemsForLevelUpBonus) + " GEMS", 42,
           {700.0f, 56.0f}, {0.0f, 34.0f});
-    gui.levelUp5XBonusText = &Label(world, gems.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
+    gui.levelUp5XBonusText =
+        &Label(world, gems.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
     gui.gemsNeedToBuyLevelUp5XBonus = kGemsForLevelUpBonus;
 
     auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 130.0f}, {0.0f, -420.0f},
@@ -196,7 +202,8 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
 void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& coins = world.CreateObject("MoveAbleCoins", &root);
     Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 200.0f}, {0.0f, 260.0f});
-    const glm::vec2 spots[] = {{-120.0f, 20.0f}, {-40.0f, -40.0f}, {40.0f, 30.0f}, {120.0f, -20.0f}, {0.0f, 60.0f}};
+    const glm::vec2 spots[] = {
+        {-120.0f, 20.0f}, {-40.0f, -40.0f}, {40.0f, 30.0f}, {120.0f, -20.0f}, {0.0f, 60.0f}};
     for (int i = 0; i < 5; ++i) {
         CoinIcon(world, coins, "Coin" + std::to_string(i), 70.0f, spots[i]);
     }

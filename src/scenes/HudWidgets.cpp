@@ -19,15 +19,15 @@ engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec
     return r;
 }
 
-engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name, glm::vec2 size,
-                        glm::vec2 position) {
+engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        glm::vec2 size, glm::vec2 position) {
     auto& o = world.CreateObject(name, &parent);
     Rect(o, glm::vec2(0.5f), glm::vec2(0.5f), size, position);
     return o;
 }
 
-engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name, glm::vec2 size,
-                     glm::vec2 position, const glm::vec4& color) {
+engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                     glm::vec2 size, glm::vec2 position, const glm::vec4& color) {
     auto& image = Box(world, parent, name, size, position).AddComponent<engine::Image>();
     image.color = color;
     image.raycastTarget = false;

@@ -20,11 +20,11 @@ namespace hud_widgets {
 engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
                             glm::vec2 position = glm::vec2(0.0f));
 // A child rectangle anchored at the parent's centre.
-engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name, glm::vec2 size,
-                        glm::vec2 position);
+engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        glm::vec2 size, glm::vec2 position);
 // A plain coloured rectangle.
-engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name, glm::vec2 size,
-                     glm::vec2 position, const glm::vec4& color);
+engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                     glm::vec2 size, glm::vec2 position, const glm::vec4& color);
 // A label over the whole parent, or over a box of the given size.
 engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
                     const std::string& text, int fontSize, const glm::vec4& color = glm::vec4(1.0f));

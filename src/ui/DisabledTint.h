@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include "engine/Behaviour.h"
 
 namespace engine {
 class Graphic;

@@ -1,8 +1,5 @@
 #include "ui/GamePlayGui.h"
 
-#include <exception>
-#include <string>
-
 #include "ads/AdsIntegration.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
@@ -21,6 +18,10 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/SoundManager.h"
+
+#include <exception>
+#include <string>
 
 namespace UiScripts {
 
@@ -53,7 +54,9 @@ void SetInteractable(engine::Button* button, bool on) {
 
 } // namespace
 
-GamePlayGui::~GamePlayGui() { engine::ReleaseInstance(*this, Instance); }
+GamePlayGui::~GamePlayGui() {
+    engine::ReleaseInstance(*this, Instance);
+}
 
 void GamePlayGui::Awake() {
     if (!engine::ClaimInstance(*this, Instance)) {
@@ -96,7 +99,8 @@ void GamePlayGui::Start() {
     SetLevelText(employeeSpeedLevelText, gm->speedIndex);
     SetLevelText(employeeCountLevelText, gm->countIndex);
 
-    const float saved = DataManager::Instance != nullptr ? DataManager::Instance->CurrentLevelFillBarValue() : 0.0f;
+    const float saved =
+        DataManager::Instance != nullptr ? DataManager::Instance->CurrentLevelFillBarValue() : 0.0f;
     _fillBarValue = saved;
     FillLevelUpBar(SecondsToFill(saved));
 
@@ -112,7 +116,9 @@ void GamePlayGui::ShowPopUp(engine::GameObject& panel) {
     }
     _popUpStack.push_back(&panel);
     panel.SetActive(true);
-    PlayVibration();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
     SetActive(otherPanel, false);
     IsStackEmpty = false;
 }
@@ -124,7 +130,9 @@ void GamePlayGui::HidePopUp() {
     engine::GameObject* panel = _popUpStack.back();
     _popUpStack.pop_back();
     panel->SetActive(false);
-    PlayVibration();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
     const GameManager* gm = GameManager::Instance;
     if (gm == nullptr || !gm->IsBuildingCompleted()) {
         SetActive(otherPanel, true);
@@ -140,8 +148,8 @@ void GamePlayGui::IsUpdateAvailable() {
         return;
     }
     SetInteractable(employeeEarningButton, Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice));
-    SetInteractable(employeeCountButton,
-                    Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) && !gm->IsEmployeeCountMax);
+    SetInteractable(employeeCountButton, Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) &&
+                                             !gm->IsEmployeeCountMax);
     SetInteractable(employeeSpeedButton,
                     Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice) && !gm->IsSpeedMax);
 }
@@ -156,7 +164,9 @@ void GamePlayGui::UpdateEmployeeEarning() {
     if (employeeEarningButton != nullptr) {
         ButtonPopUp(employeeEarningButton->gameObject());
     }
-    PlayVibration();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
     // A press that only finds the maximum announces no money change.
     IsUpdateAvailable();
 }
@@ -171,7 +181,9 @@ void GamePlayGui::UpdateEmployeeSpeed() {
     if (employeeSpeedButton != nullptr) {
         ButtonPopUp(employeeSpeedButton->gameObject());
     }
-    PlayVibration();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
     // A press that only finds the maximum announces no money change.
     IsUpdateAvailable();
 }
@@ -187,7 +199,9 @@ void GamePlayGui::UpdateEmployeeCount() {
     if (employeeCountButton != nullptr) {
         ButtonPopUp(employeeCountButton->gameObject());
     }
-    PlayVibration();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
     // A press that only finds the maximum announces no money change.
     IsUpdateAvailable();
 }
@@ -218,7 +232,9 @@ void GamePlayGui::SetPriceText(engine::Text* text, const Money& price, bool max)
     SetText(text, max ? "MAX" : price.ToString());
 }
 
-void GamePlayGui::SetLevelText(engine::Text* text, int index) { SetText(text, "lvl. " + std::to_string(index)); }
+void GamePlayGui::SetLevelText(engine::Text* text, int index) {
+    SetText(text, "lvl. " + std::to_string(index));
+}
 
 // ---- counters ----
 
@@ -241,9 +257,13 @@ void GamePlayGui::UpdateDiamonds() {
     }
 }
 
-void GamePlayGui::CashPopUp() { PulseCounter(totalMoneyParent); }
+void GamePlayGui::CashPopUp() {
+    PulseCounter(totalMoneyParent);
+}
 
-void GamePlayGui::GemPopUp() { PulseCounter(totalGemParent); }
+void GamePlayGui::GemPopUp() {
+    PulseCounter(totalGemParent);
+}
 
 void GamePlayGui::PulseCounter(engine::GameObject* frame) {
     if (frame == nullptr) {
@@ -267,7 +287,9 @@ void GamePlayGui::ShowCoinParticle() {
         }
         _particleIndex = (_particleIndex + 1) % static_cast<int>(coinParticle.size());
     }
-    PlayMoneySound();
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayMoneySound();
+    }
 }
 
 void GamePlayGui::ShowMoveAble(engine::GameObject* icon, const char* hideName) {
@@ -277,13 +299,21 @@ void GamePlayGui::ShowMoveAble(engine::GameObject* icon, const char* hideName) {
     Invoke(hideName, 2.0f, [icon] { SetActive(icon, false); });
 }
 
-void GamePlayGui::ShowMoveAbleCoins() { ShowMoveAble(moveAbleCoins, "HideMoveAbleCoins"); }
+void GamePlayGui::ShowMoveAbleCoins() {
+    ShowMoveAble(moveAbleCoins, "HideMoveAbleCoins");
+}
 
-void GamePlayGui::HideMoveAbleCoins() { SetActive(moveAbleCoins, false); }
+void GamePlayGui::HideMoveAbleCoins() {
+    SetActive(moveAbleCoins, false);
+}
 
-void GamePlayGui::ShowMoveAbleGems() { ShowMoveAble(moveAbleGems, "HideMoveAbleGems"); }
+void GamePlayGui::ShowMoveAbleGems() {
+    ShowMoveAble(moveAbleGems, "HideMoveAbleGems");
+}
 
-void GamePlayGui::HideMoveAbleGems() { SetActive(moveAbleGems, false); }
+void GamePlayGui::HideMoveAbleGems() {
+    SetActive(moveAbleGems, false);
+}
 
 // ---- floating texts ----
 
@@ -380,8 +410,8 @@ void GamePlayGui::OnLevelUpButtonClick() {
             return;
         }
         _fillBarValue = 0.0f;
-        const Money sum =
-            Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice), gm->currentEarningAmount);
+        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice),
+                                     gm->currentEarningAmount);
         _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
         SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());
         SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());
@@ -433,14 +463,16 @@ void GamePlayGui::CollectLevelUpReward(const Money& reward) {
     RateUsLevelConditions();
 }
 
-void GamePlayGui::NoGemPanel() { SetActive(pnNoGems, true); }
+void GamePlayGui::NoGemPanel() {
+    SetActive(pnNoGems, true);
+}
 
 void GamePlayGui::RateUsLevelConditions() {
     // The rating prompt's level check runs here once the prompt exists.
 }
 
-void GamePlayGui::PlayVibration() {}
-
-void GamePlayGui::PlayMoneySound() {}
+float GamePlayGui::LevelBarFill() const {
+    return levelSliderImage != nullptr ? levelSliderImage->FillAmount() : _fillBarValue;
+}
 
 } // namespace UiScripts

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <glm/glm.hpp>
-#include <vector>
-
 #include "economy/GameEvent.h"
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
+
+#include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -13,6 +13,7 @@ class GameObject;
 class Image;
 class Text;
 class TextMesh;
+class Transform;
 } // namespace engine
 
 namespace UiScripts {
@@ -122,6 +123,25 @@ public:
     void SpawnTextPopUp();
     void ShowTextPopUp(const glm::vec3& position);
 
+    // The bar's fill, 0 to 1, which the game manager saves.
+    float LevelBarFill() const;
+
+    // Calls of the game core into the screen's other panels (booster time,
+    // completion, ornaments, prestige, bonus pick-ups), which come with those
+    // panels; until then they change nothing visible. The three panel requests
+    // are remembered so that a player without a screen (the headless runner)
+    // can answer them.
+    void ShowBooster() {}
+    void HideBooster() {}
+    void HideUiOnBuildingComplete() {}
+    void SetBonusLocation(engine::Transform* /*target*/) {}
+    void ShowOrnamentPanelOnBuildingComplete() { _ornamentPanelRequested = true; }
+    void ShowTapToContinuePanel() { _tapPanelRequested = true; }
+    void ShowPrestigeWindows() { _prestigeRequested = true; }
+    bool OrnamentPanelRequested() const { return _ornamentPanelRequested; }
+    bool TapPanelRequested() const { return _tapPanelRequested; }
+    bool PrestigeRequested() const { return _prestigeRequested; }
+
     const Money& LevelUpBonusMoney() const { return _levelUpBonusMoney; }
     float FillBarValue() const { return _fillBarValue; }
     const std::vector<engine::GameObject*>& PopUps() const { return _popUpStack; }
@@ -133,10 +153,6 @@ private:
     void ShowMoveAble(engine::GameObject* icon, const char* hideName);
     void SetPriceText(engine::Text* text, const Money& price, bool max);
     void SetLevelText(engine::Text* text, int index);
-    // Call points of the sound and vibration manager, which comes with the
-    // screen's feedback effects; until then they play nothing.
-    void PlayVibration();
-    void PlayMoneySound();
 
     Money _levelUpBonusMoney;
     std::vector<engine::GameObject*> _popUpStack;
@@ -146,6 +162,9 @@ private:
     int _count = 0;
     glm::vec4 _goldenColor{1.0f, 0.83f, 0.0f, 1.0f};
     Managers::GameEvent::ListenerId _moneyListener = 0;
+    bool _ornamentPanelRequested = false;
+    bool _tapPanelRequested = false;
+    bool _prestigeRequested = false;
 };
 
 } // namespace UiScripts

@@ -23,11 +23,14 @@ void TextMovement::OnEnable() {
         const engine::Transform& cam = _mainCam->transform();
         transform().LookAt(transform().Position() + cam.Forward(), cam.Up());
     }
-    const int workingIndex = DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex() : 0;
+    const int workingIndex =
+        DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex() : 0;
     Invoke(kHide, LifetimeOn(workingIndex), [this] { gameObject().SetActive(false); });
 }
 
-void TextMovement::OnDisable() { CancelInvoke(kHide); }
+void TextMovement::OnDisable() {
+    CancelInvoke(kHide);
+}
 
 void TextMovement::LateUpdate() {
     transform().Translate(transform().Up() * static_cast<float>(world().time().deltaTime));

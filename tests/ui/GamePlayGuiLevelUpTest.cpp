@@ -1,5 +1,4 @@
 #include "HudFixture.h"
-
 #include "ads/AdsIntegration.h"
 #include "engine/Image.h"
 
@@ -33,9 +32,9 @@ protected:
 };
 
 TEST(LevelBarBands, SecondsToFillFollowTheSavedValue) {
-    const std::pair<float, float> cases[] = {{0.0f, 35.0f},  {0.25f, 35.0f}, {0.3f, 25.0f},  {0.49f, 25.0f},
-                                             {0.5f, 18.0f},  {0.74f, 18.0f}, {0.75f, 10.0f}, {0.89f, 10.0f},
-                                             {0.9f, 2.0f},   {1.0f, 2.0f}};
+    const std::pair<float, float> cases[] = {{0.0f, 35.0f}, {0.25f, 35.0f}, {0.3f, 25.0f},  {0.49f, 25.0f},
+                                             {0.5f, 18.0f}, {0.74f, 18.0f}, {0.75f, 10.0f}, {0.89f, 10.0f},
+                                             {0.9f, 2.0f},  {1.0f, 2.0f}};
     for (const auto& [saved, seconds] : cases) {
         EXPECT_EQ(UiScripts::GamePlayGui::SecondsToFill(saved), seconds) << saved;
     }
@@ -76,7 +75,7 @@ TEST_F(GamePlayGuiLevelUpTest, CollectingPaysTheRewardAndRestartsTheBarFor30Seco
     EXPECT_FALSE(Shown(Hud("LevelUpButton")));
     EXPECT_FALSE(gui->IsStackEmpty);
     EXPECT_EQ(gm->currentLevel, 1);
-    EXPECT_EQ(TextAt(Hud("LevelUpPanel/Window/Reward")), "$583.3");
+    EXPECT_EQ(TextAt(Hud("LevelUpPanel/Window/Reward")), "$583");
     EXPECT_EQ(TextAt(Hud("LevelUpPanel/Window/VideoButton/Amount")), "2.9K"); // R x 5
     EXPECT_EQ(TextAt(Hud("LevelUpPanel/Window/GemButton/Amount")), "1.8K");   // R x 3
 

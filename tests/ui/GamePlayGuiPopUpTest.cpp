@@ -1,5 +1,4 @@
 #include "HudFixture.h"
-
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "ui/TextMovement.h"

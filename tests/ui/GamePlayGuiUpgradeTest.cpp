@@ -1,5 +1,4 @@
 #include "HudFixture.h"
-
 #include "engine/Transform.h"
 
 namespace {

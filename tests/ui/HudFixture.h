@@ -1,9 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
 #include "economy/Preferences.h"
@@ -18,6 +14,10 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayHud.h"
 #include "ui/GamePlayGui.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 // A game manager with no building and the HUD over it, on a store in memory.
 // The bar's saved value and the manager's fields can be set before Build().
@@ -57,7 +57,9 @@ protected:
         return *o;
     }
     engine::Button& ButtonAt(const std::string& path) { return *Object(path).GetComponent<engine::Button>(); }
-    const std::string& TextAt(const std::string& path) { return Object(path).GetComponent<engine::Text>()->text; }
+    const std::string& TextAt(const std::string& path) {
+        return Object(path).GetComponent<engine::Text>()->text;
+    }
     bool Click(const std::string& path) { return ButtonAt(path).Click(); }
     bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
 
