@@ -310,7 +310,7 @@ std::vector<GameObject*> BuildingComponentReaders::MakePieces(GameObject& owner,
     look.material = batch.String("material");
     look.color = batch.Color("color");
     look.emission = batch.Float("emission", 0.0f);
-    std::string mesh = batch.String("mesh", "Box");
+    std::string mesh = batch.String("mesh", "box");
     if (batch.Ok() && !engine::ParseMeshKind(mesh, look.mesh)) {
         batch.Fail("mesh", "unknown mesh \"" + mesh + "\"");
     }
