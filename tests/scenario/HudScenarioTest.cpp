@@ -16,6 +16,7 @@
 #include "scenes/GameplayHud.h"
 #include "scenes/MainScene.h"
 #include "ui/GamePlayGui.h"
+#include "ui/HudEvents.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -65,9 +66,7 @@ protected:
         driver.reset();
         world.reset();
         assets.reset();
-        Managers::EventManagerScript::OnLevelUpdate.Clear();
-        Managers::EventManagerScript::OnLevelUpClick.Clear();
-        Managers::EventManagerScript::OnWorkerUpdate.Clear();
+        ClearHudEvents();
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
         engine::ResetDecimalSeparator();
