@@ -15,6 +15,8 @@
 
 namespace app {
 
+GameSession::GameSession() = default;
+
 GameSession::~GameSession() {
     Close();
 }
@@ -31,6 +33,7 @@ bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error)
         error = failure;
         return false;
     }
+    dir.AttachLogs();
     _store = engine::PreferenceStore::Open(dir.PreferencesFile());
     DataManager::SetStore(_store.get());
     Preferences::DestroyInstance();

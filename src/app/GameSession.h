@@ -19,7 +19,7 @@ namespace app {
 // as a quitting app does (quit event, scene torn down, store flushed and closed).
 class GameSession {
 public:
-    GameSession() = default;
+    GameSession();
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <ostream>
+#include <thread>
 
 #include "buildings/BuildingOrderManager.h"
 #include "economy/RoundTripTime.h"
@@ -81,6 +82,12 @@ void HeadlessRunner::Frame() {
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
+    }
+    // Assets are read on another thread in wall-clock time; stepping on meanwhile
+    // would spend game seconds on a loading screen only because we step so fast.
+    const auto* gm = Managers::GameManager::Instance;
+    if (gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 

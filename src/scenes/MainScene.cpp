@@ -74,6 +74,9 @@ void MainScene::Build(engine::World& world) {
     gm.currentEmployeeCountPrice = startingEmployeeCountUpgradePrice;
     gm.currentEarningUpgradePrice = startingEarningUpgradePrice;
     gm.currentSpeedUpgradePrice = startingSpeedUpgradePrice;
+    gm.timeToUpdateCountFactor = timeToUpdateCountFactor;
+    gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
+    gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
     managerObject.SetActive(true);
 

@@ -24,6 +24,18 @@ public:
     static inline const Money startingEarningUpgradePrice{1500.0};
     static inline const Money startingSpeedUpgradePrice{2000.0};
 
+    // The price-growth divisors start higher than the built-in 11.4 for workers and
+    // speed: with 11.4 each new worker costs about as long to earn as the last one
+    // took, and the first landmark (334 items) takes the simple player half an hour.
+    // With these it takes about ten minutes, so an attentive player who also taps and
+    // boosts finishes in five to ten. Earning keeps the built-in divisor: it is the
+    // weakest upgrade and prices follow the money per brick anyway.
+    static constexpr float timeToUpdateCountFactor = 45.0f;
+    static constexpr float timeToUpdateSpeedFactor = 30.0f;
+    // A speed purchase is worth more on long ramps: 0.25 instead of 0.1 per step,
+    // still topping out at the built-in 6.0.
+    static constexpr float employeeSpeedUpgradeValue = 0.25f;
+
     static void Build(engine::World& world);
 };
 
