@@ -274,6 +274,8 @@ void GamePlayGui::PulseCounter(engine::GameObject* frame) {
         return;
     }
     engine::Transform& t = frame->transform();
+    // Coins arrive one after another; each pulse takes over from the last.
+    engine::KillTweens(t);
     engine::DoScale(t, 1.15f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&t] {
         engine::DoScale(t, 1.0f, 0.1f).SetEase(engine::Ease::Linear);
     });
