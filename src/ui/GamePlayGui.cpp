@@ -73,6 +73,9 @@ void GamePlayGui::Awake() {
 }
 
 void GamePlayGui::OnEnable() {
+    if (Instance != this) {
+        return; // a second HUD, about to go
+    }
     // Removed first, so that a listener is never added twice.
     EventManagerScript::OnMoneyUpdated.Remove(_moneyListener);
     _moneyListener = EventManagerScript::OnMoneyUpdated.Add([this] { UpdateMoney(); });
@@ -85,6 +88,9 @@ void GamePlayGui::OnDisable() {
 
 void GamePlayGui::Start() {
     GameManager* gm = GameManager::Instance;
+    if (Instance != this) {
+        return;
+    }
     if (gm == nullptr) {
         engine::CrashLog().Error("Exception occur at GamePlayGui Start: no game manager in the scene");
         return;
