@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -26,8 +27,8 @@ std::size_t Audio::PlayCount(const std::string& clipName) const {
 }
 
 std::vector<AudioEvent> Audio::TakePending() {
-    std::vector<AudioEvent> out;
-    out.swap(_pending);
+    std::vector<AudioEvent> out(std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
+    _pending.clear();
     return out;
 }
 
@@ -41,7 +42,7 @@ void Audio::Record(AudioEvent e) {
     }
     // Nobody mixing (tests, headless runs): keep only as much as the history.
     if (_pending.size() >= kHistoryLimit) {
-        _pending.erase(_pending.begin());
+        _pending.pop_front();
     }
     _pending.push_back(std::move(e));
 }

@@ -62,7 +62,7 @@ private:
     World& _world;
     float _listenerVolume = 1.0f;
     std::deque<AudioEvent> _history;
-    std::vector<AudioEvent> _pending;
+    std::deque<AudioEvent> _pending;
     std::uint64_t _nextId = 1;
 };
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-CollisionShape BoxCollider::WorldShape() const { return CollisionShape::Box(transform().LocalToWorldMatrix(), center, size); }
+CollisionShape BoxCollider::WorldShape() const {
+    return CollisionShape::Box(transform().LocalToWorldMatrix(), center, size);
+}
 
 } // namespace engine

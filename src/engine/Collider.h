@@ -33,6 +33,7 @@ private:
     friend class Physics;
     std::size_t _physicsIndex = 0;
     bool _inPhysics = false;
+    bool _pairedAsTrigger = false; // isTrigger when its pairs were made
     std::vector<Collider*> _touching;
 };
 

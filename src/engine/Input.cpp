@@ -22,6 +22,11 @@ void Input::ScheduleTap(std::int64_t frame, const glm::vec2& position, int butto
     Schedule(frame + 1, InputEvent::Pointer(position, button, false));
 }
 
+void Input::ReleaseAll() {
+    // Applied after whatever was fed before, so a press fed in this frame is released too.
+    _releaseAll = true;
+}
+
 bool Input::GetMouseButtonDown(int button) const {
     return button >= 0 && button < kPointerButtons && _buttonDown[button];
 }
@@ -73,6 +78,10 @@ void Input::Sample(World& world) {
     for (const InputEvent& e : events) {
         Apply(e);
     }
+    if (_releaseAll) {
+        _releaseAll = false;
+        ReleaseHeld();
+    }
 
     _touches.clear();
     for (const TouchState& s : _touchStates) {
@@ -82,6 +91,23 @@ void Input::Sample(World& world) {
             t.fingerId = 0; // the game sees the mouse as the first finger
         }
         _touches.push_back(t);
+    }
+}
+
+void Input::ReleaseHeld() {
+    for (int b = 0; b < kPointerButtons; ++b) {
+        if (_buttonHeld[b]) {
+            Apply(InputEvent::Pointer(_pointer, b, false));
+        }
+    }
+    for (int k = 1; k < kKeyCount; ++k) {
+        if (_keyHeld[k]) {
+            Apply(InputEvent::KeyEvent(static_cast<Key>(k), false));
+        }
+    }
+    std::vector<TouchState> fingers = _touchStates;
+    for (const TouchState& s : fingers) {
+        ApplyTouch(s.touch.fingerId, TouchAction::Up, s.touch.position);
     }
 }
 

@@ -40,6 +40,10 @@ public:
         Feed(InputEvent::TouchEvent(fingerId, action, position));
     }
 
+    // Lets go of every held button, key and finger at the next frame, as when
+    // the window loses focus and the releases would never arrive.
+    void ReleaseAll();
+
     // Scripted input for tests and the headless runner: the event is applied
     // when the frame with this frameCount is sampled (or the next one sampled).
     void Schedule(std::int64_t frame, const InputEvent& event);
@@ -93,6 +97,7 @@ private:
     void Apply(const InputEvent& e);
     void ApplyTouch(int fingerId, TouchAction action, const glm::vec2& position);
     void AgeTouches();
+    void ReleaseHeld();
 
     struct Scheduled {
         std::int64_t frame;
@@ -104,6 +109,7 @@ private:
     std::vector<Scheduled> _scheduled;
     std::uint64_t _scheduleOrder = 0;
     std::int64_t _sampledFrame = -1;
+    bool _releaseAll = false;
 
     glm::vec2 _pointer{0.0f};
     glm::vec2 _previousPointer{0.0f};

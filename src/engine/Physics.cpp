@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-void Erase(std::vector<Collider*>& list, Collider* c) { list.erase(std::remove(list.begin(), list.end(), c), list.end()); }
+void Erase(std::vector<Collider*>& list, Collider* c) {
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
 
 bool Contains(const std::vector<Collider*>& list, const Collider* c) {
     return std::find(list.begin(), list.end(), c) != list.end();
@@ -39,6 +41,7 @@ void Physics::Register(Collider& c) {
         return;
     }
     c._inPhysics = true;
+    c._pairedAsTrigger = c.isTrigger;
     c._physicsIndex = _colliders.size();
     _colliders.push_back(&c);
 }
@@ -54,11 +57,15 @@ void Physics::Unregister(Collider& c) {
         _colliders[i]->_physicsIndex = i;
         _colliders.pop_back();
     }
+    LeaveAll(c);
+}
+
+void Physics::LeaveAll(Collider& c) {
     for (Collider* other : c._touching) {
         Erase(other->_touching, &c);
         TriggerEvent exit{false, {}, {}};
-        exit.solid = c.isTrigger ? &other->gameObject() : &c.gameObject();
-        exit.trigger = c.isTrigger ? &c.gameObject() : &other->gameObject();
+        exit.solid = c._pairedAsTrigger ? &other->gameObject() : &c.gameObject();
+        exit.trigger = c._pairedAsTrigger ? &c.gameObject() : &other->gameObject();
         _pendingExits.push_back(exit);
     }
     c._touching.clear();
@@ -99,6 +106,12 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, int layer
 }
 
 void Physics::AfterLateUpdate(World& /*world*/) {
+    for (Collider* c : _colliders) {
+        if (c->isTrigger != c->_pairedAsTrigger) {
+            LeaveAll(*c); // turned into a trigger or back: its pairs no longer mean the same
+            c->_pairedAsTrigger = c->isTrigger;
+        }
+    }
     std::vector<TriggerEvent> events;
     events.swap(_pendingExits);
     struct Cached {
@@ -108,9 +121,16 @@ void Physics::AfterLateUpdate(World& /*world*/) {
     std::vector<Cached> solids;
     std::vector<Cached> triggers;
     for (Collider* c : _colliders) {
-        (c->isTrigger ? triggers : solids).push_back(Cached{c, c->WorldShape()});
+        if (c->isTrigger) {
+            triggers.push_back(Cached{c, c->WorldShape()});
+        }
     }
     if (!triggers.empty()) {
+        for (Collider* c : _colliders) {
+            if (!c->isTrigger) {
+                solids.push_back(Cached{c, c->WorldShape()});
+            }
+        }
         for (const Cached& s : solids) {
             for (const Cached& t : triggers) {
                 if (&s.collider->gameObject() == &t.collider->gameObject()) {

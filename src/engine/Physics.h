@@ -68,6 +68,8 @@ private:
         WeakRef<GameObject> trigger;
     };
     void Step(Rigidbody& body, float dt);
+    // Ends every pair of the collider; the exits go out at the next check.
+    void LeaveAll(Collider& collider);
     Collider* FirstSolidOverlap(const Collider& mover) const;
     void Dispatch(const std::vector<TriggerEvent>& events);
 

@@ -17,7 +17,7 @@ Selectable* ControlAt(const World& world, const glm::vec2& at) {
     if (target == nullptr) {
         return nullptr;
     }
-    auto* control = target->GetComponentInParent<Selectable>();
+    Selectable* control = Selectable::ControlOf(*target);
     return control != nullptr && control->IsInteractable() ? control : nullptr;
 }
 } // namespace

@@ -12,6 +12,12 @@ namespace engine {
 // re-activated or WakeUp() is called. Bodies do not collide with each other.
 class Rigidbody : public Cloneable<Rigidbody, Behaviour> {
 public:
+    Rigidbody() = default;
+    // A copy starts afresh, outside the physics until it is enabled.
+    Rigidbody(const Rigidbody& other)
+        : Cloneable(other), useGravity(other.useGravity), isKinematic(other.isKinematic),
+          velocity(other.velocity) {}
+
     bool useGravity = true;
     // Moved only by its transform; never integrated.
     bool isKinematic = false;

@@ -19,6 +19,12 @@ public:
     glm::vec4 Tint() const { return IsInteractable() ? normalColor : disabledColor; }
 
     void OnEnable() override;
+
+    // The control a pointer on this UI object operates: the nearest object at or
+    // above it (within its canvas) with an active control, preferring an
+    // interactable one when an object carries several (a slider set from code
+    // with a button for clicks). Nullptr when there is none.
+    static Selectable* ControlOf(const GameObject& object);
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-CollisionShape SphereCollider::WorldShape() const { return CollisionShape::Sphere(transform().LocalToWorldMatrix(), center, radius); }
+CollisionShape SphereCollider::WorldShape() const {
+    return CollisionShape::Sphere(transform().LocalToWorldMatrix(), center, radius);
+}
 
 } // namespace engine

@@ -27,7 +27,9 @@ Frame ChildFrame(const Frame& parent, const GameObject& child) {
     const auto* rect = child.GetComponent<RectTransform>();
     const Transform& t = child.transform();
     Frame f = parent;
-    f.rotation = parent.rotation + t.LocalEulerAngles().z;
+    if (t.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        f.rotation = parent.rotation + t.LocalEulerAngles().z; // most UI never turns: skip the trigonometry
+    }
     if (rect == nullptr) {
         return f;
     }
@@ -67,17 +69,6 @@ Frame RootFrame(const Canvas& canvas) {
     return f;
 }
 
-Selectable* OwningControl(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
-        if (auto* s = t->gameObject().GetComponent<Selectable>(); s != nullptr && s->IsActiveAndEnabled()) {
-            return s;
-        }
-        if (t->gameObject().GetComponent<Canvas>() != nullptr) {
-            break;
-        }
-    }
-    return nullptr;
-}
 } // namespace
 
 std::vector<UiElement> UiLayout::Layout(const World& world) {
@@ -158,7 +149,8 @@ GameObject* UiLayout::RaycastTarget(const World& world, const glm::vec2& screen)
         if (!takesInput) {
             continue;
         }
-        if (Selectable* control = OwningControl(*it->object); control != nullptr && !control->interactable) {
+        Selectable* control = Selectable::ControlOf(*it->object);
+        if (control != nullptr && !control->IsInteractable()) {
             continue;
         }
         return it->object;

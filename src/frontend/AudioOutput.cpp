@@ -60,7 +60,10 @@ std::shared_ptr<const engine::AudioClip> AudioOutput::Clip(const std::string& na
 }
 
 int AudioOutput::Play(const std::string& name, float volume, bool loop) {
-    auto clip = Clip(name);
+    return Play(Clip(name), volume, loop);
+}
+
+int AudioOutput::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
     if (_device == 0 || clip == nullptr) {
         return 0;
     }
@@ -76,6 +79,36 @@ void AudioOutput::Stop(int voice) {
         _mixer.Stop(voice);
         SDL_UnlockAudioDevice(_device);
     }
+}
+
+bool AudioOutput::IsPlaying(int voice) {
+    if (_device == 0 || voice == 0) {
+        return false;
+    }
+    SDL_LockAudioDevice(_device);
+    bool playing = _mixer.IsPlaying(voice);
+    SDL_UnlockAudioDevice(_device);
+    return playing;
+}
+
+std::size_t AudioOutput::ActiveVoices() {
+    if (_device == 0) {
+        return 0;
+    }
+    SDL_LockAudioDevice(_device);
+    std::size_t n = _mixer.Voices();
+    SDL_UnlockAudioDevice(_device);
+    return n;
+}
+
+float AudioOutput::MasterVolume() {
+    if (_device == 0) {
+        return 0.0f;
+    }
+    SDL_LockAudioDevice(_device);
+    float v = _mixer.MasterVolume();
+    SDL_UnlockAudioDevice(_device);
+    return v;
 }
 
 void AudioOutput::SetMasterVolume(float volume) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "frontend/AudioMixer.h"
+
 #include <SDL.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "frontend/AudioMixer.h"
 
 namespace frontend {
 
@@ -26,8 +26,12 @@ public:
     std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 
     int Play(const std::string& name, float volume = 1.0f, bool loop = false);
+    int Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
     void Stop(int voice);
+    bool IsPlaying(int voice);
+    std::size_t ActiveVoices();
     void SetMasterVolume(float volume);
+    float MasterVolume();
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);

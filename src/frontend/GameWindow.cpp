@@ -1,19 +1,23 @@
 #include "frontend/GameWindow.h"
 
-#include <algorithm>
-#include <epoxy/gl.h>
-#include <imgui.h>
-
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/UiLayout.h"
 #include "engine/World.h"
+#include "frontend/UiPainter.h"
 #include "frontend/WorldTextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 namespace frontend {
 
 namespace {
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+constexpr int kScreenshotRunAhead = 30; // logic frames per drawn frame before a screenshot
 
 double Seconds(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -21,11 +25,13 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 } // namespace
 
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
-    : _world(world), _options(std::move(options)), _events(world) {
+    : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    _textures.reset(); // GPU textures go while the context still exists
+}
 
 bool GameWindow::Open() {
     if (!_window.Open(_options)) {
@@ -41,11 +47,14 @@ bool GameWindow::Open() {
         return false;
     }
     _renderer.SetInstancing(_options.instancing);
+    _textures = std::make_unique<TextureCache>();
     _renderInfo = _window.Describe();
     engine::EngineLog().Info("OpenGL " + _renderInfo);
     if (_options.audio) {
         _audio.Open();
     }
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
     _lastCounter = SDL_GetPerformanceCounter();
     _open = true;
     return true;
@@ -62,11 +71,15 @@ void GameWindow::Close() {
 void GameWindow::PumpEvents() {
     SDL_Event event;
     WindowActions actions;
+    glm::ivec2 windowSize = _window.WindowSize();
+    glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
-        if (_imgui.Handle(event, _console.Visible())) {
-            continue;
+        bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
+        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
+            continue; // the console has the pointer or the keyboard (but its own key still closes it)
         }
         _events.Handle(event, actions);
+        _input.Handle(event, windowSize, drawable);
     }
     if (actions.toggleConsole) {
         _console.Toggle();
@@ -88,20 +101,33 @@ void GameWindow::StepLogic() {
         _timing.logicFrames = 0;
         return; // a paused game does not run, as on a phone in the background
     }
-    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
+    // Layout and pointer rays this frame must see the window as it is now.
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
     auto dt = static_cast<float>(_clock.FrameSeconds());
+    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
+    if (_options.lockstep && !_options.screenshot.empty() && !_screenshotDone) {
+        // Only the last frame is kept: run ahead, drawing now and then, and
+        // stop exactly at the requested game time.
+        double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
+        frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
+    }
     for (int i = 0; i < frames; ++i) {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
+    _audioPump.Pump(_world, _audio);
 }
 
 void GameWindow::Draw() {
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
-    // Letterboxed fit of the portrait reference into the drawable area.
-    _uiScale = std::min(static_cast<float>(drawable.x) / kReferenceWidth,
-                        static_cast<float>(drawable.y) / kReferenceHeight);
+    std::vector<engine::UiDrawItem> ui = engine::UiLayout::DrawList(_world);
+    float textScale = UiPainter::TextScale(ui);
+    // Without UI texts, the portrait reference fitted into the drawable area.
+    _uiScale = textScale > 0.0f ? textScale
+                                : std::min(static_cast<float>(drawable.x) / kReferenceWidth,
+                                           static_cast<float>(drawable.y) / kReferenceHeight);
     _imgui.SetUiScale(_uiScale);
 
     std::uint64_t start = SDL_GetPerformanceCounter();
@@ -116,12 +142,18 @@ void GameWindow::Draw() {
     WorldTextPainter::Draw(*background, _imgui.UiFont(), _imgui.BakedPixels(), _queue.Texts(),
                            ViewSetup::From(_world, drawable), logical,
                            camera != nullptr ? camera->fieldOfView : 60.0f);
+    UiFonts fonts{_imgui.UiFont(), _imgui.UiBoldFont(), _imgui.BakedPixels()};
+    UiPainter(*background, *_textures, fonts, drawable,
+              glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
+        .Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
     _imgui.EndFrame();
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
 
-Pixels GameWindow::CaptureFrame() const { return Screenshot::Capture(_window.DrawableSize()); }
+Pixels GameWindow::CaptureFrame() const {
+    return Screenshot::Capture(_window.DrawableSize());
+}
 
 void GameWindow::TakeRequestedScreenshots() {
     if (_f12) {

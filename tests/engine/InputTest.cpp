@@ -183,3 +183,23 @@ TEST(Input, ServicesCreatedInsideAFrameHookAreSafe) {
     EXPECT_EQ(world.GetSystem<LateComer>()->frames, 2);
     EXPECT_NE(world.GetSystem<Input>(), nullptr);
 }
+
+TEST(Input, LosingFocusReleasesEverythingHeld) {
+    World world;
+    Input& input = Input::Of(world);
+    input.FeedKey(Key::RightArrow, true);
+    input.FeedPointer({3, 4}, true);
+    input.FeedTouch(1, TouchAction::Down, {9, 9});
+    world.Step(kDt);
+    input.ReleaseAll();
+    world.Step(kDt);
+    EXPECT_TRUE(input.GetKeyUp(Key::RightArrow));
+    EXPECT_FALSE(input.GetKey(Key::RightArrow));
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    world.Step(kDt);
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+}

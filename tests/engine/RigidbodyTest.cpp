@@ -73,3 +73,18 @@ TEST(Rigidbody, KinematicAndGravityFreeBodiesStayPut) {
         << "a fast body does not pass through a flat floor";
     EXPECT_NEAR(s.crate.transform().Position().y, 0.5f, 0.01f);
 }
+
+TEST(Rigidbody, CopiesFallOnTheirOwn) {
+    Site s;
+    GameObject& templ = s.world.CreateTemplate("CrateTemplate");
+    templ.AddComponent<BoxCollider>();
+    templ.AddComponent<Rigidbody>();
+    s.driver.StepFrames(1); // the live crate is now falling
+    GameObject& a = s.world.Instantiate(templ, glm::vec3(5, 3, 0), glm::quat(1, 0, 0, 0));
+    GameObject& b = s.world.Instantiate(s.crate, glm::vec3(-5, 6, 0), glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(s.driver.RunUntil(
+        [&] { return a.GetComponent<Rigidbody>()->IsResting() && b.GetComponent<Rigidbody>()->IsResting(); },
+        600));
+    EXPECT_NEAR(a.transform().Position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(b.transform().Position().y, 0.5f, 0.01f) << "the crates do not land on each other";
+}

@@ -145,3 +145,17 @@ TEST(Trigger, TurnedBoxesOverlapByTheirTrueShape) {
     world.Step(kDt);
     EXPECT_EQ(log.calls, std::vector<std::string>{"enter:Gate"});
 }
+
+TEST(Trigger, TurningATriggerSolidEndsItsPairs) {
+    QueueHead s;
+    s.WalkTo(0.0f);
+    auto& pointBox = *s.point.GetComponent<BoxCollider>();
+    pointBox.isTrigger = false; // two solids now: nothing to report between them
+    s.world.Step(kDt);
+    s.world.Step(kDt);
+    EXPECT_EQ(s.workerLog.calls, (std::vector<std::string>{"enter:Point", "exit:Point"}));
+    EXPECT_TRUE(pointBox.Touching().empty());
+    pointBox.isTrigger = true;
+    s.world.Step(kDt);
+    EXPECT_EQ(s.workerLog.calls.back(), "enter:Point");
+}
