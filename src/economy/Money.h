@@ -122,17 +122,21 @@ private:
 template <typename Slow>
 [[gnu::always_inline]] inline Money Money::Settle(double mantissa, std::uint32_t prefix, Slow slow) {
     constexpr std::uint32_t top = static_cast<std::uint32_t>(MoneyPrefix::MAX);
-    // Results of sums and scalings are at most one step from normal form.
-    if (mantissa >= 1.0 && mantissa < 1e6) {
-        // Branch-free, since whether a result needs the step is a coin toss.
-        const std::uint32_t up = (mantissa >= 1000.0) & (prefix < top);
+    // At `MAX` a mantissa of 1 or more is settled; a balance there stays there
+    // for every later sum, so this test comes first.
+    if (prefix == top) {
+        if (mantissa >= 1.0 && mantissa <= std::numeric_limits<double>::max()) {
+            return Raw(mantissa, top);
+        }
+    } else if (mantissa >= 1.0 && mantissa < 1e6) {
+        // Results of sums and scalings are at most one step from normal form.
+        // Whether a result needs the step is a coin toss, so it is taken
+        // without a branch: the divisor is 1 or exactly 1000.
+        const std::uint32_t up = mantissa >= 1000.0;
         const double stepped = mantissa / money_scale::stepDivisors[up];
-        if (stepped < 1000.0 || prefix == top) {
+        if (stepped < 1000.0) {
             return Raw(stepped, prefix + up);
         }
-    } else if (prefix == top && mantissa >= 1e6 && mantissa <= std::numeric_limits<double>::max())
-        [[likely]] { // kept on the straight path: a balance at `MAX` stays there for every later sum
-        return Raw(mantissa, top);
     }
     return slow();
 }

@@ -67,14 +67,14 @@ bool ObjectTreeBuilder::BuildObject(World& world, const nlohmann::json& node, Ga
     return true;
 }
 
-Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree, std::string_view assetName,
-                                              GameObject* parent) {
+Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree,
+                                              std::string_view assetName, GameObject* parent) {
     _pending.clear();
     _later.clear();
     _error.clear();
     const std::string prefix = std::string(assetName) + ": ";
     GameObject* root = nullptr;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](std::string why) { // a copy: the readers holding it are cleared below
         if (root != nullptr) {
             world.DestroyImmediate(*root);
         }

@@ -1,14 +1,16 @@
 #include "frontend/RunWindowed.h"
 
-#include <iostream>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 
+#include <SDL.h>
+#include <iostream>
+
 namespace frontend {
 
-int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+namespace {
+int Run(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
     engine::World world;
     GameWindow window(world, options);
     if (!window.Open()) {
@@ -20,6 +22,13 @@ int RunWindowed(const WindowOptions& options, const std::function<void(engine::W
         setup(world);
     }
     return window.Run();
+}
+} // namespace
+
+int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+    int code = Run(options, setup);
+    SDL_Quit(); // after the window and world are gone
+    return code;
 }
 
 } // namespace frontend
