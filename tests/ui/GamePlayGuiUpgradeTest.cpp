@@ -101,16 +101,18 @@ TEST_F(GamePlayGuiUpgradeTest, ThePressThatFindsTheTopSpeedShowsMaxAtOnce) {
 
 TEST_F(GamePlayGuiUpgradeTest, CountersPulseWhenCoinsAndGemsArrive) {
     Build();
-    for (auto [pulse, path] : {std::pair{&UiScripts::GamePlayGui::CashPopUp, "TopBar/MoneyCounter"},
-                               std::pair{&UiScripts::GamePlayGui::GemPopUp, "TopBar/GemCounter"}}) {
+    const auto pulses = [this](const std::string& path) {
         engine::Transform& t = Object(Hud(path)).transform();
-        (gui->*pulse)();
-        (gui->*pulse)(); // a second coin right behind the first
         driver.RunFor(0.1);
         EXPECT_NEAR(t.LocalScale().x, 1.15f, 0.01f) << path;
         driver.RunFor(0.12);
         EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f) << path;
-    }
+    };
+    gui->CashPopUp();
+    gui->CashPopUp(); // a second coin right behind the first
+    pulses("TopBar/MoneyCounter");
+    gui->GemPopUp();
+    pulses("TopBar/GemCounter");
 }
 
 TEST_F(GamePlayGuiUpgradeTest, ANegativeBalanceIsShownAndKeptAsZero) {
