@@ -1,6 +1,7 @@
 #include "scenes/GameAssets.h"
 
 #include "buildings/BuildingAssetLoader.h"
+#include "engine/AssetService.h"
 #include "economy/Timer.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
@@ -36,7 +37,8 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
 }
 } // namespace
 
-GameAssets::GameAssets(engine::World& world, engine::AssetService& assets) : _world(world), _assets(assets) {
+GameAssets::GameAssets(engine::World& world, const std::filesystem::path& assetRoot)
+    : _world(world), _assets(std::make_unique<engine::AssetService>(assetRoot, world.mainThread())) {
     // Children of an inactive holder that outlives the scenes: templates that never run.
     engine::GameObject& holder = world.CreateObject("GameAssets");
     world.DontDestroyOnLoad(holder);
@@ -51,22 +53,21 @@ GameAssets::GameAssets(engine::World& world, engine::AssetService& assets) : _wo
     _boostTimer = &timer.AddComponent<Helpers::Timer>();
 }
 
-GameAssets::~GameAssets() = default;
+GameAssets::~GameAssets() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->buildingLoader = nullptr;
+    }
+    _loader.reset();
+    _assets.reset();
+}
 
 GameAssets& GameAssets::Of(engine::World& world) {
     return *world.GetSystem<GameAssets>();
 }
 
 BuildingScripts::BuildingAssetLoader& GameAssets::NewBuildingLoader() {
-    _loader = std::make_unique<BuildingScripts::BuildingAssetLoader>(_world, _assets);
+    _loader = std::make_unique<BuildingScripts::BuildingAssetLoader>(_world, *_assets);
     return *_loader;
-}
-
-void GameAssets::ReleaseLoader() {
-    if (auto* gm = Managers::GameManager::Instance) {
-        gm->buildingLoader = nullptr;
-    }
-    _loader.reset();
 }
 
 engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look) {

@@ -7,9 +7,9 @@
 
 namespace scenes {
 
-void GameScenes::Register(engine::World& world, engine::AssetService& assets) {
+void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot) {
     if (world.GetSystem<GameAssets>() == nullptr) {
-        world.AddSystem<GameAssets>(world, assets);
+        world.AddSystem<GameAssets>(world, assetRoot);
     }
     world.scenes().Register(MainScene::name, MainScene::buildIndex, [](engine::World& w) { MainScene::Build(w); });
 }
