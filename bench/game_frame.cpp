@@ -1,9 +1,5 @@
 // One frame of the game scene with a crew of 20, 150 and 255 at work, and how fast
 // the headless runner fast-forwards a building site with 255 workers.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "BenchDir.h"
 #include "app/HeadlessRunner.h"
 #include "economy/Money.h"
@@ -11,6 +7,9 @@
 #include "engine/PreferenceStore.h"
 #include "gameplay/GameManager.h"
 #include "workers/EmployeeSpawner.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -69,7 +68,8 @@ void BM_GameFrame(benchmark::State& state) {
         site->runner->RunFor(1.0 / 60.0);
     }
     state.counters["workers"] = Managers::EmployeeSpawner::Instance->employeeCount;
-    state.counters["colliders"] = static_cast<double>(engine::Physics::Of(site->runner->Session().World()).ColliderCount());
+    state.counters["colliders"] =
+        static_cast<double>(engine::Physics::Of(site->runner->Session().World()).ColliderCount());
     state.counters["complete"] = gm.IsBuildingCompleted() ? 1 : 0;
 }
 BENCHMARK(BM_GameFrame)->Arg(20)->Arg(150)->Arg(255)->Unit(benchmark::kMicrosecond);

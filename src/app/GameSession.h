@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/SaveFolder.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "app/SaveFolder.h"
 
 namespace engine {
 class Device;

@@ -1,10 +1,10 @@
 #include "scenes/GameAssets.h"
 
 #include "buildings/BuildingAssetLoader.h"
-#include "engine/AssetService.h"
 #include "economy/Timer.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
+#include "engine/AssetService.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SphereCollider.h"
@@ -48,7 +48,8 @@ GameAssets::GameAssets(engine::World& world, const std::filesystem::path& assetR
     }
     _brickPiece = &MakePiece(holder, "TempBrick", "brick", {0.75f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.5f, 0.5f});
     _woodPiece = &MakePiece(holder, "TempWood", "wood", {0.55f, 0.35f, 0.18f, 1.0f}, {1.0f, 0.15f, 0.5f});
-    _mirrorPiece = &MakePiece(holder, "TempMirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {1.0f, 0.6f, 0.05f});
+    _mirrorPiece =
+        &MakePiece(holder, "TempMirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {1.0f, 0.6f, 0.05f});
     engine::GameObject& timer = world.CreateObject("BoosterTimer", &holder);
     _boostTimer = &timer.AddComponent<Helpers::Timer>();
 }
@@ -103,7 +104,7 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
 }
 
 engine::GameObject& GameAssets::MakePiece(engine::GameObject& holder, const char* name, const char* material,
-                                         glm::vec4 color, glm::vec3 scale) {
+                                          glm::vec4 color, glm::vec3 scale) {
     engine::GameObject& piece = _world.CreateObject(name, &holder);
     piece.transform().SetLocalScale(scale);
     auto& renderer = piece.AddComponent<engine::MeshRenderer>();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/WorldSystem.h"
+#include "workers/EmployeeList.h"
+
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
-
-#include "engine/WorldSystem.h"
-#include "workers/EmployeeList.h"
 
 namespace engine {
 class AssetService;

@@ -11,7 +11,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
     if (world.GetSystem<GameAssets>() == nullptr) {
         world.AddSystem<GameAssets>(world, assetRoot);
     }
-    world.scenes().Register(MainScene::name, MainScene::buildIndex, [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(MainScene::name, MainScene::buildIndex,
+                            [](engine::World& w) { MainScene::Build(w); });
 }
 
 // The loader and consent scenes in front of it come with the service layer.

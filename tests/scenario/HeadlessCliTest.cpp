@@ -1,14 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/PreferenceStore.h"
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/PreferenceStore.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -54,8 +52,8 @@ TEST(HeadlessCli, ARunWritesItsReport) {
     EXPECT_EQ(r["frames"].get<long long>(), 5400);
     EXPECT_EQ(r["currentWorkingIndex"].get<int>(), 0);
     EXPECT_GT(r["itemsPlaced"].get<int>(), 0);
-    for (const char* field : {"wallSeconds", "buildingsCompleted", "level", "totalMoney", "totalDiamonds", "workers",
-                              "completed"}) {
+    for (const char* field : {"wallSeconds", "buildingsCompleted", "level", "totalMoney", "totalDiamonds",
+                              "workers", "completed"}) {
         EXPECT_TRUE(r.contains(field)) << field;
     }
 }
@@ -68,13 +66,15 @@ TEST(HeadlessCli, AScriptRelaunchesDumpsAndChecks) {
                           "resume\n"
                           "relaunch\n"
                           "wait 1\n"
-                          "dump " + (dir / "d.json").string() + "\n"
-                          "expect launches 2\n"
-                          "expect currentWorkingIndex 0\n"
-                          "quit\n"
-                          "wait 1000\n");
-    const Outcome o = Plinthor("--headless --autoplay --script " + (dir / "qa.txt").string() + " --data-dir " +
-                               (dir / "data").string());
+                          "dump " +
+                              (dir / "d.json").string() +
+                              "\n"
+                              "expect launches 2\n"
+                              "expect currentWorkingIndex 0\n"
+                              "quit\n"
+                              "wait 1000\n");
+    const Outcome o = Plinthor("--headless --autoplay --script " + (dir / "qa.txt").string() +
+                               " --data-dir " + (dir / "data").string());
     ASSERT_EQ(o.status, 0) << o.output;
     const nlohmann::json d = Read(dir / "d.json");
     ASSERT_TRUE(d.is_object());
@@ -113,8 +113,8 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
         store->SetString("building_order", "999,1");
         ASSERT_TRUE(store->Flush());
     }
-    const Outcome o = Plinthor("--headless --seconds 30 --data-dir " + (dir / "data").string() + " --report " +
-                               (dir / "r.json").string());
+    const Outcome o = Plinthor("--headless --seconds 30 --data-dir " + (dir / "data").string() +
+                               " --report " + (dir / "r.json").string());
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_NE(o.output.find("load error"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find("Building-999"), std::string::npos) << o.output;
