@@ -1,6 +1,11 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
+#include "app/SaveFolder.h"
+#include "engine/AssetService.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "scenes/GameScenes.h"
 
 #include <iostream>
 #include <string>
@@ -54,8 +59,16 @@ int RunWindow(const app::AppOptions& options) {
         w.lockstep = true; // the shot shows exactly that much game time, however fast we draw
         w.vsync = false;
     }
-    // The game scenes register themselves here as they are built.
-    return frontend::RunWindowed(w, {});
+    app::SaveFolder folder;
+    std::string error;
+    if (!folder.Open(options.dataDir, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 1;
+    }
+    return frontend::RunWindowed(w, [](engine::World& world) {
+        scenes::GameScenes::Register(world, engine::AssetService::FindDefaultRoot());
+        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    });
 }
 #endif
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "economy/EventManagerScript.h"
 #include "support/BuildingFixture.h"
 #include "workers/EmployeeSpawner.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

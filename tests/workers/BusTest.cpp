@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "workers/CrewFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "support/BuildingFixture.h"
 #include "workers/BussScript.h"
@@ -10,6 +7,9 @@
 #include "workers/EmployeeList.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
+
+#include <memory>
+#include <vector>
 
 // A crew made in code: a spawner with `maxWorkers` hidden workers, and group scripts
 // whose buses drive 20 units in, unload and drive 20 units out.

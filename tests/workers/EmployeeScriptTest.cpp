@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/Animator.h"
 #include "workers/CrewFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
