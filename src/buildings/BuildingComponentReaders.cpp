@@ -54,7 +54,7 @@ template <class T> T* ComponentAt(FieldReader& f, std::string_view field, GameOb
 }
 
 template <class T>
-void LinkList(FieldReader f, std::string field, ObjectTreeBuilder& builder, std::vector<T*>& out,
+void LinkList(FieldReader f, const std::string& field, ObjectTreeBuilder& builder, std::vector<T*>& out,
               const char* type) {
     auto objects = f.Objects(field);
     builder.Later([f, field, objects, &out, type]() mutable {

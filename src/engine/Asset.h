@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/AudioClip.h"
-#include "engine/DecodedImage.h"
+#include "engine/PcmSound.h"
+#include "engine/PixelImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +17,11 @@ namespace engine {
 struct Asset {
     std::string key;
     std::filesystem::path path;
-    std::variant<nlohmann::json, DecodedImage, AudioClip> data;
+    std::variant<nlohmann::json, PixelImage, PcmSound> data;
 
     const nlohmann::json* Template() const { return std::get_if<nlohmann::json>(&data); }
-    const DecodedImage* AsImage() const { return std::get_if<DecodedImage>(&data); }
-    const AudioClip* AsAudio() const { return std::get_if<AudioClip>(&data); }
+    const PixelImage* AsImage() const { return std::get_if<PixelImage>(&data); }
+    const PcmSound* AsAudio() const { return std::get_if<PcmSound>(&data); }
 };
 
 // Names one Load call; 0 names none.

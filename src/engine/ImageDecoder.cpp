@@ -21,26 +21,26 @@ namespace engine {
 
 static_assert(ImageDecoder::maxSide == STBI_MAX_DIMENSIONS);
 
-Outcome<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> bytes) {
+Outcome<PixelImage> ImageDecoder::Decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        return Outcome<DecodedImage>::Fail("no image data");
+        return Outcome<PixelImage>::Fail("no image data");
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) == 0) {
-        return Outcome<DecodedImage>::Fail(std::string("not a readable image: ") + stbi_failure_reason());
+        return Outcome<PixelImage>::Fail(std::string("not a readable image: ") + stbi_failure_reason());
     }
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
-        return Outcome<DecodedImage>::Fail("image of " + std::to_string(width) + "x" + std::to_string(height) +
+        return Outcome<PixelImage>::Fail("image of " + std::to_string(width) + "x" + std::to_string(height) +
                                     " pixels is too large");
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (pixels == nullptr) {
-        return Outcome<DecodedImage>::Fail(std::string("image could not be decoded: ") + stbi_failure_reason());
+        return Outcome<PixelImage>::Fail(std::string("image could not be decoded: ") + stbi_failure_reason());
     }
-    Outcome<DecodedImage> out;
+    Outcome<PixelImage> out;
     out.value.emplace();
     out.value->width = width;
     out.value->height = height;

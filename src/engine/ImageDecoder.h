@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DecodedImage.h"
+#include "engine/PixelImage.h"
 #include "engine/Outcome.hpp"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class ImageDecoder {
 public:
     static constexpr int maxSide = 8192;
 
-    static Outcome<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    static Outcome<PixelImage> Decode(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace engine

@@ -74,7 +74,8 @@ Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json
     _error.clear();
     const std::string prefix = std::string(assetName) + ": ";
     GameObject* root = nullptr;
-    auto fail = [&](std::string why) { // a copy: the readers holding it are cleared below
+    // `why` is a copy: the readers holding the text are cleared below.
+    auto fail = [&](std::string why) { // NOLINT(performance-unnecessary-value-param)
         if (root != nullptr) {
             world.DestroyImmediate(*root);
         }

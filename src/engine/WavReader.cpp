@@ -62,8 +62,8 @@ std::string CheckFormat(std::span<const std::uint8_t> chunk, Format& f) {
 
 } // namespace
 
-Outcome<AudioClip> WavReader::Parse(std::span<const std::uint8_t> bytes) {
-    using Result = Outcome<AudioClip>;
+Outcome<PcmSound> WavReader::Parse(std::span<const std::uint8_t> bytes) {
+    using Result = Outcome<PcmSound>;
     if (bytes.size() < 12 || !Tag(bytes.data(), "RIFF") || !Tag(bytes.data() + 8, "WAVE")) {
         return Result::Fail("not a RIFF WAVE file");
     }
@@ -100,7 +100,7 @@ Outcome<AudioClip> WavReader::Parse(std::span<const std::uint8_t> bytes) {
         return Result::Fail("no data chunk");
     }
     Result out;
-    AudioClip& clip = out.value.emplace();
+    PcmSound& clip = out.value.emplace();
     clip.channels = format.channels;
     clip.sampleRate = static_cast<int>(format.sampleRate);
     const std::size_t frames = data.size() / format.blockAlign;

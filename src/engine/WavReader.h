@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AudioClip.h"
+#include "engine/PcmSound.h"
 #include "engine/Outcome.hpp"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace engine {
 // stereo. Every chunk length is checked against the bytes actually present.
 class WavReader {
 public:
-    static Outcome<AudioClip> Parse(std::span<const std::uint8_t> bytes);
+    static Outcome<PcmSound> Parse(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace engine

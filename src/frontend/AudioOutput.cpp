@@ -51,7 +51,13 @@ std::shared_ptr<const engine::AudioClip> AudioOutput::Clip(const std::string& na
     std::shared_ptr<const engine::AudioClip> clip;
     auto result = engine::AssetService::ReadFile(name, _root / "audio" / (name + ".wav"));
     if (result.Ok() && result.asset->AsAudio() != nullptr) {
-        clip = std::make_shared<engine::AudioClip>(*result.asset->AsAudio());
+        const engine::PcmSound& pcm = *result.asset->AsAudio();
+        auto decoded = std::make_shared<engine::AudioClip>();
+        decoded->name = name;
+        decoded->channels = pcm.channels;
+        decoded->sampleRate = pcm.sampleRate;
+        decoded->samples = pcm.samples;
+        clip = std::move(decoded);
     } else {
         engine::EngineLog().Warning("Sound \"" + name + "\" not found: " + result.error);
     }

@@ -35,7 +35,7 @@ GLuint TextureCache::Get(const std::string& key) {
         return 0;
     }
     engine::AssetResult result = engine::AssetService::ReadFile(key, *path);
-    const engine::DecodedImage* image = result.Ok() ? result.asset->AsImage() : nullptr;
+    const engine::PixelImage* image = result.Ok() ? result.asset->AsImage() : nullptr;
     if (image == nullptr) {
         engine::EngineLog().Warning("Image asset \"" + key + "\" unreadable: " + result.error);
         return 0;

@@ -1,9 +1,18 @@
+#include "buildings/BuildingOrnamentScript.h"
 #include "buildings/BuildingPathScript.h"
 #include "engine/AssetService.h"
 #include "engine/JsonParser.h"
+#include "engine/Light.h"
 #include "support/BuildingFixture.h"
 #include "support/TempDir.h"
+#include "workers/AssignSuperEmployeePoints.h"
+#include "workers/BussScript.h"
+#include "workers/EmployeeGroupScript.h"
+#include "workers/EmployeeSpawner.h"
+#include "workers/VehicleScript.h"
+#include "workers/VipVehiclePointAssigner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -106,6 +115,52 @@ TEST_F(BuildingAssetTest, EveryBuildingIsWalkedToCompletion) {
         EXPECT_TRUE(gm->IsBuildingCompleted());
         EXPECT_EQ(lastFloor, static_cast<int>(floors.size()) - 1);
     }
+}
+
+// The site around the landmark: crew, vehicles, doors, ornaments and light are wired.
+TEST_F(BuildingAssetTest, SiteObjectsAreWired) {
+    auto& sun = world.CreateObject("Directional light");
+    auto& light = sun.AddComponent<engine::Light>();
+    auto loaded = BuildingScripts::BuildingAssetLoader::LoadFile(world, AssetFile(14));
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    building = loaded.building;
+    building->SetActive(true);
+    driver.StepFrames(1);
+
+    auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->doorScript.empty());
+    ASSERT_NE(manager->ornamentScript, nullptr);
+    EXPECT_EQ(manager->ornamentScript->ornamentsList.size(), manager->ornamentScript->progressValue.size());
+    EXPECT_TRUE(std::is_sorted(manager->ornamentScript->progressValue.begin(),
+                               manager->ornamentScript->progressValue.end()));
+    EXPECT_NE(manager->rotatePoint, nullptr);
+    EXPECT_NE(Find("CameraPosition"), nullptr);
+    for (auto* glow : manager->goldenEffect) {
+        EXPECT_FALSE(glow->ActiveSelf());
+    }
+    const auto& pile = manager->workerGroup[0].tempObjects[0];
+    ASSERT_NE(pile.Vehicle, nullptr);
+    EXPECT_FALSE(pile.brickVehicle->ActiveSelf()); // called when the pile runs low
+    EXPECT_EQ(pile.Vehicle->brickList.size(), pile.Vehicle->targetTransform.size());
+    EXPECT_FALSE(pile.Vehicle->comingPath.empty());
+    EXPECT_EQ(pile.bricksStack.size(), 40u);
+
+    auto* spawner = Managers::EmployeeSpawner::Instance;
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->employeeGroupScript.size(), 1u);
+    ASSERT_EQ(spawner->employeeGroupScript[0]->buss.size(), 1u);
+    auto* bus = spawner->employeeGroupScript[0]->buss[0];
+    EXPECT_EQ(bus->employeeGroupScript, spawner->employeeGroupScript[0]);
+    EXPECT_FALSE(bus->comingPath.empty());
+    EXPECT_FALSE(bus->goingPath.empty());
+    EXPECT_NE(building->GetComponentInChildren<Helpers::VipVehiclePointAssigner>(), nullptr);
+    auto* super = building->GetComponentInChildren<Helpers::AssignSuperEmployeePoints>();
+    ASSERT_NE(super, nullptr);
+    EXPECT_EQ(super->superEmployeePath.size(), manager->workerGroup[0].buildingUnits.size());
+    // The queue head carries the marker workers touch.
+    EXPECT_EQ(Floors()[0].pathTowardsBricksFromBuilding[0]->gameObject().Tag(), "Point");
+    EXPECT_NEAR(light.color.r, 192.0f / 255.0f, 1e-3f);
 }
 
 TEST_F(BuildingAssetTest, SizesGrowAlongBothOrders) {

@@ -68,7 +68,7 @@ TEST(AudioMixerTest, GameSoundsAreSmallAudibleClips) {
     for (const char* name : {"coin", "place", "upgrade", "level-up", "click", "whoosh", "music"}) {
         auto result = engine::AssetService::ReadFile(name, root / "audio" / (std::string(name) + ".wav"));
         ASSERT_TRUE(result.Ok()) << name << ": " << result.error;
-        const engine::AudioClip* clip = result.asset->AsAudio();
+        const engine::PcmSound* clip = result.asset->AsAudio();
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->sampleRate, 22050) << name;
         EXPECT_EQ(clip->channels, 1) << name;
