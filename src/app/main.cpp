@@ -1,4 +1,11 @@
 #include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "app/QaScript.h"
+#include "app/SaveFolder.h"
+#include "engine/AssetService.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "scenes/GameScenes.h"
 
 #include <iostream>
 #include <string>
@@ -18,9 +25,24 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-int RunHeadless(const app::AppOptions& /*options*/) {
-    std::cerr << "plinthor: the headless runner arrives with the game core.\n";
-    return 2;
+int RunHeadless(const app::AppOptions& options) {
+    app::HeadlessRunner::Settings settings;
+    settings.dataDir = options.dataDir;
+    settings.seconds = options.seconds;
+    settings.frameSeconds = options.frameSeconds;
+    settings.autoplay = options.autoplay;
+    settings.report = options.report;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!app::QaScript::Load(options.script, settings.script, error)) {
+            std::cerr << "plinthor: " << error << "\n";
+            return 2;
+        }
+        settings.hasScript = true;
+        settings.secondsIsLimit = options.secondsGiven;
+    }
+    app::HeadlessRunner runner(std::move(settings));
+    return runner.Run(std::cerr);
 }
 
 #ifdef PLINTHOR_HAS_FRONTEND
@@ -37,8 +59,16 @@ int RunWindow(const app::AppOptions& options) {
         w.lockstep = true; // the shot shows exactly that much game time, however fast we draw
         w.vsync = false;
     }
-    // The game scenes register themselves here as they are built.
-    return frontend::RunWindowed(w, {});
+    app::SaveFolder folder;
+    std::string error;
+    if (!folder.Open(options.dataDir, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 1;
+    }
+    return frontend::RunWindowed(w, [](engine::World& world) {
+        scenes::GameScenes::Register(world, engine::AssetService::FindDefaultRoot());
+        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    });
 }
 #endif
 

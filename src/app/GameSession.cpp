@@ -1,0 +1,41 @@
+#include "app/GameSession.h"
+
+#include "engine/AssetService.h"
+#include "engine/Device.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() {
+    Close();
+}
+
+bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error) {
+    Close();
+    if (!_folder.Open(dataDir, error)) {
+        return false;
+    }
+    _device = std::make_unique<engine::Device>();
+    Managers::GameManager::device = _device.get();
+    _world = std::make_unique<engine::World>();
+    scenes::GameScenes::Register(*_world, engine::AssetService::FindDefaultRoot());
+    _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    return true;
+}
+
+void GameSession::Close() {
+    if (_world != nullptr) {
+        _world->SendApplicationQuit();
+        _world.reset(); // disables every behaviour: the game manager saves once more
+    }
+    _folder.Close();
+    Managers::GameManager::device = nullptr;
+    _device.reset();
+}
+
+} // namespace app

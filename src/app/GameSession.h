@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/SaveFolder.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Device;
+class PreferenceStore;
+class World;
+} // namespace engine
+
+namespace app {
+
+// One launch of the game on a data directory, without a window: the data folder and a
+// world with the game scenes. It ends as a quitting app does: quit event, scene torn
+// down (which saves), store flushed and closed.
+class GameSession {
+public:
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the folder and the first scene. False with the reason in `error` when the
+    // folder cannot be had.
+    bool Open(const std::filesystem::path& dataDir, std::string& error);
+    // Ends the launch; safe to call twice.
+    void Close();
+
+    bool IsOpen() const { return _world != nullptr; }
+    engine::World& World() { return *_world; }
+    engine::PreferenceStore& Store() { return _folder.Store(); }
+
+private:
+    SaveFolder _folder;
+    std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::World> _world;
+};
+
+} // namespace app
