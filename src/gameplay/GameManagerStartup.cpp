@@ -106,7 +106,11 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
     _building->SetActive(true);
     engine::EngineLog().Info("Building loaded: " + _building->Name());
     CurrentSpeed = employeeSpeed;
-    _rotateScript = world().FindObjectOfType<RotateAround>();
+    auto* turntable = world().FindObjectOfType<RotateAround>();
+    _rotateScript = turntable;
+    if (turntable != nullptr) {
+        turntable->FrameBuilding(*_building);
+    }
     auto* order = BuildingOrderManager::Instance;
     const int maxWorkers = order != nullptr ? order->getMyMaxWorkerNumber(CurrentWorkingIndex) : 0;
     auto* spawner = EmployeeSpawner::Instance;
