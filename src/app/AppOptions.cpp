@@ -1,0 +1,110 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return false;
+    }
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [p1, e1] = std::from_chars(begin, begin + x, w);
+    auto [p2, e2] = std::from_chars(begin + x + 1, end, h);
+    return e1 == std::errc() && e2 == std::errc() && p1 == begin + x && p2 == end && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 && out <= 86400.0;
+}
+} // namespace
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    bool afterGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--window") {
+            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) {
+                error = error.empty() ? "--window takes WIDTHxHEIGHT, for example 540x960" : error;
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.screenshot = v;
+        } else if (a == "--after") {
+            if (!value(v) || !ParseSeconds(v, o.screenshotAfter)) {
+                error = error.empty() ? "--after takes a number of seconds" : error;
+                return std::nullopt;
+            }
+            afterGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.dataDir = v;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--debug-console") {
+            o.debugConsole = true;
+        } else if (a == "--no-vsync") {
+            o.vsync = false;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (afterGiven && o.screenshot.empty()) {
+        error = "--after goes with --screenshot FILE.png";
+        return std::nullopt;
+    }
+    if (o.dataDir.empty()) {
+        o.dataDir = DefaultDataDir();
+    }
+    return o;
+}
+
+std::filesystem::path AppOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "plinthor";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".local" / "share" / "plinthor";
+    }
+    return "plinthor-data";
+}
+
+std::string AppOptions::Usage() {
+    return "usage: plinthor [options]\n"
+           "  --window WxH              window size (default 540x960)\n"
+           "  --screenshot FILE.png     save a frame and exit...\n"
+           "  --after SECONDS           ...after this many game seconds (default 0)\n"
+           "  --data-dir DIR            where saves and screenshots go\n"
+           "  --debug-console           open the debug console (toggle with the ` key)\n"
+           "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
+           "  --headless                run without a window\n"
+           "keys: ` console, F11 fullscreen, F12 screenshot into the data directory\n";
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of the game.
+struct AppOptions {
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::filesystem::path screenshot;
+    double screenshotAfter = 0.0;
+    std::filesystem::path dataDir;
+    bool headless = false;
+    bool debugConsole = false;
+    bool vsync = true;
+    bool help = false;
+
+    // Options, or nothing with `error` set to what was wrong.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+    // $XDG_DATA_HOME/plinthor, else ~/.local/share/plinthor, else ./plinthor-data.
+    static std::filesystem::path DefaultDataDir();
+};
+
+} // namespace app

@@ -1,0 +1,59 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+#ifdef PLINTHOR_HAS_FRONTEND
+#include "frontend/RunWindowed.h"
+#endif
+
+namespace {
+
+int RunHeadless(const app::AppOptions& /*options*/) {
+    std::cerr << "plinthor: the headless runner arrives with the game core.\n";
+    return 2;
+}
+
+#ifdef PLINTHOR_HAS_FRONTEND
+int RunWindow(const app::AppOptions& options) {
+    frontend::WindowOptions w;
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
+    w.debugConsole = options.debugConsole;
+    w.dataDir = options.dataDir;
+    w.vsync = options.vsync;
+    if (!options.screenshot.empty()) {
+        w.screenshot = options.screenshot;
+        w.screenshotAfter = options.screenshotAfter;
+        w.lockstep = true; // the shot shows exactly that much game time, however fast we draw
+        w.vsync = false;
+    }
+    // The game scenes register themselves here as they are built.
+    return frontend::RunWindowed(w, {});
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "plinthor: " << error << "\n" << app::AppOptions::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::AppOptions::Usage();
+        return 0;
+    }
+    if (options->headless) {
+        return RunHeadless(*options);
+    }
+#ifdef PLINTHOR_HAS_FRONTEND
+    return RunWindow(*options);
+#else
+    std::cerr << "plinthor: built without the window; use --headless.\n";
+    return 2;
+#endif
+}

@@ -1,0 +1,78 @@
+#include "buildings/BuildingAssetLoader.h"
+
+#include "buildings/BuildingComponentReaders.h"
+#include "buildings/BuildingValidator.h"
+#include "engine/AssetService.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTreeBuilder.h"
+#include "engine/World.h"
+
+namespace BuildingScripts {
+
+BuildingAssetLoader::~BuildingAssetLoader() {
+    Release();
+}
+
+const engine::ComponentRegistry& BuildingAssetLoader::Registry() {
+    static const engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry r;
+        r.RegisterEngineTypes();
+        BuildingComponentReaders::Register(r);
+        return r;
+    }();
+    return registry;
+}
+
+BuildingAssetLoader::Result BuildingAssetLoader::Instantiate(engine::World& world, const nlohmann::json& tree,
+                                                             std::string_view key, engine::GameObject* parent) {
+    engine::ObjectTreeBuilder builder(Registry());
+    auto built = builder.Build(world, tree, key, parent);
+    if (!built) {
+        return {nullptr, built.error};
+    }
+    engine::GameObject* root = *built.value;
+    std::string problem = BuildingValidator::Validate(*root);
+    if (!problem.empty()) {
+        world.DestroyImmediate(*root);
+        return {nullptr, std::string(key) + ": " + problem};
+    }
+    return {root, {}};
+}
+
+BuildingAssetLoader::Result BuildingAssetLoader::LoadFile(engine::World& world, const std::filesystem::path& file,
+                                                          engine::GameObject* parent) {
+    const std::string key = file.stem().string();
+    engine::AssetResult read = engine::AssetService::ReadFile(key, file);
+    if (!read.Ok() || read.asset->Template() == nullptr) {
+        return {nullptr, key + ": " + (read.error.empty() ? std::string("not an object tree") : read.error)};
+    }
+    return Instantiate(world, *read.asset->Template(), key, parent);
+}
+
+void BuildingAssetLoader::Load(int buildingNumber, Done done, engine::GameObject* parent) {
+    Release();
+    _key = KeyFor(buildingNumber);
+    _lastError.clear();
+    _handle = _assets.Load(_key, [this, done = std::move(done), parent](const engine::AssetResult& loaded) {
+        Result result;
+        if (!loaded.Ok() || loaded.asset->Template() == nullptr) {
+            result.error = _key + ": " + (loaded.error.empty() ? std::string("not an object tree") : loaded.error);
+        } else {
+            result = Instantiate(_world, *loaded.asset->Template(), _key, parent);
+        }
+        _lastError = result.error;
+        if (done) {
+            done(result);
+        }
+    });
+}
+
+void BuildingAssetLoader::Release() {
+    if (_handle) {
+        _assets.Release(_handle);
+        _handle = {};
+    }
+}
+
+} // namespace BuildingScripts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/Asset.h"
+#include "engine/Outcome.hpp"
+
+namespace engine {
+class AssetService;
+class ComponentRegistry;
+class GameObject;
+class World;
+} // namespace engine
+
+namespace BuildingScripts {
+
+// Loads a building asset by key ("Building-" and the number), builds its object tree
+// inactive, checks it and hands it over; or hands over the reason it could not, naming
+// the asset and the field, so the game can show it instead of waiting for ever.
+class BuildingAssetLoader {
+public:
+    struct Result {
+        engine::GameObject* building = nullptr; // inactive; the caller places and activates it
+        std::string error;
+        bool Ok() const { return building != nullptr; }
+    };
+    using Done = std::function<void(const Result&)>;
+
+    BuildingAssetLoader(engine::World& world, engine::AssetService& assets) : _world(world), _assets(assets) {}
+    ~BuildingAssetLoader();
+    BuildingAssetLoader(const BuildingAssetLoader&) = delete;
+    BuildingAssetLoader& operator=(const BuildingAssetLoader&) = delete;
+
+    static std::string KeyFor(int buildingNumber) { return "Building-" + std::to_string(buildingNumber); }
+
+    // Completes on the main thread in a later frame.
+    void Load(int buildingNumber, Done done, engine::GameObject* parent = nullptr);
+    // Reads the file at once, for tools and tests.
+    static Result LoadFile(engine::World& world, const std::filesystem::path& file, engine::GameObject* parent = nullptr);
+    static Result Instantiate(engine::World& world, const nlohmann::json& tree, std::string_view key,
+                              engine::GameObject* parent = nullptr);
+    // The engine's component types and the building's.
+    static const engine::ComponentRegistry& Registry();
+
+    const std::string& Key() const { return _key; }
+    engine::AssetHandle Handle() const { return _handle; }
+    const std::string& LastError() const { return _lastError; }
+    void Release();
+
+private:
+    engine::World& _world;
+    engine::AssetService& _assets;
+    std::string _key;
+    engine::AssetHandle _handle;
+    std::string _lastError;
+};
+
+} // namespace BuildingScripts

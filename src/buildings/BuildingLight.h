@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace BuildingScripts {
+
+// The colour and direction this landmark gives the scene's main light (the object
+// named "Directional light") on its first frame.
+class BuildingLight : public engine::Behaviour {
+public:
+    glm::vec4 color{1.0f};
+    glm::vec3 rotation{50.0f, -30.0f, 0.0f}; // Euler degrees
+
+    void Start() override;
+};
+
+} // namespace BuildingScripts

@@ -1,0 +1,97 @@
+#include "buildings/BuildingOrnamentScript.h"
+
+#include "buildings/BuildingOrderManager.h"
+#include "economy/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
+#include "gameplay/GameManager.h"
+
+namespace BuildingScripts {
+
+std::string BuildingOrnamentScript::Key(int index) const {
+    return "OrnamentsOf" + gameObject().Name() + std::to_string(index);
+}
+
+void BuildingOrnamentScript::Start() {
+    if (Managers::BuildingOrderManager::flagIsWorldWindow) {
+        return;
+    }
+    CheckIsOrnamentUnlocked();
+    // The ornament panel of the gameplay screen takes `icons` and `ornamentsName` here
+    // once that screen exists.
+}
+
+bool BuildingOrnamentScript::IsOrnamentOwned(int index) const {
+    return DataManager::Store().GetInt(Key(index), 0) == 1;
+}
+
+bool BuildingOrnamentScript::IsOrnamentAvailable(int index) {
+    auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr || index < 0 || index >= static_cast<int>(progressValue.size())) {
+        return false;
+    }
+    if (gm->IsBuildingCompleted()) {
+        return true;
+    }
+    _value = 0;
+    for (const auto& record : gm->bricks) {
+        _value += record.currentBrickIndex;
+    }
+    const int total = gm->GetTotalBricksCount();
+    if (total <= 0) {
+        return false;
+    }
+    const double placedPercent = static_cast<double>(_value) * 100.0 / static_cast<double>(total);
+    return progressValue[static_cast<std::size_t>(index)] <= placedPercent;
+}
+
+void BuildingOrnamentScript::UnlockNewOrnament(int index) {
+    if (index < 0 || index >= static_cast<int>(ornamentsList.size())) {
+        return;
+    }
+    auto& store = DataManager::Store();
+    const std::string key = Key(index);
+    if (store.GetInt(key, 0) != 0) {
+        return;
+    }
+    if (engine::GameObject* o = ornamentsList[static_cast<std::size_t>(index)]) {
+        o->SetActive(true);
+    }
+    store.SetInt(key, 1);
+    store.Flush();
+    if (reportOrnamentPurchased) {
+        const int worldNumber = Managers::GameManager::Instance != nullptr
+                                    ? Managers::GameManager::Instance->GetCurrentWorld()
+                                    : 0;
+        engine::GameObject* o = ornamentsList[static_cast<std::size_t>(index)];
+        reportOrnamentPurchased(worldNumber, o != nullptr ? o->Name() : std::string());
+    }
+}
+
+void BuildingOrnamentScript::CheckIsOrnamentUnlocked() {
+    for (std::size_t i = 0; i < ornamentsList.size(); ++i) {
+        if (ornamentsList[i] != nullptr && IsOrnamentOwned(static_cast<int>(i))) {
+            ornamentsList[i]->SetActive(true);
+        }
+    }
+}
+
+void BuildingOrnamentScript::ResetOrnaments() {
+    auto& store = DataManager::Store();
+    for (std::size_t i = 0; i < ornamentsList.size(); ++i) {
+        const std::string key = Key(static_cast<int>(i));
+        if (store.HasKey(key)) {
+            store.DeleteKey(key);
+        }
+    }
+}
+
+void BuildingOrnamentScript::ShowOrnamentsInWorldScene() {
+    for (engine::GameObject* o : ornamentsList) {
+        if (o != nullptr) {
+            o->SetActive(true);
+        }
+    }
+}
+
+} // namespace BuildingScripts

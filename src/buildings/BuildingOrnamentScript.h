@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace BuildingScripts {
+
+// The ornaments a player can add to a building as it progresses. Ownership lives only
+// in the preference store, under "OrnamentsOf" + this object's name + the index.
+class BuildingOrnamentScript : public engine::Behaviour {
+public:
+    std::vector<engine::GameObject*> ornamentsList;
+    std::vector<float> progressValue; // percent of placed items from which each is available
+    std::vector<std::string> icons;   // image asset keys
+    std::vector<std::string> ornamentsName;
+    std::int32_t _value = 0;
+
+    // The purchased-ornament analytics report (world number, ornament object name);
+    // wired by the analytics reporter when it exists.
+    std::function<void(int world, const std::string& ornament)> reportOrnamentPurchased;
+
+    void Start() override;
+
+    void UnlockNewOrnament(int index);
+    bool IsOrnamentOwned(int index) const;
+    bool IsOrnamentAvailable(int index);
+    void CheckIsOrnamentUnlocked();
+    void ResetOrnaments();
+    void ShowOrnamentsInWorldScene();
+
+    std::string Key(int index) const;
+};
+
+} // namespace BuildingScripts

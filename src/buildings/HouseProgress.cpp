@@ -1,0 +1,62 @@
+#include "buildings/HouseProgress.h"
+
+#include "economy/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "workers/EmployeeSpawner.h"
+
+namespace UiScripts {
+
+void HouseProgress::Show(engine::GameObject* o, bool on) {
+    if (o != nullptr) {
+        o->SetActive(on);
+    }
+}
+
+void HouseProgress::OnEnable() {
+    const int current = DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex() : 0;
+    const bool locked = index > current;
+    Show(idLocked, locked);
+    Show(idUnlocked, !locked);
+    txtMyIDColor = locked ? grey : white;
+    Show(activePanel, !locked);
+    Show(deactivePanel, locked);
+    Show(completed, index < current);
+    Show(workerCount, index == current);
+    _canUpdate = index == current;
+    if (index < current) {
+        fillBar = 1.0f;
+        fillImageHouse = 1.0f;
+    }
+}
+
+void HouseProgress::LateUpdate() {
+    auto* gm = Managers::GameManager::Instance;
+    if (!_canUpdate || gm == nullptr) {
+        return;
+    }
+    const int max = Managers::EmployeeSpawner::Instance != nullptr ? Managers::EmployeeSpawner::Instance->MaxEmployeesSpawn : 0;
+    employeeCountText = std::to_string(gm->countIndex) + "/" + std::to_string(max);
+    _multiValue = 0;
+    for (const auto& record : gm->bricks) {
+        _multiValue += record.currentBrickIndex;
+    }
+    const int total = gm->GetTotalBricksCount();
+    _value = total > 0 ? static_cast<float>(_multiValue) / static_cast<float>(total) : 0.0f;
+    fillBar = _value;
+    fillImageHouse = _value;
+}
+
+void HouseProgress::OnClickWorldItem() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->UnloadResourceBuilding();
+    }
+    if (DataManager::Instance != nullptr) {
+        DataManager::Instance->SetWorldClickIndex(index);
+    }
+    world().scenes().LoadScene("worldScene");
+}
+
+} // namespace UiScripts

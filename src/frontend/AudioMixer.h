@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/PcmSound.h"
+
+namespace frontend {
+
+// Mixes playing clips into 16-bit stereo: one-shots that end by themselves
+// and looping tracks (the background music). Knows nothing of the audio
+// device, so it runs the same in tests; the device calls Mix from its thread
+// under the device lock.
+class AudioMixer {
+public:
+    explicit AudioMixer(int outputRate = 44100) : _rate(outputRate) {}
+
+    // Returns a voice id (> 0), or 0 when the clip is empty.
+    int Play(std::shared_ptr<const engine::PcmSound> clip, float volume, bool loop);
+    void Stop(int voice);
+    void StopAll() { _voices.clear(); }
+    bool IsPlaying(int voice) const;
+    std::size_t Voices() const { return _voices.size(); }
+
+    // The listener volume, 0..1, applied to everything.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return _master; }
+
+    // Fills `frames` stereo frames (2 × frames samples).
+    void Mix(std::int16_t* out, int frames);
+    int OutputRate() const { return _rate; }
+
+private:
+    struct Voice {
+        int id;
+        std::shared_ptr<const engine::PcmSound> clip;
+        float volume;
+        bool loop;
+        double position; // in clip frames
+    };
+
+    int _rate;
+    float _master = 1.0f;
+    int _nextId = 1;
+    std::vector<Voice> _voices;
+    std::vector<float> _accumulator;
+};
+
+} // namespace frontend

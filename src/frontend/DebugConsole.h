@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace frontend {
+
+// The in-game console: engine and crash logs with a level filter, a text
+// filter, scrolling and copy to the clipboard. Toggled with the backquote key.
+class DebugConsole {
+public:
+    void Toggle() { _visible = !_visible; }
+    void SetVisible(bool on) { _visible = on; }
+    bool Visible() const { return _visible; }
+
+    // Draws the window when visible; call between ImGui frame begin and end.
+    void Draw(float fps, const std::string& renderInfo);
+
+    // The lines the console shows for a log at a minimum level and text filter.
+    static std::vector<engine::LogEntry> Filter(const std::vector<engine::LogEntry>& entries,
+                                                engine::LogLevel minimum, const std::string& fragment);
+    static std::string Join(const std::vector<engine::LogEntry>& entries);
+
+private:
+    void DrawLog(engine::Log& log);
+
+    bool _visible = false;
+    int _minimumLevel = 0;
+    char _filter[128] = {};
+    bool _follow = true;
+};
+
+} // namespace frontend

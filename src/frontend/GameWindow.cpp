@@ -1,0 +1,175 @@
+#include "frontend/GameWindow.h"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "frontend/WorldTextPainter.h"
+
+namespace frontend {
+
+namespace {
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+
+double Seconds(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
+
+GameWindow::GameWindow(engine::World& world, WindowOptions options)
+    : _world(world), _options(std::move(options)), _events(world) {
+    _console.SetVisible(_options.debugConsole);
+}
+
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::Open() {
+    if (!_window.Open(_options)) {
+        _error = _window.Error();
+        return false;
+    }
+    if (!_renderer.Init()) {
+        _error = "renderer: " + _renderer.Error();
+        return false;
+    }
+    if (!_imgui.Init(_window.Handle(), _window.Context())) {
+        _error = "the UI layer could not start";
+        return false;
+    }
+    _renderer.SetInstancing(_options.instancing);
+    _renderInfo = _window.Describe();
+    engine::EngineLog().Info("OpenGL " + _renderInfo);
+    if (_options.audio) {
+        _audio.Open();
+    }
+    _lastCounter = SDL_GetPerformanceCounter();
+    _open = true;
+    return true;
+}
+
+void GameWindow::Close() {
+    if (!_closed) {
+        _closed = true;
+        // Quitting is the last chance to save: behaviours hear it before the window goes.
+        _world.SendApplicationQuit();
+    }
+}
+
+void GameWindow::PumpEvents() {
+    SDL_Event event;
+    WindowActions actions;
+    while (SDL_PollEvent(&event) != 0) {
+        if (_imgui.Handle(event, _console.Visible())) {
+            continue;
+        }
+        _events.Handle(event, actions);
+    }
+    if (actions.toggleConsole) {
+        _console.Toggle();
+    }
+    if (actions.toggleFullscreen) {
+        _window.ToggleFullscreen();
+    }
+    _f12 = _f12 || actions.screenshot;
+    if (actions.quit) {
+        Close();
+    }
+}
+
+void GameWindow::StepLogic() {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double wall = Seconds(_lastCounter, now);
+    _lastCounter = now;
+    if (_events.Paused()) {
+        _timing.logicFrames = 0;
+        return; // a paused game does not run, as on a phone in the background
+    }
+    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
+    auto dt = static_cast<float>(_clock.FrameSeconds());
+    for (int i = 0; i < frames; ++i) {
+        _world.Step(dt);
+    }
+    _timing.logicFrames = frames;
+}
+
+void GameWindow::Draw() {
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
+    // Letterboxed fit of the portrait reference into the drawable area.
+    _uiScale = std::min(static_cast<float>(drawable.x) / kReferenceWidth,
+                        static_cast<float>(drawable.y) / kReferenceHeight);
+    _imgui.SetUiScale(_uiScale);
+
+    std::uint64_t start = SDL_GetPerformanceCounter();
+    _queue.Build(_world);
+    _stats = _renderer.Render(_world, _queue, drawable);
+
+    _imgui.BeginFrame();
+    const ImGuiIO& io = ImGui::GetIO();
+    glm::ivec2 logical(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y));
+    ImDrawList* background = ImGui::GetBackgroundDrawList();
+    const engine::Camera* camera = engine::Camera::Main(_world);
+    WorldTextPainter::Draw(*background, _imgui.UiFont(), _imgui.BakedPixels(), _queue.Texts(),
+                           ViewSetup::From(_world, drawable), logical,
+                           camera != nullptr ? camera->fieldOfView : 60.0f);
+    _console.Draw(io.Framerate, _renderInfo);
+    _imgui.EndFrame();
+    _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
+}
+
+Pixels GameWindow::CaptureFrame() const { return Screenshot::Capture(_window.DrawableSize()); }
+
+void GameWindow::TakeRequestedScreenshots() {
+    if (_f12) {
+        _f12 = false;
+        Screenshot::WritePng(Screenshot::NextPath(_options.dataDir), CaptureFrame());
+    }
+    if (!_options.screenshot.empty() && !_screenshotDone &&
+        _world.time().unscaledTime + 1e-9 >= _options.screenshotAfter) {
+        _screenshotDone = true;
+        _failed = !Screenshot::WritePng(_options.screenshot, CaptureFrame());
+        Close();
+    }
+}
+
+bool GameWindow::RunFrame() {
+    if (!_open || _closed) {
+        return false;
+    }
+    std::uint64_t start = SDL_GetPerformanceCounter();
+    PumpEvents();
+    if (_closed) {
+        return false;
+    }
+    if (_options.keepScreenAwake) {
+        _window.SetKeepScreenAwake(_options.keepScreenAwake());
+    }
+    StepLogic();
+    if (_events.Paused()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return true;
+    }
+    Draw();
+    TakeRequestedScreenshots();
+    _timing.frameMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
+    _window.Swap();
+    if (_window.SwapInterval() == 0 && !_options.lockstep && _options.frameCap > 0) {
+        double budget = 1.0 / _options.frameCap - Seconds(start, SDL_GetPerformanceCounter());
+        if (budget > 0.001) {
+            SDL_Delay(static_cast<Uint32>(budget * 1000.0));
+        }
+    }
+    return !_closed;
+}
+
+int GameWindow::Run() {
+    while (RunFrame()) {
+    }
+    return _failed ? 1 : 0;
+}
+
+} // namespace frontend

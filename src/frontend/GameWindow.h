@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FrameClock.h"
+#include "frontend/AudioOutput.h"
+#include "frontend/DebugConsole.h"
+#include "frontend/EventPump.h"
+#include "frontend/GlWindow.h"
+#include "frontend/ImGuiLayer.h"
+#include "frontend/RenderQueue.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Screenshot.h"
+#include "frontend/WindowOptions.h"
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+// Timing of the last drawn frame, for the console and the benchmarks.
+struct FrameTiming {
+    double frameMs = 0.0;  // whole pass: events, logic, drawing (before swap)
+    double renderMs = 0.0; // building the queue and drawing it
+    int logicFrames = 0;
+};
+
+// The game in a window: pumps events into the world, steps its logic in fixed
+// frames, draws the scene, the UI and the console, and takes screenshots.
+class GameWindow {
+public:
+    GameWindow(engine::World& world, WindowOptions options);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow();
+
+    // False with Error() when there is no display or no usable OpenGL.
+    bool Open();
+    const std::string& Error() const { return _error; }
+
+    // One pass of the loop; false once the window has closed.
+    bool RunFrame();
+    // Runs until the window closes or the requested screenshot is written;
+    // the process exit code.
+    int Run();
+    bool Closed() const { return _closed; }
+    // Set when a requested screenshot could not be written.
+    bool Failed() const { return _failed; }
+
+    // The frame just drawn, before it is shown (for tests and screenshots).
+    Pixels CaptureFrame() const;
+
+    GlWindow& window() { return _window; }
+    DebugConsole& console() { return _console; }
+    AudioOutput& audio() { return _audio; }
+    const RenderStats& Stats() const { return _stats; }
+    const FrameTiming& Timing() const { return _timing; }
+    const RenderQueue& Queue() const { return _queue; }
+    SceneRenderer& renderer() { return _renderer; }
+    // UI scale from the 1080 × 1920 reference to the drawable size.
+    float UiScale() const { return _uiScale; }
+
+private:
+    void PumpEvents();
+    void StepLogic();
+    void Draw();
+    void TakeRequestedScreenshots();
+    void Close();
+
+    engine::World& _world;
+    WindowOptions _options;
+    GlWindow _window;
+    ImGuiLayer _imgui;
+    SceneRenderer _renderer;
+    RenderQueue _queue;
+    EventPump _events;
+    DebugConsole _console;
+    AudioOutput _audio;
+    engine::FrameClock _clock;
+    RenderStats _stats;
+    FrameTiming _timing;
+    std::uint64_t _lastCounter = 0;
+    float _uiScale = 0.5f;
+    bool _open = false;
+    bool _closed = false;
+    bool _failed = false;
+    bool _screenshotDone = false;
+    bool _f12 = false;
+    std::string _error;
+    std::string _renderInfo;
+};
+
+} // namespace frontend

@@ -1,0 +1,188 @@
+#include "frontend/MeshBuilder.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace frontend {
+
+namespace {
+constexpr glm::vec4 kSkin{0.96f, 0.76f, 0.58f, 1.0f};
+constexpr glm::vec4 kHelmet{1.0f, 0.78f, 0.1f, 1.0f};
+constexpr glm::vec4 kTrousers{0.2f, 0.26f, 0.42f, 1.0f};
+constexpr glm::vec4 kGlass{0.25f, 0.4f, 0.55f, 1.0f};
+constexpr glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
+constexpr glm::vec4 kLamp{1.0f, 0.95f, 0.7f, 1.0f};
+constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
+} // namespace
+
+void MeshBuilder::Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                       const glm::vec4& color) {
+    glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    auto base = static_cast<std::uint32_t>(_data.vertices.size());
+    for (const glm::vec3& p : {a, b, c, d}) {
+        _data.vertices.push_back({p, n, color});
+    }
+    _data.indices.insert(_data.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+MeshBuilder& MeshBuilder::Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color) {
+    glm::vec3 h = size * 0.5f;
+    auto p = [&](float x, float y, float z) { return centre + glm::vec3(x * h.x, y * h.y, z * h.z); };
+    Face(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), color);     // +Z
+    Face(p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), color); // -Z
+    Face(p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), color);     // +X
+    Face(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), color); // -X
+    Face(p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), p(-1, 1, -1), color);     // +Y
+    Face(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), color); // -Y
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& centre, float radius, float height, int sides,
+                                   const glm::vec4& color, float topRadius) {
+    float top = topRadius < 0.0f ? radius : topRadius;
+    float y0 = centre.y - height * 0.5f;
+    float y1 = centre.y + height * 0.5f;
+    auto ring = [&](int i, float r, float y) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+        return glm::vec3(centre.x + std::cos(a) * r, y, centre.z + std::sin(a) * r);
+    };
+    for (int i = 0; i < sides; ++i) {
+        glm::vec3 b0 = ring(i, radius, y0), b1 = ring(i + 1, radius, y0);
+        glm::vec3 t0 = ring(i, top, y1), t1 = ring(i + 1, top, y1);
+        Face(b1, b0, t0, t1, color);
+        // Caps as thin fans of quads collapsed to the centre.
+        glm::vec3 cb(centre.x, y0, centre.z), ct(centre.x, y1, centre.z);
+        Face(b0, b1, cb, cb, color);
+        if (top > 0.0f) {
+            Face(t1, t0, ct, ct, color);
+        }
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color) {
+    auto point = [&](int ring, int side) {
+        float v = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+        float u = glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
+        return centre + radius * glm::vec3(std::sin(v) * std::cos(u), std::cos(v), std::sin(v) * std::sin(u));
+    };
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < sides; ++s) {
+            glm::vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+            if (r == 0) {
+                Face(b, c, d, a, color); // at the pole a == b
+            } else {
+                Face(a, b, c, d, color);
+            }
+            // Smooth shading reads better on a sphere than faceted normals.
+            for (std::size_t i = _data.vertices.size() - 4; i < _data.vertices.size(); ++i) {
+                glm::vec3 n = _data.vertices[i].position - centre;
+                _data.vertices[i].normal = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+            }
+        }
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color) {
+    glm::vec3 h(size.x * 0.5f, 0.0f, size.y * 0.5f);
+    Face(centre + glm::vec3(-h.x, 0, h.z), centre + glm::vec3(h.x, 0, h.z), centre + glm::vec3(h.x, 0, -h.z),
+         centre + glm::vec3(-h.x, 0, -h.z), color);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Wheel(const glm::vec3& centre, float radius, float width) {
+    std::size_t from = _data.vertices.size();
+    Cylinder(glm::vec3(0.0f), radius, width, 10, kTyre);
+    // Turn the new cylinder so that its axis runs along X.
+    for (std::size_t i = from; i < _data.vertices.size(); ++i) {
+        auto& v = _data.vertices[i];
+        v.position = centre + glm::vec3(v.position.y, v.position.x, v.position.z);
+        v.normal = glm::vec3(v.normal.y, v.normal.x, v.normal.z);
+    }
+    // Swapping two axes mirrors the winding; restore it.
+    for (std::size_t i = _data.indices.size() - (_data.vertices.size() - from) / 4 * 6; i + 2 < _data.indices.size();
+         i += 3) {
+        std::swap(_data.indices[i + 1], _data.indices[i + 2]);
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Swing(std::size_t from, float side, float pivotY, float arm) {
+    for (std::size_t i = from; i < _data.vertices.size(); ++i) {
+        _data.vertices[i].swing = side;
+        _data.vertices[i].pivotY = pivotY;
+        _data.vertices[i].arm = arm;
+    }
+    return *this;
+}
+
+MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
+    using engine::MeshKind;
+    MeshBuilder b;
+    switch (kind) {
+    case MeshKind::Box:
+        b.Box(glm::vec3(0.0f), glm::vec3(1.0f));
+        break;
+    case MeshKind::Sphere:
+        b.Sphere(glm::vec3(0.0f), 0.5f, 8, 12);
+        break;
+    case MeshKind::Cylinder:
+        b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12);
+        break;
+    case MeshKind::Cone:
+        b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12, kTint, 0.0f);
+        break;
+    case MeshKind::Quad:
+        b.Quad(glm::vec3(0.0f), glm::vec2(1.0f));
+        break;
+    case MeshKind::Worker: {
+        // About 1.1 m tall, facing +Z; the shirt takes the renderer's colour.
+        std::size_t from = b.VertexCount();
+        b.Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
+        from = b.VertexCount();
+        b.Box({0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, -1.0f, 0.44f);
+        b.Box({0.0f, 0.64f, 0.0f}, {0.36f, 0.42f, 0.22f});
+        from = b.VertexCount();
+        b.Box({-0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, -1.0f, 0.82f, 1.0f);
+        from = b.VertexCount();
+        b.Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
+        b.Sphere({0.0f, 0.96f, 0.0f}, 0.13f, 5, 8, kSkin);
+        b.Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, 8, kHelmet, 0.1f);
+        break;
+    }
+    case MeshKind::Bus:
+        b.Box({0.0f, 1.3f, 0.0f}, {2.4f, 2.1f, 7.0f});
+        b.Box({0.0f, 1.65f, 0.0f}, {2.44f, 0.7f, 6.2f}, kGlass);
+        b.Box({0.0f, 1.5f, 3.51f}, {2.0f, 1.0f, 0.05f}, kGlass);
+        for (float z : {-2.4f, 2.4f}) {
+            b.Wheel({-1.2f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.2f, 0.45f, z}, 0.45f, 0.3f);
+        }
+        break;
+    case MeshKind::Truck:
+        b.Box({0.0f, 1.3f, 2.0f}, {2.2f, 1.8f, 1.8f});
+        b.Box({0.0f, 1.6f, 2.91f}, {1.8f, 0.7f, 0.05f}, kGlass);
+        b.Box({0.0f, 1.0f, -1.0f}, {2.3f, 1.2f, 4.0f}, {0.55f, 0.4f, 0.28f, 1.0f});
+        for (float z : {-2.0f, 2.0f}) {
+            b.Wheel({-1.1f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.1f, 0.45f, z}, 0.45f, 0.3f);
+        }
+        break;
+    case MeshKind::Car:
+        b.Box({0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f});
+        b.Box({0.0f, 1.1f, -0.2f}, {1.6f, 0.5f, 2.0f}, kGlass);
+        b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp).Box({0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp);
+        for (float z : {-1.3f, 1.3f}) {
+            b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
+        }
+        break;
+    case MeshKind::Ornament:
+        // A pedestal with a gilded finial; the body takes the renderer's colour.
+        b.Box({0.0f, 0.15f, 0.0f}, {0.6f, 0.3f, 0.6f});
+        b.Cylinder({0.0f, 0.55f, 0.0f}, 0.18f, 0.5f, 10);
+        b.Sphere({0.0f, 0.95f, 0.0f}, 0.2f, 6, 10, kGold);
+        break;
+    }
+    return b.Take();
+}
+
+} // namespace frontend

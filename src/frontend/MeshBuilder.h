@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/MeshRenderer.h"
+#include "frontend/MeshData.h"
+
+namespace frontend {
+
+// Appends simple shapes to a mesh; composite meshes (workers, vehicles,
+// ornaments) are made of them. Sizes are full extents, centred on `centre`.
+class MeshBuilder {
+public:
+    // The tint colour: alpha 0 means "use the renderer's colour".
+    static constexpr glm::vec4 kTint{1.0f, 1.0f, 1.0f, 0.0f};
+
+    MeshBuilder& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color = kTint);
+    MeshBuilder& Cylinder(const glm::vec3& centre, float radius, float height, int sides,
+                          const glm::vec4& color = kTint, float topRadius = -1.0f);
+    MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color = kTint);
+    MeshBuilder& Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color = kTint);
+    // Wheels lie along the X axis (cylinders turned on their side).
+    MeshBuilder& Wheel(const glm::vec3& centre, float radius, float width);
+    // Marks every vertex added since `from` as a swinging limb.
+    MeshBuilder& Swing(std::size_t from, float side, float pivotY, float arm = 0.0f);
+
+    std::size_t VertexCount() const { return _data.vertices.size(); }
+    MeshData Take() { return std::move(_data); }
+
+    // The mesh drawn for each MeshKind, about a unit in size (workers and
+    // vehicles in metres, standing on y = 0).
+    static MeshData ForKind(engine::MeshKind kind);
+
+private:
+    void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color);
+    MeshData _data;
+};
+
+} // namespace frontend

@@ -1,0 +1,139 @@
+#include "frontend/RenderQueue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+
+namespace frontend {
+
+namespace {
+constexpr float kDefaultWalkRate = 1.6f;
+
+// A stable pseudo-random number in [0, 1) from an integer.
+float Hash01(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return static_cast<float>(x & 0xffffffU) / static_cast<float>(0x1000000);
+}
+
+glm::vec4 WalkParams(const engine::GameObject& object, float emission, double time) {
+    glm::vec4 params(emission, 0.0f, 0.0f, 0.0f);
+    const auto* animator = object.GetComponent<engine::Animator>();
+    if (animator == nullptr || !animator->enabled) {
+        return params;
+    }
+    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
+    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
+    if (!walking) {
+        return params;
+    }
+    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
+    rate = rate > 0.0f ? rate : kDefaultWalkRate;
+    // Each figure starts at its own point of the cycle so that a crew does not march in step.
+    auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&object) >> 4);
+    double cycles = time * static_cast<double>(rate * animator->speed) + static_cast<double>(Hash01(seed));
+    params.y = static_cast<float>(std::fmod(cycles, 1.0)) * glm::two_pi<float>();
+    params.z = 1.0f;
+    params.w = carrying ? 1.0f : 0.0f;
+    return params;
+}
+} // namespace
+
+void RenderQueue::Clear() {
+    for (auto& batch : _batches) {
+        batch.instances.clear();
+    }
+    _particles.clear();
+    _texts.clear();
+}
+
+std::size_t RenderQueue::InstanceCount() const {
+    std::size_t n = 0;
+    for (const auto& batch : _batches) {
+        n += batch.instances.size();
+    }
+    return n;
+}
+
+MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent) {
+    for (auto& batch : _batches) {
+        if (batch.mesh == mesh && batch.transparent == transparent && batch.material == material) {
+            return batch;
+        }
+    }
+    _batches.push_back(MeshBatch{mesh, material, transparent, {}});
+    return _batches.back();
+}
+
+bool RenderQueue::ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
+                             float age, ParticleInstance& out, const glm::vec4& color) {
+    if (duration <= 0.0f || age < 0.0f || age > duration) {
+        return false;
+    }
+    auto i = static_cast<std::uint32_t>(index) * 3U;
+    float theta = Hash01(i) * glm::two_pi<float>();
+    float up = 0.4f + Hash01(i + 1) * 0.6f;
+    float speed = 0.5f + Hash01(i + 2) * 0.5f;
+    glm::vec3 dir(std::cos(theta) * (1.0f - up * 0.5f), up, std::sin(theta) * (1.0f - up * 0.5f));
+    float t = age / duration;
+    // Thrown outwards and up, then pulled down a little; shrinks and fades out.
+    glm::vec3 p = origin + dir * (spread * speed * t) - glm::vec3(0.0f, 0.6f * spread * t * t, 0.0f);
+    out.positionSize = glm::vec4(p, size * (1.0f - 0.6f * t));
+    out.color = glm::vec4(glm::vec3(color), color.a * (1.0f - t));
+    return true;
+}
+
+void RenderQueue::Build(const engine::World& world) {
+    Clear();
+    const double now = world.time().time;
+    for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+        if (!r->enabled) {
+            continue;
+        }
+        const engine::GameObject& object = r->gameObject();
+        bool transparent = r->color.a < 0.999f;
+        MeshBatch& batch = BatchFor(r->mesh, r->material, transparent);
+        MeshInstance instance;
+        instance.model = object.transform().LocalToWorldMatrix();
+        instance.color = r->color;
+        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, now)
+                                                              : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
+        batch.instances.push_back(instance);
+    }
+    for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
+        if (!ps->IsPlaying()) {
+            continue;
+        }
+        auto age = static_cast<float>(now - ps->StartedAt());
+        if (ps->loop && ps->duration > 0.0f) {
+            age = std::fmod(age, ps->duration);
+        }
+        glm::vec3 origin = ps->transform().Position();
+        for (int i = 0; i < ps->count; ++i) {
+            // Streams spread their particles over the cycle instead of bursting at once.
+            float offset = ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
+            float a = ps->loop ? std::fmod(age + offset, ps->duration) : age;
+            ParticleInstance p;
+            if (ParticleAt(origin, ps->spread, ps->duration, ps->size, i, a, p, ps->color)) {
+                _particles.push_back(p);
+            }
+        }
+    }
+    for (const engine::TextMesh* t : world.FindObjectsOfType<engine::TextMesh>()) {
+        if (t->enabled && !t->text.empty()) {
+            _texts.push_back({t->transform().Position(), t->text, t->color, t->size});
+        }
+    }
+}
+
+} // namespace frontend

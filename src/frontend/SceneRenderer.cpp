@@ -1,0 +1,189 @@
+#include "frontend/SceneRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/RenderSettings.h"
+#include "engine/World.h"
+#include "frontend/MeshBuilder.h"
+#include "frontend/ShaderSources.h"
+
+namespace frontend {
+
+namespace {
+constexpr float kGroundSize = 4000.0f;
+constexpr float kHazeStart = 120.0f;
+constexpr float kHazeEnd = 700.0f;
+
+const engine::RenderSettings& SettingsOf(const engine::World& world) {
+    static const engine::RenderSettings defaults;
+    const auto* s = world.GetSystem<engine::RenderSettings>();
+    return s != nullptr ? *s : defaults;
+}
+} // namespace
+
+ViewSetup ViewSetup::From(const engine::World& world, glm::ivec2 viewport) {
+    ViewSetup v;
+    float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(1, viewport.y));
+    if (const engine::Camera* cam = engine::Camera::Main(world)) {
+        const engine::Transform& t = cam->transform();
+        v.position = t.Position();
+        v.view = glm::lookAtLH(v.position, v.position + t.Forward(), t.Up());
+        v.projection = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
+    } else {
+        v.position = glm::vec3(0.0f, 12.0f, -30.0f);
+        v.view = glm::lookAtLH(v.position, glm::vec3(0.0f, 4.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+        v.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+    }
+    glm::mat4 inv = glm::inverse(v.view);
+    v.right = glm::vec3(inv[0]);
+    v.up = glm::vec3(inv[1]);
+    return v;
+}
+
+bool SceneRenderer::Init() {
+    if (!_mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !_sky.Build(shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !_particle.Build(shaders::kParticleVertex, shaders::kParticleFragment)) {
+        _error = _mesh.Error() + _sky.Error() + _particle.Error();
+        return false;
+    }
+    for (std::size_t k = 0; k < _meshes.size(); ++k) {
+        _meshes[k] = std::make_unique<GpuMesh>();
+        _meshes[k]->Upload(MeshBuilder::ForKind(static_cast<engine::MeshKind>(k)));
+    }
+    _ground = std::make_unique<GpuMesh>();
+    _ground->Upload(MeshBuilder().Quad(glm::vec3(0.0f), glm::vec2(1.0f)).Take());
+    glGenVertexArrays(1, &_emptyVao);
+    glGenVertexArrays(1, &_particleVao);
+    glGenBuffers(1, &_particleBuffer);
+    glBindVertexArray(_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<const void*>(i * sizeof(glm::vec4)));
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::SetLighting(const engine::World& world, const ViewSetup& view) {
+    const engine::RenderSettings& settings = SettingsOf(world);
+    glm::vec3 direction = glm::normalize(glm::vec3(0.3f, -0.8f, 0.5f));
+    glm::vec3 color(1.0f, 0.96f, 0.88f);
+    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+        if (light->enabled) {
+            direction = light->transform().Forward();
+            color = light->color * light->intensity;
+            break;
+        }
+    }
+    _mesh.Use();
+    _mesh.Set("uViewProjection", view.ViewProjection());
+    _mesh.Set("uLightDirection", direction);
+    _mesh.Set("uLightColor", color);
+    _mesh.Set("uAmbient", settings.ambient);
+    _mesh.Set("uCameraPosition", view.position);
+    // Without fog a faint haze still melts the far ground into the horizon.
+    _mesh.Set("uFog", 1);
+    _mesh.Set("uFogColor", settings.fog ? settings.fogColor : settings.skyHorizon);
+    _mesh.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd) : glm::vec2(kHazeStart, kHazeEnd));
+}
+
+std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch) {
+    auto& mesh = *_meshes[static_cast<std::size_t>(batch.mesh)];
+    mesh.SetInstances(batch.instances.data(), batch.instances.size());
+    if (_instancing) {
+        mesh.DrawInstanced(batch.instances.size());
+        return 1;
+    }
+    mesh.DrawOneByOne(batch.instances.size());
+    return batch.instances.size();
+}
+
+RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport) {
+    RenderStats stats;
+    const engine::RenderSettings& settings = SettingsOf(world);
+    ViewSetup view = ViewSetup::From(world, viewport);
+
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _sky.Use();
+    _sky.Set("uInverseViewProjection", glm::inverse(view.ViewProjection()));
+    _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
+    _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
+    _sky.Set("uGround", settings.ground);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    // Our meshes wind counter-clockwise about their outward normals; the
+    // left-handed camera shows them clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    SetLighting(world, view);
+
+    MeshInstance ground;
+    ground.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
+                              glm::vec3(kGroundSize, 1.0f, kGroundSize));
+    ground.color = glm::vec4(settings.ground, 1.0f);
+    _ground->SetInstances(&ground, 1);
+    _ground->DrawInstanced(1);
+    ++stats.drawCalls;
+
+    for (const MeshBatch& batch : queue.Batches()) {
+        if (!batch.transparent && !batch.instances.empty()) {
+            stats.drawCalls += DrawBatch(batch);
+            stats.instances += batch.instances.size();
+        }
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshBatch& batch : queue.Batches()) {
+        if (batch.transparent && !batch.instances.empty()) {
+            stats.drawCalls += DrawBatch(batch);
+            stats.instances += batch.instances.size();
+        }
+    }
+
+    const auto& particles = queue.Particles();
+    if (!particles.empty()) {
+        glDisable(GL_CULL_FACE);
+        _particle.Use();
+        _particle.Set("uViewProjection", view.ViewProjection());
+        _particle.Set("uCameraRight", view.right);
+        _particle.Set("uCameraUp", view.up);
+        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+        if (particles.size() > _particleCapacity) {
+            _particleCapacity = particles.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleCapacity * sizeof(ParticleInstance)),
+                         nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
+                        particles.data());
+        glBindVertexArray(_particleVao);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+        ++stats.drawCalls;
+        stats.particles = particles.size();
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    return stats;
+}
+
+} // namespace frontend

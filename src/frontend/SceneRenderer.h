@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "frontend/GlProgram.h"
+#include "frontend/GpuMesh.h"
+#include "frontend/RenderQueue.h"
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+struct RenderStats {
+    std::size_t drawCalls = 0;
+    std::size_t instances = 0;
+    std::size_t particles = 0;
+};
+
+// The camera as the renderer uses it (from Camera::Main, or a default view).
+struct ViewSetup {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+
+    static ViewSetup From(const engine::World& world, glm::ivec2 viewport);
+    glm::mat4 ViewProjection() const { return projection * view; }
+};
+
+// Draws a RenderQueue from the main camera: sky gradient, ground, instanced
+// meshes per (mesh, material) lit by the scene's directional light with
+// ambient and optional linear fog, then particles.
+class SceneRenderer {
+public:
+    // Needs a current OpenGL 3.3 context; false with Error() when shaders fail.
+    bool Init();
+    const std::string& Error() const { return _error; }
+
+    // When off, every object is its own draw call (for measuring instancing).
+    void SetInstancing(bool on) { _instancing = on; }
+
+    RenderStats Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport);
+
+private:
+    void SetLighting(const engine::World& world, const ViewSetup& view);
+    std::size_t DrawBatch(const MeshBatch& batch);
+
+    GlProgram _mesh, _sky, _particle;
+    std::array<std::unique_ptr<GpuMesh>, 10> _meshes;
+    std::unique_ptr<GpuMesh> _ground;
+    GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
+    std::size_t _particleCapacity = 0;
+    bool _instancing = true;
+    std::string _error;
+};
+
+} // namespace frontend

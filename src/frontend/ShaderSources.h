@@ -1,0 +1,130 @@
+#pragma once
+
+namespace frontend::shaders {
+
+// Lit meshes: per-instance model matrix, colour and walk parameters; limbs
+// marked in the vertex swing while walking and arms come forward while carrying.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aLimb; // side, pivot height, arm
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iParams; // emission, phase, walk, carry
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out float vEmission;
+void main() {
+    vec3 p = aPosition;
+    vec3 n = aNormal;
+    float walk = iParams.z;
+    if (aLimb.x != 0.0 && walk > 0.0) {
+        float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
+        if (aLimb.z > 0.5 && iParams.w > 0.5) {
+            angle = -1.25 + 0.05 * sin(iParams.y);
+        }
+        float c = cos(angle), s = sin(angle);
+        vec3 q = p - vec3(0.0, aLimb.y, 0.0);
+        p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, 0.0);
+        n = vec3(n.x, c * n.y - s * n.z, s * n.y + c * n.z);
+    }
+    p.y += abs(sin(iParams.y)) * 0.05 * walk;
+    vec4 world = iModel * vec4(p, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iModel) * n;
+    vColor = aColor.a > 0.0 ? vec4(aColor.rgb, aColor.a * iColor.a) : iColor;
+    vEmission = iParams.x;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in float vEmission;
+uniform vec3 uLightDirection; // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // Faces turned from the light and low parts near the ground read darker:
+    // a cheap stand-in for shadows and ambient occlusion.
+    float sky = 0.75 + 0.25 * n.y;
+    float contact = mix(0.7, 1.0, clamp(vWorld.y * 2.0, 0.0, 1.0));
+    vec3 color = vColor.rgb * (uAmbient * sky * contact + uLightColor * diffuse) + vColor.rgb * vEmission;
+    if (uFog != 0) {
+        float d = length(vWorld - uCameraPosition);
+        float f = clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        color = mix(uFogColor, color, f);
+    }
+    fragColor = vec4(color, vColor.a);
+}
+)";
+
+// Sky: a full-screen triangle shaded by the height of the view ray.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 color = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(clamp(dir.y, 0.0, 1.0), 0.6))
+                              : mix(uSkyHorizon, uGround, clamp(-dir.y * 8.0, 0.0, 1.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Camera-facing round particles.
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec4 iPositionSize;
+layout(location = 1) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+    vec3 world = iPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * iPositionSize.w;
+    vCorner = corner;
+    vColor = iColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = dot(vCorner, vCorner);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb * (1.2 - 0.4 * r), vColor.a * (1.0 - r * r));
+}
+)";
+
+} // namespace frontend::shaders

@@ -1,0 +1,235 @@
+#include "gameplay/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "buildings/BuildingAssetLoader.h"
+#include "buildings/BuildingCompleteScript.h"
+#include "buildings/BuildingManagerScript.h"
+#include "buildings/BuildingOrderManager.h"
+#include "buildings/BuildingOrnamentScript.h"
+#include "buildings/ReferenceManager.h"
+#include "economy/DataManager.h"
+#include "economy/Preferences.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PreferenceStore.h"
+#include "workers/EmployeeSpawner.h"
+
+namespace Managers {
+
+GameManager* GameManager::Instance = nullptr;
+
+GameManager::GameManager() {
+    if (Instance == nullptr) {
+        Instance = this;
+    }
+}
+
+GameManager::~GameManager() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void GameManager::AddNewUnitBricks(int workingIndex) {
+    if (workingIndex == static_cast<int>(bricks.size())) {
+        bricks.emplace_back();
+    }
+}
+
+engine::GameObject* GameManager::GetCurrentBrick(int workingGroupIndex) {
+    if (workingGroupIndex < 0 || workingGroupIndex >= static_cast<int>(bricks.size())) {
+        return nullptr;
+    }
+    Bricks& b = bricks[static_cast<std::size_t>(workingGroupIndex)];
+    const int brickCount = static_cast<int>(b.listOfBricks.size());
+    if (b.currentBrickIndex < brickCount) {
+        _go = b.listOfBricks[static_cast<std::size_t>(b.currentBrickIndex)];
+        ChangeBuildingPath(workingGroupIndex);
+        auto* refs = ReferenceManager::Instance;
+        if (refs != nullptr && workingGroupIndex < static_cast<int>(refs->buildingReferenceScript.size())) {
+            auto& batches = refs->buildingReferenceScript[static_cast<std::size_t>(workingGroupIndex)].indexList;
+            if (!batches.empty() && batches.front() == b.TempIndex) {
+                ChangeBrickMesh(workingGroupIndex);
+                b.TempIndex = 0;
+                batches.pop_front();
+            }
+        }
+        b.currentBrickIndex += 1;
+        b.TempIndex += 1;
+        return _go;
+    }
+    // Each group walks its own door-and-window items: its position among them follows
+    // from its own count, so one group's items never use up another's.
+    const int doorIndex = b.currentBrickIndex - brickCount;
+    if (doorIndex < static_cast<int>(b.listOfDoorAndWindows.size())) {
+        ChangeBuildingPath(workingGroupIndex);
+        if (doorIndex == 0) {
+            if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
+                manager->ShowWoodObjects();
+            }
+            b.isWoodWorkingStart = true;
+        }
+        _go = b.listOfDoorAndWindows[static_cast<std::size_t>(doorIndex)];
+        _otherIndex += 1;
+        b.currentBrickIndex += 1;
+        return _go;
+    }
+    _go = nullptr;
+    b.isPortionComplete = true;
+    if (std::all_of(bricks.begin(), bricks.end(), [](const Bricks& r) { return r.isPortionComplete; })) {
+        IsBuildingComplete();
+    }
+    return nullptr;
+}
+
+void GameManager::ChangeBuildingPath(int workerGroupIndex) {
+    auto* refs = ReferenceManager::Instance;
+    if (refs == nullptr || workerGroupIndex >= static_cast<int>(refs->buildingReferenceScript.size())) {
+        return;
+    }
+    Bricks& b = bricks[static_cast<std::size_t>(workerGroupIndex)];
+    const auto& group = refs->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)];
+    auto mark = std::find(group.floorIndexList.begin(), group.floorIndexList.end(), b.currentBrickIndex);
+    if (mark == group.floorIndexList.end()) {
+        return;
+    }
+    b.currentFloorIndex = static_cast<int>(mark - group.floorIndexList.begin());
+    const int floor = b.currentFloorIndex;
+    if (!group.buildingPath.empty() && floor < static_cast<int>(group.buildingPath[0].buildingPath.size())) {
+        const FloorPath& path = group.buildingPath[0].buildingPath[static_cast<std::size_t>(floor)];
+        if (!path.isLastRampActive) {
+            refs->DisableCurrentRamp(floor - 1, workerGroupIndex);
+        }
+        if (!path.isAllRampsActive) {
+            refs->DisableAllRamps(workerGroupIndex);
+        }
+    }
+    refs->EnableCurrentRamp(floor, workerGroupIndex);
+}
+
+void GameManager::ChangeBrickMesh(int workerGroupIndex) {
+    if (workerGroupIndex < 0 || workerGroupIndex >= static_cast<int>(bricks.size())) {
+        return;
+    }
+    const Bricks& b = bricks[static_cast<std::size_t>(workerGroupIndex)];
+    if (b.currentBrickIndex < 0 || b.currentBrickIndex >= static_cast<int>(b.listOfBricks.size())) {
+        return;
+    }
+    engine::GameObject* brick = b.listOfBricks[static_cast<std::size_t>(b.currentBrickIndex)];
+    if (brick == nullptr) {
+        return;
+    }
+    if (auto* renderer = brick->GetComponent<engine::MeshRenderer>()) {
+        tempBrickMaterial = engine::Material::Of(*renderer);
+    }
+    BrickXSize = std::fabs(brick->transform().LocalScale().x - 0.5f) <= halfBrickTolerance + 1e-6f ? 0.5f : 1.0f;
+    if (UseGoldenBrick()) {
+        return;
+    }
+    if (auto* spawner = EmployeeSpawner::Instance) {
+        spawner->UpdateEmployeeBricks();
+    }
+    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
+        manager->UpdateBrick(tempBrickMaterial, workerGroupIndex);
+    }
+}
+
+void GameManager::IsBuildingComplete() {
+    if (_isBuildingCompleted) {
+        return;
+    }
+    _isBuildingCompleted = true;
+    // The HUD hides its play controls here once it exists.
+}
+
+void GameManager::IncreaseBuildingIndex() {
+    const int total = BuildingOrderManager::EntryCount(Preferences::Instance().Building_order());
+    if (CurrentWorkingIndex < total - 1) {
+        if (reportBuildingCompleted) {
+            reportBuildingCompleted(CurrentWorkingIndex, currentLevel);
+        }
+        CurrentWorkingIndex += 1;
+        if (reportBuildingUnlocked) {
+            reportBuildingUnlocked(CurrentWorkingIndex, currentLevel);
+        }
+        for (Bricks& b : bricks) {
+            b.currentBrickIndex = 0;
+        }
+        CanResetData = false;
+        SaveData();
+        return;
+    }
+    CanResetData = true;
+}
+
+void GameManager::StartWorking(int unit) {
+    if (unit < 0 || unit >= static_cast<int>(bricks.size())) {
+        return;
+    }
+    Bricks& record = bricks[static_cast<std::size_t>(unit)];
+    _totalBrickCount += record.ItemCount();
+    if (IsBoostEnable) {
+        CurrentSpeed = employeeSpeed * boostFactor * _tempBoosterFactor;
+    }
+    // The first bus of `_totalEmployeesUnlocked` workers is sent from here once the
+    // spawner can drive buses (it then sets `_isEmployeeSpawned`).
+    if (!record.listOfDoorAndWindows.empty()) {
+        // The particle pool prepares wood and mirror pieces here once it exists.
+        if (engine::GameObject* last = record.listOfDoorAndWindows.back()) {
+            if (last->GetComponent<BuildingScripts::BuildingCompleteScript>() == nullptr) {
+                last->AddComponent<BuildingScripts::BuildingCompleteScript>().task = BuildingScripts::MyTask::OpenDoor;
+            }
+        }
+    }
+}
+
+void GameManager::ShowCompleteEffect() {
+    IncreaseBuildingIndex();
+    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
+        if (manager->ornamentScript != nullptr) {
+            manager->ornamentScript->ResetOrnaments();
+        }
+        manager->FinalizeBuilding();
+    }
+    if (confettiParticles != nullptr) {
+        confettiParticles->SetActive(true);
+    }
+    if (_rotateScript != nullptr) {
+        _rotateScript->SetEnabled(true);
+    }
+}
+
+void GameManager::ShowOrnamentPanelOnBuildingComplete() {
+    // The gameplay screen opens its ornament panel for the finished building here once
+    // that screen exists.
+}
+
+void GameManager::ShowTapPanel() {
+    // The gameplay screen shows its tap-to-continue panel here once that screen exists.
+}
+
+void GameManager::UnloadResourceBuilding() {
+    // The loading animation is shown here once it exists.
+    if (buildingLoader != nullptr) {
+        engine::EngineLog().Info("Unloading " + buildingLoader->Key());
+        buildingLoader->Release();
+    }
+}
+
+void GameManager::SaveData() {
+    // Brick progress and the building position; the rest of the play state joins this
+    // save with the economy.
+    if (DataManager::Instance == nullptr) {
+        return;
+    }
+    DataManager::Instance->SetCurrentWorkingIndex(CurrentWorkingIndex);
+    for (std::size_t i = 0; i < bricks.size(); ++i) {
+        DataManager::Instance->CurrentBrickIndex(static_cast<int>(i), bricks[i].currentBrickIndex);
+    }
+    DataManager::Store().Flush();
+}
+
+} // namespace Managers

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "buildings/Bricks.h"
+#include "economy/Money.h"
+#include "engine/Asset.h"
+#include "engine/Behaviour.h"
+#include "engine/Material.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Helpers {
+class Timer;
+}
+
+namespace BuildingScripts {
+class BuildingAssetLoader;
+}
+
+namespace Managers {
+
+// The one central behaviour of the gameplay scene: it owns the play state in memory
+// and walks the current building item by item.
+class GameManager : public engine::Behaviour {
+public:
+    static GameManager* Instance;
+
+    GameManager();
+    ~GameManager() override;
+
+    bool isTestMode = false;
+    engine::GameObject* testBuilding = nullptr;
+    Money totalMoney{0.0, MoneyPrefix::EMPTY};
+    int totalDiamonds = 0;
+    int currentLevel = 0;
+    Helpers::Timer* boostTimer = nullptr;
+    int _totalEmployeesUnlocked = 1;
+    std::vector<Bricks> bricks;
+    int _totalBrickCount = 0;
+    float boostFactor = 1.0f;
+    float permanentEarningFactor = 1.0f;
+    float decreaseFactor = 0.1f;
+    float minimumFactor = 2.0f;
+    bool IsBoostEnable = false;
+    bool IsEarningBoostEnable = false;
+    bool IsTap = false;
+    int earningIndex = 1;
+    float timeToUpdateEarningFactor = 11.4f;
+    Money startingEarningUpgradePrice{0.0};
+    Money currentEarningUpgradePrice{0.0};
+    Money currentEarningAmount{500.0};
+    Money additionAmountOnUpgrade{20.0};
+    int speedIndex = 1;
+    float employeeSpeed = 2.0f;
+    float CurrentSpeed = 2.0f;
+    float employeeSpeedUpgradeValue = 0.1f;
+    float employeeMaxSpeed = 6.0f;
+    float timeToUpdateSpeedFactor = 11.4f;
+    Money startingSpeedUpgradePrice{0.0};
+    Money currentSpeedUpgradePrice{0.0};
+    bool IsSpeedMax = false;
+    int countIndex = 1;
+    float timeToUpdateCountFactor = 11.4f;
+    Money startingEmployeeCountUpgradePrice{0.0};
+    Money currentEmployeeCountPrice{0.0};
+    bool IsEmployeeCountMax = false;
+    engine::GameObject* confettiParticles = nullptr;
+    float waitTimeInQueue = 0.3f;
+    int CurrentWorkingIndex = 0;
+    engine::GameObject* _go = nullptr;
+    bool _canUseSaveData = true;
+    engine::Behaviour* _rotateScript = nullptr; // the scene's rotating camera
+    engine::Material tempBrickMaterial;
+    engine::Material goldenBrickMaterial{"golden", {1.0f, 0.82f, 0.2f, 1.0f}, 0.6f};
+    bool CanResetData = false;
+    float BrickXSize = 1.0f;
+    bool _isEmployeeSpawned = false;
+    engine::GameObject* _building = nullptr;
+    engine::AssetHandle _handle;
+    bool flagDownloaded = false;
+    float _multiplyFactor = 0.0f;
+    int _otherIndex = 0;
+    std::vector<Helpers::Timer*> _boostTimers;
+    int _boosterNumber = 0;
+    float _tempBoosterFactor = 1.0f;
+
+    bool IsBuildingCompleted() const { return _isBuildingCompleted; }
+    bool UseGoldenBrick() const { return _useGoldenBrick; }
+    bool IsSuperEmployeeEnable() const { return _isSuperEmployeeEnable; }
+    bool TempBooster() const { return _tempBooster; }
+
+    // Analytics reports of the building order (building completed, building unlocked,
+    // each with a working index and the level); wired by the analytics reporter.
+    std::function<void(int workingIndex, int level)> reportBuildingCompleted;
+    std::function<void(int workingIndex, int level)> reportBuildingUnlocked;
+
+    // Loads and releases the building asset; given by the scene.
+    BuildingScripts::BuildingAssetLoader* buildingLoader = nullptr;
+
+    // The next item for a worker of the group, or nullptr when it has nothing left.
+    engine::GameObject* GetCurrentBrick(int workingGroupIndex);
+    void StartWorking(int unit);
+    void AddNewUnitBricks(int workingIndex);
+    int GetCurrentWorld() const { return CurrentWorkingIndex; }
+    int GetTotalBricksCount() const { return _totalBrickCount; }
+    void UnloadResourceBuilding();
+    void ShowCompleteEffect();
+    void ShowOrnamentPanelOnBuildingComplete();
+    void ShowTapPanel();
+    void SaveData();
+    // Reads the look of the batch beginning at the group's current brick (public for
+    // the start sequence, which refreshes the look of each group before the replay).
+    void ChangeBrickMesh(int workerGroupIndex);
+
+    // A brick this close to half width on x counts as a half brick.
+    static constexpr float halfBrickTolerance = 0.05f;
+
+private:
+    void ChangeBuildingPath(int workerGroupIndex);
+    void IsBuildingComplete();
+    void IncreaseBuildingIndex();
+
+    bool _isBuildingCompleted = false;
+    bool _useGoldenBrick = false;
+    bool _isSuperEmployeeEnable = false;
+    bool _tempBooster = false;
+};
+
+} // namespace Managers

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "workers/SuperEmployeePath.h"
+
+namespace Helpers {
+
+// The super-worker points of one working group, one per unit, authored with the asset.
+class AssignSuperEmployeePoints : public engine::Behaviour {
+public:
+    std::int32_t workerGroupIndex = 0;
+    std::vector<SuperEmployeePath> superEmployeePath;
+};
+
+} // namespace Helpers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "workers/Direction.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Helpers {
+
+class EmployeeGroupScript;
+
+// One bus bringing workers to unit `index` of its group. Its driving comes with the
+// crew code; the building asset authors these values.
+class BussScript : public engine::Behaviour {
+public:
+    std::int32_t index = 0;
+    engine::Transform* employeeSpawnPoint = nullptr;
+    EmployeeGroupScript* employeeGroupScript = nullptr;
+    float movingSpeed = 10.0f;
+    bool _reachToTarget = false;
+    Direction direction = Direction::Coming;
+    std::vector<engine::Transform*> comingPath;
+    std::vector<engine::Transform*> goingPath;
+    std::int32_t _pathIndex = 0;
+    std::int32_t _boostFactor = 2;
+};
+
+} // namespace Helpers

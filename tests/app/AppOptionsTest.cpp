@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace app {
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5", "--data-dir", "/tmp/d",
+                                "--debug-console"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_DOUBLE_EQ(o->screenshotAfter, 2.5);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_TRUE(o->debugConsole);
+    EXPECT_FALSE(o->headless);
+
+    auto defaults = AppOptions::Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->windowWidth, 540);
+    EXPECT_EQ(defaults->windowHeight, 960);
+    EXPECT_FALSE(defaults->dataDir.empty());
+}
+
+TEST(AppOptionsTest, RefusesBadInputWithAReason) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--window"},          {"--window", "540"},       {"--window", "0x960"},       {"--window", "540x960x2"},
+        {"--window", "axb"},   {"--after", "3"},          {"--screenshot", "a.png", "--after", "-1"},
+        {"--after", "nan"},    {"--screenshot"},          {"--frobnicate"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+} // namespace
+} // namespace app

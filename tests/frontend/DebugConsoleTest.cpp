@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "frontend/DebugConsole.h"
+
+namespace frontend {
+namespace {
+
+TEST(DebugConsoleTest, FiltersByLevelAndTextAndCopiesWhatItShows) {
+    std::vector<engine::LogEntry> entries{
+        {engine::LogLevel::Info, "Building-3 loaded", 1.0},
+        {engine::LogLevel::Warning, "No audio device", 1.5},
+        {engine::LogLevel::Error, "Exception occur at GameManager line 4", 2.0},
+    };
+    struct Case {
+        engine::LogLevel minimum;
+        std::string fragment;
+        std::size_t expected;
+    };
+    for (const Case& c : {Case{engine::LogLevel::Info, "", 3}, Case{engine::LogLevel::Warning, "", 2},
+                          Case{engine::LogLevel::Error, "", 1}, Case{engine::LogLevel::Info, "Building", 1},
+                          Case{engine::LogLevel::Warning, "Building", 0}}) {
+        EXPECT_EQ(DebugConsole::Filter(entries, c.minimum, c.fragment).size(), c.expected)
+            << static_cast<int>(c.minimum) << " '" << c.fragment << "'";
+    }
+    std::string copied = DebugConsole::Join(DebugConsole::Filter(entries, engine::LogLevel::Warning, ""));
+    EXPECT_NE(copied.find("No audio device"), std::string::npos);
+    EXPECT_NE(copied.find("Exception occur at GameManager line 4"), std::string::npos);
+    EXPECT_EQ(copied.find("Building-3"), std::string::npos);
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2);
+}
+
+} // namespace
+} // namespace frontend

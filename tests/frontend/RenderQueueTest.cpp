@@ -1,0 +1,151 @@
+#include <glm/gtc/constants.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+#include "frontend/RenderQueue.h"
+
+namespace frontend {
+namespace {
+
+engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const char* material, float alpha = 1.0f,
+                          engine::GameObject* parent = nullptr) {
+    auto& r = world.CreateObject("o", parent).AddComponent<engine::MeshRenderer>();
+    r.mesh = mesh;
+    r.material = material;
+    r.color.a = alpha;
+    return r;
+}
+
+const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::string& material, bool transparent) {
+    for (const auto& b : q.Batches()) {
+        if (b.mesh == mesh && b.material == material && b.transparent == transparent && !b.instances.empty()) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+TEST(RenderQueueTest, GroupsByMeshAndMaterialAndLeavesOutHiddenObjects) {
+    engine::World world;
+    for (int i = 0; i < 5; ++i) {
+        Add(world, engine::MeshKind::Box, "brick");
+    }
+    Add(world, engine::MeshKind::Box, "wood");
+    Add(world, engine::MeshKind::Sphere, "brick");
+    Add(world, engine::MeshKind::Box, "brick", 0.5f); // glass-like: drawn after the opaque ones
+    Add(world, engine::MeshKind::Box, "brick").enabled = false;
+    auto& parent = world.CreateObject("Hidden parent");
+    Add(world, engine::MeshKind::Box, "brick", 1.0f, &parent);
+    parent.SetActive(false);
+
+    RenderQueue q;
+    q.Build(world);
+    ASSERT_NE(Find(q, engine::MeshKind::Box, "brick", false), nullptr);
+    EXPECT_EQ(Find(q, engine::MeshKind::Box, "brick", false)->instances.size(), 5u);
+    EXPECT_EQ(Find(q, engine::MeshKind::Box, "wood", false)->instances.size(), 1u);
+    EXPECT_EQ(Find(q, engine::MeshKind::Sphere, "brick", false)->instances.size(), 1u);
+    EXPECT_EQ(Find(q, engine::MeshKind::Box, "brick", true)->instances.size(), 1u);
+    EXPECT_EQ(q.InstanceCount(), 8u);
+
+    parent.SetActive(true);
+    q.Build(world);
+    EXPECT_EQ(q.InstanceCount(), 9u) << "rebuilt each frame from what is active now";
+}
+
+TEST(RenderQueueTest, InstanceCarriesWorldMatrixColourAndEmission) {
+    engine::World world;
+    auto& parent = world.CreateObject("Building");
+    parent.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    auto& r = Add(world, engine::MeshKind::Box, "gold", 1.0f, &parent);
+    r.transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    r.color = {1.0f, 0.8f, 0.2f, 1.0f};
+    r.emission = 0.7f;
+    RenderQueue q;
+    q.Build(world);
+    const auto& inst = Find(q, engine::MeshKind::Box, "gold", false)->instances.at(0);
+    EXPECT_EQ(glm::vec3(inst.model[3]), glm::vec3(10.0f, 2.0f, 0.0f));
+    EXPECT_EQ(inst.color, r.color);
+    EXPECT_FLOAT_EQ(inst.params.x, 0.7f);
+}
+
+TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
+    engine::World world;
+    auto& r = Add(world, engine::MeshKind::Worker, "worker");
+    auto& a = r.gameObject().AddComponent<engine::Animator>();
+    RenderQueue q;
+    auto params = [&] {
+        q.Build(world);
+        return Find(q, engine::MeshKind::Worker, "worker", false)->instances.at(0).params;
+    };
+    EXPECT_EQ(params().z, 0.0f) << "standing still without a walk parameter";
+
+    a.SetBool(engine::AnimatorParams::SimpleWalk, true);
+    EXPECT_EQ(params().z, 1.0f);
+    EXPECT_EQ(params().w, 0.0f);
+    a.SetBool(engine::AnimatorParams::SimpleWalk, false);
+    a.SetBool(engine::AnimatorParams::WalkWithObject, true);
+    EXPECT_EQ(params().w, 1.0f);
+
+    // The phase advances twice as fast at speed 2 (boost factor 2).
+    a.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
+    auto phaseAfter = [&](float speed, int frames) {
+        engine::World w2;
+        auto& r2 = Add(w2, engine::MeshKind::Worker, "worker");
+        auto& a2 = r2.gameObject().AddComponent<engine::Animator>();
+        a2.SetBool(engine::AnimatorParams::SimpleWalk, true);
+        a2.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
+        a2.speed = speed;
+        RenderQueue q0;
+        q0.Build(w2);
+        float p0 = q0.Batches().at(0).instances.at(0).params.y;
+        for (int i = 0; i < frames; ++i) {
+            w2.Step(1.0f / 60.0f);
+        }
+        RenderQueue q1;
+        q1.Build(w2);
+        // Phases wrap at a full cycle; each figure starts at its own point of it.
+        float d = q1.Batches().at(0).instances.at(0).params.y - p0;
+        return d < 0.0f ? d + glm::two_pi<float>() : d;
+    };
+    float normal = phaseAfter(1.0f, 30);
+    float doubled = phaseAfter(2.0f, 30);
+    EXPECT_GT(normal, 0.0f);
+    EXPECT_NEAR(doubled, 2.0f * normal, 1e-3f);
+}
+
+TEST(RenderQueueTest, ParticlesLiveForTheirDurationAndTextsNeedText) {
+    engine::World world;
+    auto& ps = world.CreateObject("Burst").AddComponent<engine::ParticleSystem>();
+    ps.count = 10;
+    ps.duration = 0.5f;
+    auto& text = world.CreateObject("Label").AddComponent<engine::TextMesh>();
+    RenderQueue q;
+    q.Build(world);
+    EXPECT_TRUE(q.Particles().empty()) << "not playing";
+    EXPECT_TRUE(q.Texts().empty()) << "empty text";
+
+    ps.Play(world.time().time);
+    text.text = "+$5";
+    world.Step(0.1f);
+    q.Build(world);
+    EXPECT_EQ(q.Particles().size(), 10u);
+    ASSERT_EQ(q.Texts().size(), 1u);
+    EXPECT_EQ(q.Texts()[0].text, "+$5");
+
+    for (int i = 0; i < 30; ++i) {
+        world.Step(1.0f / 60.0f);
+    }
+    q.Build(world);
+    EXPECT_TRUE(q.Particles().empty()) << "a burst ends after its duration";
+    ps.loop = true;
+    q.Build(world);
+    EXPECT_EQ(q.Particles().size(), 10u) << "a looping stream keeps going";
+}
+
+} // namespace
+} // namespace frontend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+
+namespace frontend::test {
+
+// A hidden window on a fresh world; the test is skipped when this machine
+// has no display (run it under xvfb-run).
+class WindowFixture : public ::testing::Test {
+protected:
+    void OpenWindow(WindowOptions options = {}) {
+        options.hidden = true;
+        options.lockstep = true;
+        options.vsync = false;
+        options.audio = false;
+        window = std::make_unique<GameWindow>(world, options);
+        if (!window->Open()) {
+            std::string why = window->Error();
+            window.reset();
+            GTEST_SKIP() << "no window here: " << why;
+        }
+    }
+    void RunFrames(int n) {
+        for (int i = 0; i < n && window->RunFrame(); ++i) {
+        }
+    }
+
+    engine::World world;
+    std::unique_ptr<GameWindow> window;
+};
+
+} // namespace frontend::test
