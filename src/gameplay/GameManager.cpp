@@ -15,7 +15,10 @@
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PreferenceStore.h"
+#include "ui/GamePlayGui.h"
+#include "ui/ParticleManagerScript.h"
 #include "workers/EmployeeSpawner.h"
+#include "world/LoadingAnimation.h"
 
 namespace Managers {
 
@@ -142,7 +145,9 @@ void GameManager::IsBuildingComplete() {
         return;
     }
     _isBuildingCompleted = true;
-    // The HUD hides its play controls here once it exists.
+    if (auto* gui = UiScripts::GamePlayGui::Instance) {
+        gui->HideUiOnBuildingComplete();
+    }
 }
 
 void GameManager::IncreaseBuildingIndex() {
@@ -174,10 +179,17 @@ void GameManager::StartWorking(int unit) {
     if (IsBoostEnable) {
         CurrentSpeed = employeeSpeed * boostFactor * _tempBoosterFactor;
     }
-    // The first bus of `_totalEmployeesUnlocked` workers is sent from here once the
-    // spawner can drive buses (it then sets `_isEmployeeSpawned`).
+    if (!_isEmployeeSpawned) {
+        if (auto* spawner = EmployeeSpawner::Instance) {
+            spawner->SpawnEmployeeBuss(_totalEmployeesUnlocked);
+        }
+        _isEmployeeSpawned = true;
+    }
     if (!record.listOfDoorAndWindows.empty()) {
-        // The particle pool prepares wood and mirror pieces here once it exists.
+        if (auto* particles = Other::ParticleManagerScript::Instance) {
+            particles->SpawnWoodsParticles();
+            particles->SpawnMirrorsParticles();
+        }
         if (engine::GameObject* last = record.listOfDoorAndWindows.back()) {
             if (last->GetComponent<BuildingScripts::BuildingCompleteScript>() == nullptr) {
                 last->AddComponent<BuildingScripts::BuildingCompleteScript>().task = BuildingScripts::MyTask::OpenDoor;
@@ -203,33 +215,25 @@ void GameManager::ShowCompleteEffect() {
 }
 
 void GameManager::ShowOrnamentPanelOnBuildingComplete() {
-    // The gameplay screen opens its ornament panel for the finished building here once
-    // that screen exists.
+    if (auto* gui = UiScripts::GamePlayGui::Instance) {
+        gui->ShowOrnamentPanelOnBuildingComplete();
+    }
 }
 
 void GameManager::ShowTapPanel() {
-    // The gameplay screen shows its tap-to-continue panel here once that screen exists.
+    if (auto* gui = UiScripts::GamePlayGui::Instance) {
+        gui->ShowTapToContinuePanel();
+    }
 }
 
 void GameManager::UnloadResourceBuilding() {
-    // The loading animation is shown here once it exists.
+    if (auto* loading = LoadingAnimation::Instance) {
+        loading->EnableMe();
+    }
     if (buildingLoader != nullptr) {
         engine::EngineLog().Info("Unloading " + buildingLoader->Key());
         buildingLoader->Release();
     }
-}
-
-void GameManager::SaveData() {
-    // Brick progress and the building position; the rest of the play state joins this
-    // save with the economy.
-    if (DataManager::Instance == nullptr) {
-        return;
-    }
-    DataManager::Instance->SetCurrentWorkingIndex(CurrentWorkingIndex);
-    for (std::size_t i = 0; i < bricks.size(); ++i) {
-        DataManager::Instance->CurrentBrickIndex(static_cast<int>(i), bricks[i].currentBrickIndex);
-    }
-    DataManager::Store().Flush();
 }
 
 } // namespace Managers

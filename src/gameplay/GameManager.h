@@ -7,15 +7,17 @@
 #include "buildings/Bricks.h"
 #include "economy/Money.h"
 #include "engine/Asset.h"
+#include <string>
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+#include "engine/WeakRef.h"
+#include "economy/BoosterOwner.h"
+#include "economy/Timer.h"
 
 namespace engine {
+class Device;
 class GameObject;
-}
-
-namespace Helpers {
-class Timer;
+class Routine;
 }
 
 namespace BuildingScripts {
@@ -26,7 +28,7 @@ namespace Managers {
 
 // The one central behaviour of the gameplay scene: it owns the play state in memory
 // and walks the current building item by item.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public Helpers::BoosterOwner {
 public:
     static GameManager* Instance;
 
@@ -85,7 +87,7 @@ public:
     bool flagDownloaded = false;
     float _multiplyFactor = 0.0f;
     int _otherIndex = 0;
-    std::vector<Helpers::Timer*> _boostTimers;
+    std::vector<engine::WeakRef<Helpers::Timer>> _boostTimers;
     int _boosterNumber = 0;
     float _tempBoosterFactor = 1.0f;
 
@@ -120,7 +122,66 @@ public:
     // A brick this close to half width on x counts as a half brick.
     static constexpr float halfBrickTolerance = 0.05f;
 
+    // Cash and gems.
+    void UpdateMoney();
+    void UpdateMoney(const Money& money);
+    void DetectMoney(const Money& money);
+    bool CanMinusMoney(const Money& money) const;
+    void UpdateDiamonds(int diamonds);
+    void DetectDiamonds(int diamonds);
+    // The three upgrades; the caller has checked that the player can pay.
+    void UpdateEmployeeEarning();
+    void UpdateEmployeeSpeed();
+    void UpdateEmployeeCount();
+    void GetEmployee();
+
+    // Timed boosters, the tap speed-up and the three rewards.
+    void SetBoostFactors(float booster, float time);
+    void UpdateSameBooster(float booster, float time);
+    void UpdateDifferentBoosters(float booster, float time);
+    void RemoveBooster(float boosterToAdd) override;
+    void SetIsBoostEnable(bool enable) override { IsBoostEnable = enable; }
+    void UpdateBoosterData();
+    void SetBooster(float bf);
+    // The time left of the longest running booster, or "" when none runs.
+    std::string GetBoosterTimer() const;
+    void GiveSpeedBoosterReward();
+    void GiveGoldenBrickReward();
+    void GiveSuperWorkerBoosterReward();
+
+    // Kept awake while the game runs; the app hands in its device.
+    static inline engine::Device* device = nullptr;
+    // Why the building could not be loaded; empty while loading and once loaded.
+    const std::string& LoadError() const { return _loadError; }
+    // The saved bricks are back in place and saved boosters run again.
+    bool StartSequenceDone() const { return _startSequenceDone; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
 private:
+    void GetData();
+    void LoadCurrentBuilding();
+    void OnLoadAssetDone(engine::GameObject& building);
+    engine::Routine TestBuildingSequence();
+    engine::Routine StartSequence();
+    void SetQueueWait(float time);
+    Helpers::Timer* NewBoosterTimer(const std::string& name);
+    void SortBoostTimers();
+    void HideBooster();
+    void ActiveSavedBoostersOnStart();
+    void SaveBoosterData();
+    engine::Routine SpeedRewardRoutine();
+    engine::Routine GoldenBrickRoutine();
+    engine::Routine SuperWorkerRoutine();
+    // Lowers a price-growth divisor by one step unless it is at its floor.
+    void ShrinkDivisor(float& divisor) const;
+    // The price that follows a purchase at `level` with `divisor`.
+    Money NextPrice(int level, float divisor);
     void ChangeBuildingPath(int workerGroupIndex);
     void IsBuildingComplete();
     void IncreaseBuildingIndex();
@@ -129,6 +190,8 @@ private:
     bool _useGoldenBrick = false;
     bool _isSuperEmployeeEnable = false;
     bool _tempBooster = false;
+    bool _startSequenceDone = false;
+    std::string _loadError;
 };
 
 } // namespace Managers

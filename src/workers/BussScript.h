@@ -14,8 +14,8 @@ namespace Helpers {
 
 class EmployeeGroupScript;
 
-// One bus bringing workers to unit `index` of its group. Its driving comes with the
-// crew code; the building asset authors these values.
+// One bus bringing workers to unit `index` of its group: it drives in along its
+// coming path, lets its workers off, waits for them and drives out.
 class BussScript : public engine::Behaviour {
 public:
     std::int32_t index = 0;
@@ -28,6 +28,20 @@ public:
     std::vector<engine::Transform*> goingPath;
     std::int32_t _pathIndex = 0;
     std::int32_t _boostFactor = 2;
+
+    static constexpr float turnSeconds = 0.1f;
+    static constexpr float seatSeconds = 0.3f;
+
+    void ShowBuss();
+    void GotoEndPoint();
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    const std::vector<engine::Transform*>* CurrentPath() const;
+    void Arrived();
+    void TurnTo(const engine::Transform* waypoint);
 };
 
 } // namespace Helpers

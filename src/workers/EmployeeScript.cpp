@@ -1,39 +1,144 @@
 #include "workers/EmployeeScript.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingPathScript.h"
+#include "buildings/BuildingUnitScript.h"
 #include "buildings/ReferenceManager.h"
+#include "economy/DataManager.h"
+#include "engine/Animator.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Tween.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "buildings/BuildingOrderManager.h"
+#include "ui/ParticleManagerScript.h"
+#include "workers/BrickMovementScript.h"
+#include "workers/EmployeeSpawner.h"
+#include "workers/StepTowards.h"
 
 namespace Helpers {
 
-std::int32_t EmployeeScript::Walk = 0;
-std::int32_t EmployeeScript::WithObject = 1;
-
-void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
-    _tempRotation = target + glm::vec3(0.001f);
-    float boost = Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
-    glm::vec3 flat(_tempRotation.x, transform().Position().y, _tempRotation.z);
-    engine::DoLookAt(transform(), flat, 0.1f / boost);
+namespace {
+Managers::GameManager& Game() {
+    return *Managers::GameManager::Instance;
 }
 
-void EmployeeScript::UpdatePositionInQueue(int index) {
-    _targetIndex = index;
-    if (_currentIndex >= 0 && _currentIndex < static_cast<int>(BackwardPath.size()) &&
-        BackwardPath[static_cast<std::size_t>(_currentIndex)] != nullptr) {
-        RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr && object->ActiveSelf() != shown) {
+        object->SetActive(shown);
+    }
+}
+} // namespace
+
+void EmployeeScript::Awake() {
+    _animator = gameObject().GetComponent<engine::Animator>();
+    _coll = gameObject().GetComponent<engine::Collider>();
+    if (brickObject != nullptr) {
+        _brickMaterial = brickObject->GetComponent<engine::MeshRenderer>();
     }
 }
 
-void EmployeeScript::UpdatePositionInQueue(int index, int targetIndex, bool changeDirection) {
-    if (changeDirection && _currentIndex >= 0 && _currentIndex < static_cast<int>(BackwardPath.size()) &&
-        BackwardPath[static_cast<std::size_t>(_currentIndex)] != nullptr) {
-        RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+void EmployeeScript::OnCloned(const engine::CloneMap& map) {
+    brickObject = map.Remap(brickObject);
+    woodObject = map.Remap(woodObject);
+    mirrorObject = map.Remap(mirrorObject);
+    trailEffect = map.Remap(trailEffect);
+    fireEffect = map.Remap(fireEffect);
+    coinParticles = map.Remap(coinParticles);
+    goldenBrickEffect = map.Remap(goldenBrickEffect);
+}
+
+BuildingScripts::BuildingUnitScript* EmployeeScript::Unit() const {
+    auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+    if (manager == nullptr || workerGroupIndex < 0 ||
+        workerGroupIndex >= static_cast<int>(manager->workerGroup.size())) {
+        return nullptr;
     }
-    _currentIndex = targetIndex;
-    _targetIndex = index;
+    const auto& units = manager->workerGroup[static_cast<std::size_t>(workerGroupIndex)].buildingUnits;
+    return unitIndex >= 0 && unitIndex < static_cast<int>(units.size()) ? units[static_cast<std::size_t>(unitIndex)]
+                                                                        : nullptr;
+}
+
+const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
+    auto* registry = Managers::ReferenceManager::Instance;
+    auto* gm = Managers::GameManager::Instance;
+    if (registry == nullptr || gm == nullptr || workerGroupIndex < 0 ||
+        workerGroupIndex >= static_cast<int>(registry->buildingReferenceScript.size()) ||
+        workerGroupIndex >= static_cast<int>(gm->bricks.size())) {
+        return nullptr;
+    }
+    const auto& units = registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
+    if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size())) {
+        return nullptr;
+    }
+    const auto& floors = units[static_cast<std::size_t>(unitIndex)].buildingPath;
+    const int floor = gm->bricks[static_cast<std::size_t>(workerGroupIndex)].currentFloorIndex;
+    return floor >= 0 && floor < static_cast<int>(floors.size()) ? &floors[static_cast<std::size_t>(floor)]
+                                                                 : nullptr;
+}
+
+void EmployeeScript::TakePaths(const Managers::FloorPath& path) {
+    ForwardPath = path.pathTowardsBuilding;
+    BackwardPath = path.pathTowardsBricksFromBuilding;
+    ExitPoint = path.exitPoint;
+    EmployeeHeight = path.employeeFloorPosition;
+}
+
+void EmployeeScript::ReadyToMoveTowardTarget() {
+    // The trip keeps the path of the floor current before the request, so the first
+    // item of a new floor is carried along the previous floor's path.
+    if (const Managers::FloorPath* path = CurrentFloorPath()) {
+        TakePaths(*path);
+        _isRotate = path->isPathRotate;
+        _brickPlaceDistance = path->brickPlaceDistance;
+    }
+    _currentIndex = 0;
+
+    Managers::GameManager& gm = Game();
+    _targetObject = gm.GetCurrentBrick(workerGroupIndex);
+    if (_targetObject == nullptr) {
+        MoveInHouse();
+        return;
+    }
+    WalkWithObject();
+    if (!gm.UseGoldenBrick() && IsMaterialUpdate) {
+        if (_brickMaterial != nullptr) {
+            gm.tempBrickMaterial.ApplyTo(*_brickMaterial);
+        }
+        if (brickObject != nullptr) {
+            brickObject->transform().SetLocalScale({gm.BrickXSize, 1.0f, 1.0f});
+        }
+        IsMaterialUpdate = false;
+    }
+
+    auto* particles = Other::ParticleManagerScript::Instance;
+    if (const Managers::FloorPath* now = CurrentFloorPath()) {
+        if (now->isBrick) {
+            Show(brickObject, true);
+            _tempBrick = particles != nullptr ? particles->GetBrickParticle() : nullptr;
+            if (_tempBrick != nullptr) {
+                _tempBrick->SetMaterial(gm.tempBrickMaterial);
+            }
+        } else if (now->isWood) {
+            Show(woodObject, true);
+            _tempBrick = particles != nullptr ? particles->GetWoodParticle() : nullptr;
+        } else if (now->isMirror) {
+            Show(mirrorObject, true);
+            _tempBrick = particles != nullptr ? particles->GetMirrorParticle() : nullptr;
+        }
+    }
+    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
+        manager->RemoveBrickFromStack(unitIndex, workerGroupIndex);
+    }
+    Show(goldenBrickEffect, gm.UseGoldenBrick());
+    employeeState = Managers::State::Forward;
 }
 
 void EmployeeScript::MoveInHouse() {
@@ -41,45 +146,244 @@ void EmployeeScript::MoveInHouse() {
     if (manager != nullptr && workerGroupIndex >= 0 &&
         workerGroupIndex < static_cast<int>(manager->workerGroup.size())) {
         const auto& paths = manager->workerGroup[static_cast<std::size_t>(workerGroupIndex)].buildingPaths;
-        if (unitIndex >= 0 && unitIndex < static_cast<int>(paths.size()) && paths[static_cast<std::size_t>(unitIndex)]) {
+        if (unitIndex >= 0 && unitIndex < static_cast<int>(paths.size()) &&
+            paths[static_cast<std::size_t>(unitIndex)] != nullptr) {
             ForwardPath = paths[static_cast<std::size_t>(unitIndex)]->pathTowardsInsideBuilding;
         }
     }
     employeeState = Managers::State::None;
 }
 
-void EmployeeScript::ReadyToMoveTowardTarget() {
-    auto* gm = Managers::GameManager::Instance;
-    auto* refs = Managers::ReferenceManager::Instance;
-    if (gm == nullptr || refs == nullptr || workerGroupIndex < 0 ||
-        workerGroupIndex >= static_cast<int>(gm->bricks.size()) ||
-        workerGroupIndex >= static_cast<int>(refs->buildingReferenceScript.size())) {
+void EmployeeScript::UpdatePositionInQueue(int index) {
+    _targetIndex = index;
+    if (_currentIndex >= 0 && _currentIndex < static_cast<int>(BackwardPath.size())) {
+        RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+    }
+}
+
+void EmployeeScript::UpdatePositionInQueue(int index, int targetIndex, bool changeDirection) {
+    if (changeDirection && _currentIndex >= 0 && _currentIndex < static_cast<int>(BackwardPath.size())) {
+        RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+    }
+    _currentIndex = targetIndex;
+    _targetIndex = index;
+}
+
+void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
+    // Walking to a spot turns towards it every frame; a turn already heading there
+    // carries on instead of starting again, which looks the same and costs nothing.
+    if (target + glm::vec3(0.001f) == _tempRotation) {
         return;
     }
-    const auto& group = refs->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)];
-    const int floor = gm->bricks[static_cast<std::size_t>(workerGroupIndex)].currentFloorIndex;
-    if (unitIndex >= 0 && unitIndex < static_cast<int>(group.buildingPath.size())) {
-        const auto& floors = group.buildingPath[static_cast<std::size_t>(unitIndex)].buildingPath;
-        if (floor >= 0 && floor < static_cast<int>(floors.size())) {
-            const auto& path = floors[static_cast<std::size_t>(floor)];
-            ForwardPath = path.pathTowardsBuilding;
-            BackwardPath = path.pathTowardsBricksFromBuilding;
-            ExitPoint = path.exitPoint;
-            EmployeeHeight = path.employeeFloorPosition;
-            _isRotate = path.isPathRotate;
-            _brickPlaceDistance = path.brickPlaceDistance;
+    _tempRotation = target + glm::vec3(0.001f);
+    const float factor = Managers::GameManager::Instance != nullptr ? Game().boostFactor : 1.0f;
+    glm::vec3 level = _tempRotation;
+    level.y = transform().Position().y; // turn about the vertical axis only
+    engine::KillTweens(transform(), false);
+    engine::DoLookAt(transform(), level, turnSeconds / (factor > 0.0f ? factor : 1.0f)).SetEase(engine::Ease::Linear);
+}
+
+void EmployeeScript::SimpleWalk() {
+    if (_animator != nullptr) {
+        _animator->SetBool(Walk, true);
+        _animator->SetBool(WithObject, false);
+    }
+}
+
+void EmployeeScript::WalkWithObject() {
+    if (_animator != nullptr) {
+        _animator->SetBool(Walk, false);
+        _animator->SetBool(WithObject, true);
+    }
+}
+
+void EmployeeScript::PlayCoinParticles() {
+    Show(coinParticles, true);
+    Invoke("HideParticles", coinSeconds, [this] { HideParticles(); });
+}
+
+void EmployeeScript::HideParticles() {
+    Show(coinParticles, false);
+}
+
+void EmployeeScript::UpdateBrickToGoldenBrick() {
+    auto* gm = Managers::GameManager::Instance;
+    if (gm != nullptr && gm->UseGoldenBrick() && _brickMaterial != nullptr) {
+        gm->goldenBrickMaterial.ApplyTo(*_brickMaterial);
+    }
+}
+
+bool EmployeeScript::StepTo(const glm::vec3& target) {
+    return StepTowards(transform(), target, world().time().deltaTime * Game().CurrentSpeed);
+}
+
+void EmployeeScript::LateUpdate() {
+    if (Managers::GameManager::Instance == nullptr) {
+        return;
+    }
+    switch (employeeState) {
+    case Managers::State::Forward: MoveTowardsBuilding(); break;
+    case Managers::State::Backward: MoveInQueue(); break;
+    case Managers::State::BrickPlacing: MoveToPlaceBrick(); break;
+    case Managers::State::Exit: MoveToExit(); break;
+    case Managers::State::None: MoveInsideTheHouse(); break;
+    default:
+        engine::CrashLog().Error("Exception occur at EmployeeScript state " +
+                                 std::to_string(static_cast<int>(employeeState)) + " is out of range");
+        return;
+    }
+    const Managers::GameManager& gm = Game();
+    Show(fireEffect, gm.TempBooster());
+    Show(trailEffect, gm.IsTap || gm.IsBoostEnable);
+    if (_animator != nullptr) {
+        _animator->speed = gm.boostFactor;
+    }
+}
+
+void EmployeeScript::MoveTowardsBuilding() {
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(ForwardPath.size())) {
+        employeeState = _isRotate ? Managers::State::Exit : Managers::State::BrickPlacing;
+        return;
+    }
+    const bool reached = StepTo(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+    const Managers::GameManager& gm = Game();
+    if (gm.IsBuildingCompleted() && _targetObject == nullptr) {
+        return;
+    }
+    if (_isRotate) {
+        if (_targetObject == nullptr) {
+            return;
+        }
+        if (!_canPlaceBrickWhileRotate &&
+            glm::length(transform().Position() - _targetObject->transform().Position()) <= _brickPlaceDistance) {
+            PlaceBrick();
+            _canPlaceBrickWhileRotate = true;
         }
     }
-    _currentIndex = 0;
-    _targetObject = gm->GetCurrentBrick(workerGroupIndex);
-    if (_targetObject == nullptr) {
-        MoveInHouse();
+    if (!reached) {
         return;
     }
-    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
-        manager->RemoveBrickFromStack(unitIndex, workerGroupIndex);
+    if (_currentIndex + 1 < static_cast<int>(ForwardPath.size())) {
+        ++_currentIndex;
+        RotateTowardsTarget(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+        return;
     }
-    employeeState = Managers::State::Forward;
+    if (_isRotate) {
+        if (!_canPlaceBrickWhileRotate) {
+            PlaceBrick();
+            _canPlaceBrickWhileRotate = true;
+        }
+        employeeState = Managers::State::Exit;
+    } else {
+        employeeState = Managers::State::BrickPlacing;
+    }
+}
+
+void EmployeeScript::MoveToPlaceBrick() {
+    if (_targetObject == nullptr) {
+        return;
+    }
+    const glm::vec3 item = _targetObject->transform().Position();
+    const float height = EmployeeHeight != nullptr ? EmployeeHeight->Position().y : transform().Position().y;
+    _pos = {item.x, height, item.z};
+    StepTo(_pos);
+    RotateTowardsTarget(_pos);
+    if (glm::length(transform().Position() - _pos) <= placeReach) {
+        PlaceBrick();
+    }
+}
+
+void EmployeeScript::PlaceBrick() {
+    if (_tempBrick != nullptr && _targetObject != nullptr) {
+        engine::Transform& piece = _tempBrick->transform();
+        const engine::Transform& item = _targetObject->transform();
+        piece.SetRotation(item.Rotation());
+        piece.SetLocalScale(item.LocalScale());
+        piece.SetPosition(brickObject != nullptr ? brickObject->transform().Position() : transform().Position());
+        _tempBrick->SetBrickPosition(_targetObject, item.Position());
+    } else if (_targetObject != nullptr) {
+        _targetObject->SetActive(true); // no piece to throw: the item appears at once
+    }
+    if (!_isRotate) {
+        employeeState = Managers::State::Exit;
+    }
+    Show(brickObject, false);
+    Show(woodObject, false);
+    Show(mirrorObject, false);
+    SimpleWalk();
+    Game().UpdateMoney();
+}
+
+void EmployeeScript::MoveToExit() {
+    if (ExitPoint == nullptr) {
+        return;
+    }
+    const glm::vec3 exit = ExitPoint->Position();
+    const bool reached = StepTo(exit);
+    RotateTowardsTarget(exit);
+    if (!reached) {
+        return;
+    }
+    SimpleWalk();
+    Show(brickObject, false);
+    _canPlaceBrickWhileRotate = false;
+    if (_coll != nullptr) {
+        _coll->SetEnabled(true);
+    }
+    employeeState = Managers::State::Backward;
+    _currentIndex = static_cast<int>(BackwardPath.size()) - 1;
+    if (auto* unit = Unit()) {
+        unit->AddToQueue(this, false);
+    }
+}
+
+void EmployeeScript::MoveInQueue() {
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(BackwardPath.size())) {
+        return;
+    }
+    const bool reached = StepTo(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+    if (reached && _targetIndex < _currentIndex) {
+        --_currentIndex;
+        RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+    }
+}
+
+void EmployeeScript::MoveInsideTheHouse() {
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(ForwardPath.size())) {
+        const int building = Managers::BuildingOrderManager::Instance != nullptr
+                                 ? Managers::BuildingOrderManager::Instance->getMyBuildingNumber(
+                                       DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex()
+                                                                        : Game().CurrentWorkingIndex)
+                                 : 0;
+        engine::CrashLog().Error("Exception occurs at MoveInsideTheHouse line 119 building id " +
+                                 std::to_string(building) + " waypoint " + std::to_string(_currentIndex) +
+                                 " is outside the path into the building");
+        return;
+    }
+    if (!StepTo(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position())) {
+        return;
+    }
+    if (_currentIndex + 1 < static_cast<int>(ForwardPath.size())) {
+        ++_currentIndex;
+        RotateTowardsTarget(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
+        return;
+    }
+    if (auto* spawner = Managers::EmployeeSpawner::Instance) {
+        spawner->HideEmployee();
+    }
+    gameObject().SetActive(false);
+}
+
+void EmployeeScript::OnTriggerEnter(engine::GameObject& other) {
+    if (!other.CompareTag("Point")) {
+        return;
+    }
+    if (_coll != nullptr) {
+        _coll->SetEnabled(false);
+    }
+    if (auto* unit = Unit()) {
+        unit->StartWorking();
+    }
 }
 
 } // namespace Helpers

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -9,18 +10,27 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class GameObject;
 class MeshRenderer;
 class Transform;
 } // namespace engine
+
+namespace Managers {
+struct FloorPath;
+}
+
+namespace BuildingScripts {
+class BuildingUnitScript;
+}
 
 namespace Helpers {
 
 class BrickMovementScript;
 
 // One worker: waits in its unit's queue, carries an item up the floor path, places it
-// and rejoins the queue.
-class EmployeeScript : public engine::Behaviour {
+// and rejoins the queue; at the end it walks into the building and goes.
+class EmployeeScript : public engine::Cloneable<EmployeeScript, engine::Behaviour> {
 public:
     engine::GameObject* brickObject = nullptr;
     engine::GameObject* woodObject = nullptr;
@@ -36,13 +46,13 @@ public:
     std::vector<engine::Transform*> BackwardPath;
     float _brickPlaceDistance = 3.0f;
     engine::Animator* _animator = nullptr;
-    engine::Component* _coll = nullptr;
+    engine::Collider* _coll = nullptr;
     std::int32_t _currentIndex = 0;
     std::int32_t _targetIndex = 0;
     bool _canPlaceBrickWhileRotate = false;
     bool _isRotate = false;
-    static std::int32_t Walk;
-    static std::int32_t WithObject;
+    static constexpr std::string_view Walk = "SimpleWalk";
+    static constexpr std::string_view WithObject = "WalkWithObject";
     glm::vec3 _pos{0.0f};
     engine::MeshRenderer* _brickMaterial = nullptr;
     bool IsMaterialUpdate = false;
@@ -52,6 +62,10 @@ public:
     Managers::State employeeState = Managers::State::Backward;
     glm::vec3 _tempRotation{0.0f};
 
+    static constexpr float placeReach = 1.0f;
+    static constexpr float turnSeconds = 0.1f;
+    static constexpr float coinSeconds = 1.0f;
+
     // The queue sends this worker, at its head, on a trip.
     void ReadyToMoveTowardTarget();
     // The queue sends this worker into the finished building.
@@ -60,7 +74,30 @@ public:
     void UpdatePositionInQueue(int index);
     // A worker fresh from a bus enters the line at waypoint `targetIndex`.
     void UpdatePositionInQueue(int index, int targetIndex, bool changeDirection);
+    // Takes the paths of floor path `path`.
+    void TakePaths(const Managers::FloorPath& path);
+    void PlayCoinParticles();
+    void UpdateBrickToGoldenBrick();
+    void SimpleWalk();
+    void WalkWithObject();
     void RotateTowardsTarget(const glm::vec3& target);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void MoveTowardsBuilding();
+    void MoveInQueue();
+    void MoveToPlaceBrick();
+    void MoveToExit();
+    void MoveInsideTheHouse();
+    void PlaceBrick();
+    void HideParticles();
+    bool StepTo(const glm::vec3& target);
+    BuildingScripts::BuildingUnitScript* Unit() const;
+    const Managers::FloorPath* CurrentFloorPath() const;
 };
 
 } // namespace Helpers

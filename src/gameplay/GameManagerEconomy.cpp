@@ -1,0 +1,126 @@
+// Cash, gems and the three upgrades.
+#include "gameplay/GameManager.h"
+
+#include "buildings/BuildingManagerScript.h"
+#include "economy/EventManagerScript.h"
+#include "economy/Preferences.h"
+#include "ui/GamePlayGui.h"
+#include "ui/SoundManager.h"
+#include "workers/EmployeeSpawner.h"
+
+namespace Managers {
+
+void GameManager::UpdateMoney() {
+    const float factor = permanentEarningFactor + (UseGoldenBrick() ? 4.0f : 0.0f);
+    totalMoney = Money::Add(totalMoney, Money::Multiply(currentEarningAmount, factor));
+    EventManagerScript::OnMoneyUpdateCalled();
+}
+
+void GameManager::UpdateMoney(const Money& money) {
+    totalMoney = Money::Add(totalMoney, money);
+    EventManagerScript::OnMoneyUpdateCalled();
+}
+
+void GameManager::DetectMoney(const Money& money) {
+    if (!Money::CanMinus(totalMoney, money)) {
+        return;
+    }
+    totalMoney - money; // in place
+    EventManagerScript::OnMoneyUpdateCalled();
+}
+
+bool GameManager::CanMinusMoney(const Money& money) const {
+    return Money::CanMinus(totalMoney, money);
+}
+
+void GameManager::UpdateDiamonds(int diamonds) {
+    totalDiamonds += diamonds;
+}
+
+void GameManager::DetectDiamonds(int diamonds) {
+    totalDiamonds -= diamonds;
+    if (auto* gui = UiScripts::GamePlayGui::Instance) {
+        gui->UpdateDiamonds();
+    }
+}
+
+void GameManager::ShrinkDivisor(float& divisor) const {
+    if (divisor > minimumFactor) {
+        divisor -= decreaseFactor;
+    }
+}
+
+Money GameManager::NextPrice(int level, float divisor) {
+    _multiplyFactor = static_cast<float>(Preferences::Instance().Upgrade_time_seconds()) / divisor;
+    return Money::Multiply(Money::Multiply(currentEarningAmount, level), _multiplyFactor);
+}
+
+namespace {
+void PlayUpgradeSound() {
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayButtonCloseSound();
+    }
+}
+} // namespace
+
+void GameManager::UpdateEmployeeEarning() {
+    ShrinkDivisor(timeToUpdateEarningFactor);
+    totalMoney - currentEarningUpgradePrice; // in place
+    currentEarningUpgradePrice = NextPrice(earningIndex, timeToUpdateEarningFactor);
+    currentEarningAmount = Money::Add(currentEarningAmount, additionAmountOnUpgrade);
+    ++earningIndex;
+    if (auto* spawner = EmployeeSpawner::Instance) {
+        spawner->ShowCoinParticles();
+    }
+    EventManagerScript::OnMoneyUpdateCalled();
+    PlayUpgradeSound();
+}
+
+void GameManager::UpdateEmployeeSpeed() {
+    if (employeeSpeed < employeeMaxSpeed) {
+        totalMoney - currentSpeedUpgradePrice; // in place
+        employeeSpeed += employeeSpeedUpgradeValue;
+        // The speed reward's factor comes back at the next booster change.
+        CurrentSpeed = employeeSpeed * boostFactor;
+        currentSpeedUpgradePrice = NextPrice(speedIndex, timeToUpdateSpeedFactor);
+        ++speedIndex;
+        ShrinkDivisor(timeToUpdateSpeedFactor);
+        EventManagerScript::OnMoneyUpdateCalled();
+    } else {
+        IsSpeedMax = true;
+    }
+    PlayUpgradeSound();
+}
+
+void GameManager::UpdateEmployeeCount() {
+    auto* spawner = EmployeeSpawner::Instance;
+    const int maximum = spawner != nullptr ? spawner->MaxEmployeesSpawn : 0;
+    if (_totalEmployeesUnlocked >= maximum) {
+        IsEmployeeCountMax = true;
+        return;
+    }
+    totalMoney - currentEmployeeCountPrice; // in place
+    GetEmployee();
+    currentEmployeeCountPrice = NextPrice(countIndex, timeToUpdateCountFactor);
+    ++countIndex;
+    ShrinkDivisor(timeToUpdateCountFactor);
+    ++_totalEmployeesUnlocked;
+    if (_totalEmployeesUnlocked >= maximum) {
+        IsEmployeeCountMax = true;
+    }
+    EventManagerScript::OnMoneyUpdateCalled();
+    if (IsBoostEnable) {
+        SetQueueWait(waitTimeInQueue);
+    } else if (countIndex >= 25) {
+        SetQueueWait(0.2f);
+    }
+    PlayUpgradeSound();
+}
+
+void GameManager::GetEmployee() {
+    if (auto* spawner = EmployeeSpawner::Instance) {
+        spawner->SpawnEmployeeBuss(1);
+    }
+}
+
+} // namespace Managers

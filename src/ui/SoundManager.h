@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+// The game's sounds and vibration. The clips, sources and settings toggles come with
+// the screen's effects; until then the game core's calls play nothing.
+class SoundManager : public engine::Behaviour {
+public:
+    static SoundManager* Instance;
+    SoundManager();
+    ~SoundManager() override;
+
+    // The upgrade buttons' confirmation sound.
+    void PlayButtonCloseSound() {}
+};
