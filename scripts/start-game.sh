@@ -7,7 +7,9 @@ if [ ! -x "$bin" ]; then
   echo "plinthor: the game binary is not built yet ($bin)." >&2
   exit 1
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
+# Screenshots also render without a display (SDL's offscreen driver).
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]] &&
+   [[ " $* " != *" --screenshot "* ]]; then
   echo "plinthor: no display found. Run it under a virtual display:"
   echo "  xvfb-run -a $bin --screenshot shot.png --after 5"
   echo "or headless:"

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A sound as the game refers to it. Samples are optional: the mixer may load
-// them by name instead.
+// A sound as the game refers to it: by name (the mixer finds the samples by
+// it) and, once decoded from a WAV file, with its 16-bit PCM samples,
+// channels interleaved.
 struct AudioClip {
     std::string name;
-    float duration = 0.0f; // seconds
-    int sampleRate = 44100;
-    int channels = 1;
-    std::shared_ptr<const std::vector<float>> samples; // interleaved, -1..1
+    float duration = 0.0f; // seconds, for clips known by name only
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<std::int16_t> samples;
+
+    std::size_t Frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
+    // The decoded length when there are samples, otherwise `duration`.
+    double Seconds() const {
+        return sampleRate > 0 && !samples.empty() ? static_cast<double>(Frames()) / sampleRate
+                                                  : static_cast<double>(duration);
+    }
 
     static std::shared_ptr<const AudioClip> Make(std::string name, float duration) {
         auto clip = std::make_shared<AudioClip>();

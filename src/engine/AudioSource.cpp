@@ -47,7 +47,7 @@ bool AudioSource::IsPlaying() const {
     if (!_playing || !clip) {
         return false;
     }
-    return loop || world().time().unscaledTime - _startedAt < static_cast<double>(clip->duration);
+    return loop || world().time().unscaledTime - _startedAt < clip->Seconds();
 }
 
 void AudioSource::Start() {

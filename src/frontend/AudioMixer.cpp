@@ -5,7 +5,7 @@
 
 namespace frontend {
 
-int AudioMixer::Play(std::shared_ptr<const engine::PcmSound> clip, float volume, bool loop) {
+int AudioMixer::Play(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
     if (clip == nullptr || clip->Frames() == 0 || clip->sampleRate <= 0 || clip->channels <= 0) {
         return 0;
     }
@@ -28,7 +28,7 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
     auto n = static_cast<std::size_t>(std::max(0, frames));
     _accumulator.assign(n * 2, 0.0f);
     for (Voice& v : _voices) {
-        const engine::PcmSound& clip = *v.clip;
+        const engine::AudioClip& clip = *v.clip;
         const std::size_t length = clip.Frames();
         const double step = static_cast<double>(clip.sampleRate) / static_cast<double>(_rate);
         const auto channels = static_cast<std::size_t>(clip.channels);

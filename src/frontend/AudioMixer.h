@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/PcmSound.h"
+#include "engine/AudioClip.h"
 
 namespace frontend {
 
@@ -17,7 +17,7 @@ public:
     explicit AudioMixer(int outputRate = 44100) : _rate(outputRate) {}
 
     // Returns a voice id (> 0), or 0 when the clip is empty.
-    int Play(std::shared_ptr<const engine::PcmSound> clip, float volume, bool loop);
+    int Play(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop);
     void Stop(int voice);
     void StopAll() { _voices.clear(); }
     bool IsPlaying(int voice) const;
@@ -34,7 +34,7 @@ public:
 private:
     struct Voice {
         int id;
-        std::shared_ptr<const engine::PcmSound> clip;
+        std::shared_ptr<const engine::AudioClip> clip;
         float volume;
         bool loop;
         double position; // in clip frames

@@ -44,14 +44,20 @@ void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
     out->_mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
 }
 
-std::shared_ptr<const engine::PcmSound> AudioOutput::Clip(const std::string& name) {
+std::shared_ptr<const engine::AudioClip> AudioOutput::Clip(const std::string& name) {
     if (auto it = _clips.find(name); it != _clips.end()) {
         return it->second;
     }
-    std::shared_ptr<const engine::PcmSound> clip;
+    std::shared_ptr<const engine::AudioClip> clip;
     auto result = engine::AssetService::ReadFile(name, _root / "audio" / (name + ".wav"));
     if (result.Ok() && result.asset->AsAudio() != nullptr) {
-        clip = std::make_shared<engine::PcmSound>(*result.asset->AsAudio());
+        const engine::PcmSound& pcm = *result.asset->AsAudio();
+        auto decoded = std::make_shared<engine::AudioClip>();
+        decoded->name = name;
+        decoded->channels = pcm.channels;
+        decoded->sampleRate = pcm.sampleRate;
+        decoded->samples = pcm.samples;
+        clip = std::move(decoded);
     } else {
         engine::EngineLog().Warning("Sound \"" + name + "\" not found: " + result.error);
     }
@@ -59,8 +65,9 @@ std::shared_ptr<const engine::PcmSound> AudioOutput::Clip(const std::string& nam
     return clip;
 }
 
-int AudioOutput::Play(const std::string& name, float volume, bool loop) {
-    auto clip = Clip(name);
+int AudioOutput::Play(const std::string& name, float volume, bool loop) { return Play(Clip(name), volume, loop); }
+
+int AudioOutput::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
     if (_device == 0 || clip == nullptr) {
         return 0;
     }
@@ -76,6 +83,36 @@ void AudioOutput::Stop(int voice) {
         _mixer.Stop(voice);
         SDL_UnlockAudioDevice(_device);
     }
+}
+
+bool AudioOutput::IsPlaying(int voice) {
+    if (_device == 0 || voice == 0) {
+        return false;
+    }
+    SDL_LockAudioDevice(_device);
+    bool playing = _mixer.IsPlaying(voice);
+    SDL_UnlockAudioDevice(_device);
+    return playing;
+}
+
+std::size_t AudioOutput::ActiveVoices() {
+    if (_device == 0) {
+        return 0;
+    }
+    SDL_LockAudioDevice(_device);
+    std::size_t n = _mixer.Voices();
+    SDL_UnlockAudioDevice(_device);
+    return n;
+}
+
+float AudioOutput::MasterVolume() {
+    if (_device == 0) {
+        return 0.0f;
+    }
+    SDL_LockAudioDevice(_device);
+    float v = _mixer.MasterVolume();
+    SDL_UnlockAudioDevice(_device);
+    return v;
 }
 
 void AudioOutput::SetMasterVolume(float volume) {

@@ -23,11 +23,15 @@ public:
     bool IsOpen() const { return _device != 0; }
 
     // Clips by name from <asset root>/audio/<name>.wav, read once and kept.
-    std::shared_ptr<const engine::PcmSound> Clip(const std::string& name);
+    std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 
     int Play(const std::string& name, float volume = 1.0f, bool loop = false);
+    int Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
     void Stop(int voice);
+    bool IsPlaying(int voice);
+    std::size_t ActiveVoices();
     void SetMasterVolume(float volume);
+    float MasterVolume();
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
@@ -36,7 +40,7 @@ private:
     bool _subsystem = false;
     AudioMixer _mixer;
     std::filesystem::path _root;
-    std::map<std::string, std::shared_ptr<const engine::PcmSound>, std::less<>> _clips;
+    std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _clips;
 };
 
 } // namespace frontend

@@ -7,6 +7,8 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/UiLayout.h"
+#include "frontend/UiPainter.h"
 #include "frontend/WorldTextPainter.h"
 
 namespace frontend {
@@ -21,11 +23,13 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 } // namespace
 
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
-    : _world(world), _options(std::move(options)), _events(world) {
+    : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    _textures.reset(); // GPU textures go while the context still exists
+}
 
 bool GameWindow::Open() {
     if (!_window.Open(_options)) {
@@ -41,11 +45,14 @@ bool GameWindow::Open() {
         return false;
     }
     _renderer.SetInstancing(_options.instancing);
+    _textures = std::make_unique<TextureCache>();
     _renderInfo = _window.Describe();
     engine::EngineLog().Info("OpenGL " + _renderInfo);
     if (_options.audio) {
         _audio.Open();
     }
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
     _lastCounter = SDL_GetPerformanceCounter();
     _open = true;
     return true;
@@ -62,11 +69,14 @@ void GameWindow::Close() {
 void GameWindow::PumpEvents() {
     SDL_Event event;
     WindowActions actions;
+    glm::ivec2 windowSize = _window.WindowSize();
+    glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
         if (_imgui.Handle(event, _console.Visible())) {
-            continue;
+            continue; // the console has the pointer or the keyboard
         }
         _events.Handle(event, actions);
+        _input.Handle(event, windowSize, drawable);
     }
     if (actions.toggleConsole) {
         _console.Toggle();
@@ -88,20 +98,27 @@ void GameWindow::StepLogic() {
         _timing.logicFrames = 0;
         return; // a paused game does not run, as on a phone in the background
     }
+    // Layout and pointer rays this frame must see the window as it is now.
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
     int frames = _options.lockstep ? 1 : _clock.Advance(wall);
     auto dt = static_cast<float>(_clock.FrameSeconds());
     for (int i = 0; i < frames; ++i) {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
+    _audioPump.Pump(_world, _audio);
 }
 
 void GameWindow::Draw() {
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
-    // Letterboxed fit of the portrait reference into the drawable area.
-    _uiScale = std::min(static_cast<float>(drawable.x) / kReferenceWidth,
-                        static_cast<float>(drawable.y) / kReferenceHeight);
+    std::vector<engine::UiDrawItem> ui = engine::UiLayout::DrawList(_world);
+    float textScale = UiPainter::TextScale(ui);
+    // Without UI texts, the portrait reference fitted into the drawable area.
+    _uiScale = textScale > 0.0f ? textScale
+                                : std::min(static_cast<float>(drawable.x) / kReferenceWidth,
+                                           static_cast<float>(drawable.y) / kReferenceHeight);
     _imgui.SetUiScale(_uiScale);
 
     std::uint64_t start = SDL_GetPerformanceCounter();
@@ -116,6 +133,10 @@ void GameWindow::Draw() {
     WorldTextPainter::Draw(*background, _imgui.UiFont(), _imgui.BakedPixels(), _queue.Texts(),
                            ViewSetup::From(_world, drawable), logical,
                            camera != nullptr ? camera->fieldOfView : 60.0f);
+    UiFonts fonts{_imgui.UiFont(), _imgui.UiBoldFont(), _imgui.BakedPixels()};
+    UiPainter(*background, *_textures, fonts, drawable,
+              glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
+        .Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
     _imgui.EndFrame();
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;

@@ -7,13 +7,16 @@
 
 #include "engine/FrameClock.h"
 #include "frontend/AudioOutput.h"
+#include "frontend/AudioPump.h"
 #include "frontend/DebugConsole.h"
 #include "frontend/EventPump.h"
 #include "frontend/GlWindow.h"
 #include "frontend/ImGuiLayer.h"
+#include "frontend/InputFeeder.h"
 #include "frontend/RenderQueue.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
+#include "frontend/TextureCache.h"
 #include "frontend/WindowOptions.h"
 
 namespace engine {
@@ -61,7 +64,8 @@ public:
     const FrameTiming& Timing() const { return _timing; }
     const RenderQueue& Queue() const { return _queue; }
     SceneRenderer& renderer() { return _renderer; }
-    // UI scale from the 1080 × 1920 reference to the drawable size.
+    // Screen pixels per reference pixel of the UI (from its canvases, or the
+    // 1080 × 1920 portrait reference fitted into the window when there is none).
     float UiScale() const { return _uiScale; }
 
 private:
@@ -78,6 +82,9 @@ private:
     SceneRenderer _renderer;
     RenderQueue _queue;
     EventPump _events;
+    InputFeeder _input;
+    std::unique_ptr<TextureCache> _textures;
+    AudioPump _audioPump;
     DebugConsole _console;
     AudioOutput _audio;
     engine::FrameClock _clock;

@@ -23,6 +23,7 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
     void Set(const char* name, const glm::mat4& m) const;
     void Set(const char* name, const glm::vec3& v) const;
+    void Set(const char* name, const glm::mat3& m) const;
     void Set(const char* name, const glm::vec2& v) const;
     void Set(const char* name, float f) const;
     void Set(const char* name, int i) const;

@@ -10,7 +10,8 @@
 namespace frontend {
 
 namespace {
-constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kUiBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kConsoleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 // Reference-resolution pixels the game font is baked for (texts up to this size stay sharp).
 constexpr float kUiReferencePixels = 96.0f;
@@ -59,6 +60,7 @@ void ImGuiLayer::BuildFonts(float uiPixels) {
     io.Fonts->Clear();
     AddFont(kConsoleFont, 15.0f); // first font: ImGui's default, used by the console
     _uiFont = AddFont(kUiFont, uiPixels);
+    _uiBold = AddFont(kUiBoldFont, uiPixels);
     _bakedPixels = uiPixels;
     io.Fonts->Build();
     ImGui_ImplOpenGL3_DestroyFontsTexture();

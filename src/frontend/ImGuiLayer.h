@@ -17,16 +17,17 @@ public:
     ~ImGuiLayer();
 
     bool Init(SDL_Window* window, SDL_GLContext context);
-    // Re-bakes the game font when the UI scale changed enough to blur it.
-    // Call between frames.
+    // Re-bakes the game fonts when the UI scale (screen pixels per reference
+    // pixel) changed enough to blur them. Call between frames.
     void SetUiScale(float scale);
     void BeginFrame();
     void EndFrame();
     // True when ImGui consumed the event (the console has the pointer or keys).
     bool Handle(const SDL_Event& event, bool consoleVisible);
 
-    // The game UI font, baked at BakedPixels() pixels.
+    // The game UI fonts, baked at BakedPixels() pixels.
     ImFont* UiFont() const { return _uiFont; }
+    ImFont* UiBoldFont() const { return _uiBold; }
     float BakedPixels() const { return _bakedPixels; }
 
 private:
@@ -34,6 +35,7 @@ private:
 
     bool _ready = false;
     ImFont* _uiFont = nullptr;
+    ImFont* _uiBold = nullptr;
     float _bakedPixels = 0.0f;
 };
 

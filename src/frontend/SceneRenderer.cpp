@@ -1,5 +1,7 @@
 #include "frontend/SceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Camera.h"
@@ -32,14 +34,18 @@ ViewSetup ViewSetup::From(const engine::World& world, glm::ivec2 viewport) {
         v.position = t.Position();
         v.view = glm::lookAtLH(v.position, v.position + t.Forward(), t.Up());
         v.projection = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
+        v.halfExtent.y = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     } else {
         v.position = glm::vec3(0.0f, 12.0f, -30.0f);
         v.view = glm::lookAtLH(v.position, glm::vec3(0.0f, 4.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
         v.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+        v.halfExtent.y = std::tan(glm::radians(30.0f));
     }
+    v.halfExtent.x = v.halfExtent.y * aspect;
     glm::mat4 inv = glm::inverse(v.view);
     v.right = glm::vec3(inv[0]);
     v.up = glm::vec3(inv[1]);
+    v.forward = glm::vec3(inv[2]);
     return v;
 }
 
@@ -71,7 +77,7 @@ bool SceneRenderer::Init() {
     return true;
 }
 
-void SceneRenderer::SetLighting(const engine::World& world, const ViewSetup& view) {
+void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view) {
     const engine::RenderSettings& settings = SettingsOf(world);
     glm::vec3 direction = glm::normalize(glm::vec3(0.3f, -0.8f, 0.5f));
     glm::vec3 color(1.0f, 0.96f, 0.88f);
@@ -83,20 +89,34 @@ void SceneRenderer::SetLighting(const engine::World& world, const ViewSetup& vie
         }
     }
     _mesh.Use();
-    _mesh.Set("uViewProjection", view.ViewProjection());
-    _mesh.Set("uLightDirection", direction);
-    _mesh.Set("uLightColor", color);
-    _mesh.Set("uAmbient", settings.ambient);
-    _mesh.Set("uCameraPosition", view.position);
+    program.Set("uViewProjection", view.ViewProjection());
+    program.Set("uLightDirection", direction);
+    program.Set("uLightColor", color);
+    program.Set("uAmbient", settings.ambient);
+    program.Set("uCameraPosition", view.position);
     // Without fog a faint haze still melts the far ground into the horizon.
-    _mesh.Set("uFog", 1);
-    _mesh.Set("uFogColor", settings.fog ? settings.fogColor : settings.skyHorizon);
-    _mesh.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd) : glm::vec2(kHazeStart, kHazeEnd));
+    program.Set("uFog", 1);
+    program.Set("uFogColor", settings.fog ? settings.fogColor : settings.skyHorizon);
+    program.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd) : glm::vec2(kHazeStart, kHazeEnd));
 }
 
-std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch) {
+std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& eye) {
     auto& mesh = *_meshes[static_cast<std::size_t>(batch.mesh)];
-    mesh.SetInstances(batch.instances.data(), batch.instances.size());
+    // Near objects first, so that hidden surfaces fail the depth test before
+    // they are shaded; far first for see-through ones, so they blend correctly.
+    _sorted.assign(batch.instances.begin(), batch.instances.end());
+    auto distance = [&eye](const MeshInstance& m) {
+        glm::vec3 d = glm::vec3(m.model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    if (batch.transparent) {
+        std::sort(_sorted.begin(), _sorted.end(),
+                  [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) > distance(b); });
+    } else {
+        std::sort(_sorted.begin(), _sorted.end(),
+                  [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
+    }
+    mesh.SetInstances(_sorted.data(), _sorted.size());
     if (_instancing) {
         mesh.DrawInstanced(batch.instances.size());
         return 1;
@@ -117,7 +137,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     _sky.Use();
-    _sky.Set("uInverseViewProjection", glm::inverse(view.ViewProjection()));
+    _sky.Set("uCameraBasis", glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
     _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
     _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
     _sky.Set("uGround", settings.ground);
@@ -132,7 +152,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     // left-handed camera shows them clockwise on screen.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    SetLighting(world, view);
+    SetLighting(_mesh, world, view);
 
     MeshInstance ground;
     ground.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
@@ -144,7 +164,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
 
     for (const MeshBatch& batch : queue.Batches()) {
         if (!batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch);
+            stats.drawCalls += DrawBatch(batch, view.position);
             stats.instances += batch.instances.size();
         }
     }
@@ -153,7 +173,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glDepthMask(GL_FALSE);
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch);
+            stats.drawCalls += DrawBatch(batch, view.position);
             stats.instances += batch.instances.size();
         }
     }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
@@ -30,6 +31,8 @@ struct ViewSetup {
     glm::vec3 position{0.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    glm::vec2 halfExtent{0.577f, 0.577f}; // tan of half the field of view, across and up
 
     static ViewSetup From(const engine::World& world, glm::ivec2 viewport);
     glm::mat4 ViewProjection() const { return projection * view; }
@@ -50,8 +53,9 @@ public:
     RenderStats Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport);
 
 private:
-    void SetLighting(const engine::World& world, const ViewSetup& view);
-    std::size_t DrawBatch(const MeshBatch& batch);
+    void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
+    std::size_t DrawBatch(const MeshBatch& batch, const glm::vec3& eye);
+    std::vector<MeshInstance> _sorted;
 
     GlProgram _mesh, _sky, _particle;
     std::array<std::unique_ptr<GpuMesh>, 10> _meshes;

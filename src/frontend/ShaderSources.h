@@ -72,26 +72,25 @@ void main() {
 )";
 
 // Sky: a full-screen triangle shaded by the height of the view ray.
+// The view ray is linear across the screen, so it is computed per corner and interpolated.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat3 uCameraBasis; // right, up, forward scaled by the half extents of the view
+noperspective out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vRay = uCameraBasis * vec3(p, 1.0);
     gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+noperspective in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     vec3 color = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(clamp(dir.y, 0.0, 1.0), 0.6))
                               : mix(uSkyHorizon, uGround, clamp(-dir.y * 8.0, 0.0, 1.0));
     fragColor = vec4(color, 1.0);

@@ -1,25 +1,478 @@
 #include "ui/GamePlayGui.h"
 
+#include "ads/AdsIntegration.h"
 #include "economy/DataManager.h"
+#include "economy/EventManagerScript.h"
+#include "economy/Preferences.h"
+#include "engine/Button.h"
+#include "engine/Ease.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PersistentSingleton.h"
+#include "engine/Text.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "engine/TweenManager.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "ui/SoundManager.h"
+
+#include <exception>
+#include <string>
 
 namespace UiScripts {
 
+using Managers::EventManagerScript;
+using Managers::GameManager;
+
 GamePlayGui* GamePlayGui::Instance = nullptr;
 
-GamePlayGui::GamePlayGui() {
-    Instance = this;
+namespace {
+
+constexpr float kBarRefillSeconds = 30.0f;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
 }
 
-GamePlayGui::~GamePlayGui() {
-    if (Instance == this) {
-        Instance = nullptr;
+void SetText(engine::Text* text, std::string value) {
+    if (text != nullptr) {
+        text->text = std::move(value);
     }
+}
+
+void SetInteractable(engine::Button* button, bool on) {
+    if (button != nullptr) {
+        button->interactable = on;
+    }
+}
+
+} // namespace
+
+GamePlayGui::~GamePlayGui() {
+    engine::ReleaseInstance(*this, Instance);
 }
 
 void GamePlayGui::Awake() {
-    if (DataManager::Instance != nullptr) {
-        _levelFill = DataManager::Instance->CurrentLevelFillBarValue();
+    if (!engine::ClaimInstance(*this, Instance)) {
+        return;
     }
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    const bool positive = Money::Greater(gm->totalMoney, Money());
+    SetText(totalMoney, positive ? gm->totalMoney.ToString() : "0");
+    _tempMoney = gm->totalMoney;
+    UpdateDiamonds();
+}
+
+void GamePlayGui::OnEnable() {
+    // Removed first, so that a listener is never added twice.
+    EventManagerScript::OnMoneyUpdated.Remove(_moneyListener);
+    _moneyListener = EventManagerScript::OnMoneyUpdated.Add([this] { UpdateMoney(); });
+}
+
+void GamePlayGui::OnDisable() {
+    EventManagerScript::OnMoneyUpdated.Remove(_moneyListener);
+    _moneyListener = 0;
+}
+
+void GamePlayGui::Start() {
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        engine::CrashLog().Error("Exception occur at GamePlayGui Start: no game manager in the scene");
+        return;
+    }
+    SetText(levelUpText, "Lvl " + std::to_string(gm->currentLevel));
+    if (levelSliderImage != nullptr) {
+        levelSliderImage->SetFillAmount(0.0f);
+    }
+    SetActive(levelUpButton, false);
+    SetText(employeeEarningPriceText, gm->currentEarningUpgradePrice.ToString());
+    SetLevelText(employeeEarningLevelText, gm->earningIndex);
+    SetLevelText(employeeSpeedLevelText, gm->speedIndex);
+    SetLevelText(employeeCountLevelText, gm->countIndex);
+
+    const float saved =
+        DataManager::Instance != nullptr ? DataManager::Instance->CurrentLevelFillBarValue() : 0.0f;
+    _fillBarValue = saved;
+    FillLevelUpBar(SecondsToFill(saved));
+
+    SpawnTextPopUp();
+    IsUpdateAvailable();
+}
+
+// ---- pop-up slot ----
+
+void GamePlayGui::ShowPopUp(engine::GameObject& panel) {
+    if (!_popUpStack.empty()) {
+        return;
+    }
+    _popUpStack.push_back(&panel);
+    panel.SetActive(true);
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
+    SetActive(otherPanel, false);
+    IsStackEmpty = false;
+}
+
+void GamePlayGui::HidePopUp() {
+    if (_popUpStack.size() != 1) {
+        return;
+    }
+    engine::GameObject* panel = _popUpStack.back();
+    _popUpStack.pop_back();
+    panel->SetActive(false);
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr || !gm->IsBuildingCompleted()) {
+        SetActive(otherPanel, true);
+    }
+    IsStackEmpty = true;
+}
+
+// ---- upgrades ----
+
+void GamePlayGui::IsUpdateAvailable() {
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    SetInteractable(employeeEarningButton, Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice));
+    SetInteractable(employeeCountButton, Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) &&
+                                             !gm->IsEmployeeCountMax);
+    SetInteractable(employeeSpeedButton,
+                    Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice) && !gm->IsSpeedMax);
+}
+
+void GamePlayGui::UpdateEmployeeEarning() {
+    GameManager* gm = GameManager::Instance;
+    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice)) {
+        gm->UpdateEmployeeEarning();
+        SetPriceText(employeeEarningPriceText, gm->currentEarningUpgradePrice, false);
+        SetLevelText(employeeEarningLevelText, gm->earningIndex);
+    }
+    if (employeeEarningButton != nullptr) {
+        ButtonPopUp(employeeEarningButton->gameObject());
+    }
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
+    // A press that only finds the maximum announces no money change.
+    IsUpdateAvailable();
+}
+
+void GamePlayGui::UpdateEmployeeSpeed() {
+    GameManager* gm = GameManager::Instance;
+    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice)) {
+        gm->UpdateEmployeeSpeed();
+        SetPriceText(employeeSpeedPriceText, gm->currentSpeedUpgradePrice, gm->IsSpeedMax);
+        SetLevelText(employeeSpeedLevelText, gm->speedIndex);
+    }
+    if (employeeSpeedButton != nullptr) {
+        ButtonPopUp(employeeSpeedButton->gameObject());
+    }
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
+    // A press that only finds the maximum announces no money change.
+    IsUpdateAvailable();
+}
+
+void GamePlayGui::UpdateEmployeeCount() {
+    GameManager* gm = GameManager::Instance;
+    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice)) {
+        gm->UpdateEmployeeCount();
+        SetPriceText(employeeCountPriceText, gm->currentEmployeeCountPrice, gm->IsEmployeeCountMax);
+        SetLevelText(employeeCountLevelText, gm->countIndex);
+        EventManagerScript::OnWorkerUpdateButtonClick();
+    }
+    if (employeeCountButton != nullptr) {
+        ButtonPopUp(employeeCountButton->gameObject());
+    }
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayVibration(0);
+    }
+    // A press that only finds the maximum announces no money change.
+    IsUpdateAvailable();
+}
+
+void GamePlayGui::UpdateButtonsUi() {
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    SetPriceText(employeeCountPriceText, gm->currentEmployeeCountPrice, gm->IsEmployeeCountMax);
+    SetPriceText(employeeSpeedPriceText, gm->currentSpeedUpgradePrice, gm->IsSpeedMax);
+    if (gm->IsEmployeeCountMax) {
+        SetInteractable(employeeCountButton, false);
+    }
+    if (gm->IsSpeedMax) {
+        SetInteractable(employeeSpeedButton, false);
+    }
+}
+
+void GamePlayGui::ButtonPopUp(engine::GameObject& button) {
+    engine::Transform& t = button.transform();
+    engine::KillTweens(t);
+    t.SetLocalScale(glm::vec3(1.0f));
+    engine::DoScale(t, 1.1f, 0.2f).OnComplete([&t] { engine::DoScale(t, 1.0f, 0.15f); });
+}
+
+void GamePlayGui::SetPriceText(engine::Text* text, const Money& price, bool max) {
+    SetText(text, max ? "MAX" : price.ToString());
+}
+
+void GamePlayGui::SetLevelText(engine::Text* text, int index) {
+    SetText(text, "lvl. " + std::to_string(index));
+}
+
+// ---- counters ----
+
+void GamePlayGui::UpdateMoney() {
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    if (gm->totalMoney.value < 0.0) {
+        gm->totalMoney = Money();
+    }
+    _tempMoney = gm->totalMoney;
+    SetText(totalMoney, _tempMoney.ToString());
+    IsUpdateAvailable();
+}
+
+void GamePlayGui::UpdateDiamonds() {
+    if (const GameManager* gm = GameManager::Instance; gm != nullptr) {
+        SetText(totalDiamondsText, std::to_string(gm->totalDiamonds));
+    }
+}
+
+void GamePlayGui::CashPopUp() {
+    PulseCounter(totalMoneyParent);
+}
+
+void GamePlayGui::GemPopUp() {
+    PulseCounter(totalGemParent);
+}
+
+void GamePlayGui::PulseCounter(engine::GameObject* frame) {
+    if (frame == nullptr) {
+        return;
+    }
+    engine::Transform& t = frame->transform();
+    engine::DoScale(t, 1.15f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&t] {
+        engine::DoScale(t, 1.0f, 0.1f).SetEase(engine::Ease::Linear);
+    });
+}
+
+void GamePlayGui::ShowCoinParticle() {
+    ShowMoveAbleCoins();
+    if (!coinParticle.empty()) {
+        engine::GameObject* burst = coinParticle[static_cast<std::size_t>(_particleIndex)];
+        // Off and on again, so that an effect still running starts afresh.
+        burst->SetActive(false);
+        burst->SetActive(true);
+        if (auto* particles = burst->GetComponent<engine::ParticleSystem>(); particles != nullptr) {
+            particles->Play(world().time().time);
+        }
+        _particleIndex = (_particleIndex + 1) % static_cast<int>(coinParticle.size());
+    }
+    if (auto* sound = SoundManager::Instance) {
+        sound->PlayMoneySound();
+    }
+}
+
+void GamePlayGui::ShowMoveAble(engine::GameObject* icon, const char* hideName) {
+    CancelInvoke(hideName);
+    SetActive(icon, false);
+    SetActive(icon, true);
+    Invoke(hideName, 2.0f, [icon] { SetActive(icon, false); });
+}
+
+void GamePlayGui::ShowMoveAbleCoins() {
+    ShowMoveAble(moveAbleCoins, "HideMoveAbleCoins");
+}
+
+void GamePlayGui::HideMoveAbleCoins() {
+    SetActive(moveAbleCoins, false);
+}
+
+void GamePlayGui::ShowMoveAbleGems() {
+    ShowMoveAble(moveAbleGems, "HideMoveAbleGems");
+}
+
+void GamePlayGui::HideMoveAbleGems() {
+    SetActive(moveAbleGems, false);
+}
+
+// ---- floating texts ----
+
+void GamePlayGui::SpawnTextPopUp() {
+    if (textPopUpGo == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kTextPopUpPoolSize; ++i) {
+        const engine::Transform& from = textPopUpGo->transform();
+        engine::GameObject& copy =
+            world().Instantiate(*textPopUpGo, from.Position(), from.Rotation(), parentTextPopUp);
+        engine::TextMesh* text = nullptr;
+        if (engine::Transform* first = copy.transform().GetChild(0); first != nullptr) {
+            text = first->gameObject().GetComponent<engine::TextMesh>();
+        }
+        popUpText.push_back(text);
+        copy.SetActive(false);
+    }
+}
+
+void GamePlayGui::ShowTextPopUp(const glm::vec3& position) {
+    const GameManager* gm = GameManager::Instance;
+    if (popUpText.empty() || gm == nullptr) {
+        return;
+    }
+    engine::TextMesh* text = popUpText[static_cast<std::size_t>(_count)];
+    _count = (_count + 1) % static_cast<int>(popUpText.size());
+    if (text == nullptr) {
+        return;
+    }
+    engine::Transform* holder = text->transform().Parent();
+    if (holder == nullptr) {
+        return;
+    }
+    // Off and on again, so that a reused text rises and times out afresh.
+    holder->gameObject().SetActive(false);
+    holder->gameObject().SetActive(true);
+    holder->SetPosition(position + glm::vec3(0.0f, 0.05f, 0.0f));
+    const bool golden = gm->UseGoldenBrick();
+    const float factor = gm->permanentEarningFactor + (golden ? 4.0f : 0.0f);
+    text->text = "$" + Money::Multiply(gm->currentEarningAmount, factor).ToString();
+    text->color = golden ? _goldenColor : glm::vec4(1.0f);
+}
+
+// ---- level-up bar and panel ----
+
+float GamePlayGui::SecondsToFill(float v) {
+    if (v <= 0.25f) {
+        return 35.0f;
+    }
+    if (v < 0.5f) {
+        return 25.0f;
+    }
+    if (v < 0.75f) {
+        return 18.0f;
+    }
+    if (v < 0.9f) {
+        return 10.0f;
+    }
+    return 2.0f;
+}
+
+void GamePlayGui::FillLevelUpBar(float timeToComplete) {
+    if (const GameManager* gm = GameManager::Instance; gm != nullptr) {
+        SetText(levelUpText, "Lvl " + std::to_string(gm->currentLevel));
+    }
+    SetActive(levelUpButton, false);
+    SetActive(levelBar, true);
+    if (levelSliderImage == nullptr) {
+        return;
+    }
+    engine::Image* bar = levelSliderImage;
+    world().tweens().Kill(bar);
+    bar->SetFillAmount(_fillBarValue);
+    engine::DoFloat(
+        world().tweens(), bar, bar->GetLifetime().Watch(), [bar] { return bar->FillAmount(); },
+        [bar](float v) { bar->SetFillAmount(v); }, 1.0f, timeToComplete)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] {
+            SetActive(levelUpButton, true);
+            SetActive(levelBar, false);
+            EventManagerScript::OnLevelUpdateButtonVisible();
+        });
+}
+
+void GamePlayGui::OnLevelUpButtonClick() {
+    EventManagerScript::OnLevelUpdateButtonClick();
+    if (!IsStackEmpty) {
+        return;
+    }
+    try {
+        GameManager* gm = GameManager::Instance;
+        if (gm == nullptr || levelUpPanel == nullptr) {
+            return;
+        }
+        _fillBarValue = 0.0f;
+        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice),
+                                     gm->currentEarningAmount);
+        _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
+        SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());
+        SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());
+        SetText(levelUp5XBonusText, Money::Multiply(_levelUpBonusMoney, 3.0).ToString());
+        gm->currentLevel += 1;
+        ShowPopUp(*levelUpPanel);
+        SetActive(levelUpButton, false);
+        // The analytics reporter reports "level_achieved" with the new level here once it exists.
+    } catch (const std::exception& e) {
+        engine::CrashLog().Error(std::string("Exception occur at OnLevelUpButtonClick line 359") + e.what());
+    }
+}
+
+void GamePlayGui::OnLevelUpCloseButtonClick() {
+    CollectLevelUpReward(_levelUpBonusMoney);
+    if (Preferences::Instance().Interstital_levelup() == 1 && AdsIntegration::Instance != nullptr) {
+        AdsIntegration::Instance->showInterstitial();
+    }
+}
+
+void GamePlayGui::OnLevelUpx5ButtonClick() {
+    _levelUpBonusMoney = Money::Multiply(_levelUpBonusMoney, 5.0);
+    CollectLevelUpReward(_levelUpBonusMoney);
+}
+
+void GamePlayGui::OnLeveUp5xButtonClick() {
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    if (gm->totalDiamonds < gemsNeedToBuyLevelUp5XBonus) {
+        engine::EngineLog().Info("Need More Gems Level Up Bonus");
+        NoGemPanel();
+        return;
+    }
+    _levelUpBonusMoney = Money::Multiply(_levelUpBonusMoney, 3.0);
+    gm->DetectDiamonds(gemsNeedToBuyLevelUp5XBonus);
+    CollectLevelUpReward(_levelUpBonusMoney);
+    engine::EngineLog().Info("Have Gems For 5x Level Up");
+}
+
+void GamePlayGui::CollectLevelUpReward(const Money& reward) {
+    ShowCoinParticle();
+    if (GameManager* gm = GameManager::Instance; gm != nullptr) {
+        gm->UpdateMoney(reward);
+    }
+    FillLevelUpBar(kBarRefillSeconds);
+    HidePopUp();
+    RateUsLevelConditions();
+}
+
+void GamePlayGui::NoGemPanel() {
+    SetActive(pnNoGems, true);
+}
+
+void GamePlayGui::RateUsLevelConditions() {
+    // The rating prompt's level check runs here once the prompt exists.
+}
+
+float GamePlayGui::LevelBarFill() const {
+    return levelSliderImage != nullptr ? levelSliderImage->FillAmount() : _fillBarValue;
 }
 
 } // namespace UiScripts

@@ -1,59 +1,170 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
+#include "economy/GameEvent.h"
+#include "economy/Money.h"
 #include "engine/Behaviour.h"
 
+#include <glm/glm.hpp>
+#include <vector>
+
 namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class TextMesh;
 class Transform;
-}
+} // namespace engine
 
 namespace UiScripts {
 
-// The gameplay screen. The game core calls it where the screen reacts to the game;
-// the screen itself (buttons, counters, panels) comes with the HUD, so for now these
-// calls change nothing visible. The two panel requests are remembered so that a
-// player without a screen (the headless runner) can answer them.
+// The overlay of the game screen: money and gem counters, the three upgrade
+// buttons, the time-driven level-up bar and its reward panel, the single pop-up
+// slot every panel of the screen goes through, coin bursts and the pool of
+// floating "$" texts over the building. It holds no economy rule: prices,
+// earnings and balances live in the game manager, which it reads and asks.
+//
+// The scene references below are set by the scene that builds the HUD.
 class GamePlayGui : public engine::Behaviour {
 public:
+    // The single live HUD; a second one destroys its own object.
     static GamePlayGui* Instance;
-    GamePlayGui();
+
+    static constexpr int kTextPopUpPoolSize = 20;
+
+    engine::GameObject* otherPanel = nullptr;
+    engine::GameObject* moveAbleCoins = nullptr;
+    engine::GameObject* moveAbleGems = nullptr;
+    engine::GameObject* bottomPanel = nullptr;
+    engine::Text* totalMoney = nullptr;
+    engine::Text* totalDiamondsText = nullptr;
+    engine::GameObject* totalMoneyParent = nullptr;
+    engine::GameObject* totalGemParent = nullptr;
+    std::vector<engine::GameObject*> coinParticle;
+    engine::GameObject* levelUpPanel = nullptr;
+    engine::Image* levelSliderImage = nullptr;
+    // The bar's frame (track, fill and level text), hidden while the
+    // level-up button stands in its place.
+    engine::GameObject* levelBar = nullptr;
+    engine::Text* levelUpText = nullptr;
+    engine::Text* levelUpEarningAmountText = nullptr;
+    engine::Text* levelUp2XBonusText = nullptr;
+    engine::Text* levelUp5XBonusText = nullptr;
+    engine::GameObject* levelUpButton = nullptr;
+    // The rewarded-video choice; the reward button that plays the video is
+    // bound to it and calls OnLevelUpx5ButtonClick once the video was watched.
+    engine::Button* x5LevelUpButton = nullptr;
+    int gemsNeedToBuyLevelUp5XBonus = 10;
+    engine::GameObject* pnNoGems = nullptr;
+    engine::Button* employeeEarningButton = nullptr;
+    engine::Button* employeeSpeedButton = nullptr;
+    engine::Button* employeeCountButton = nullptr;
+    engine::Text* employeeEarningPriceText = nullptr;
+    engine::Text* employeeSpeedPriceText = nullptr;
+    engine::Text* employeeCountPriceText = nullptr;
+    engine::Text* employeeEarningLevelText = nullptr;
+    engine::Text* employeeSpeedLevelText = nullptr;
+    engine::Text* employeeCountLevelText = nullptr;
+    // Mirrors a free pop-up slot; touch handlers of the world ignore touches
+    // while it is false.
+    bool IsStackEmpty = true;
+    // One floating text: its first child carries the 3D text.
+    engine::GameObject* textPopUpGo = nullptr;
+    engine::GameObject* parentTextPopUp = nullptr;
+    std::vector<engine::TextMesh*> popUpText;
+
+    GamePlayGui() = default;
+    GamePlayGui(const GamePlayGui&) = delete;
     ~GamePlayGui() override;
 
-    // Prices, button states and the cash counter.
-    void UpdateButtonsUi() {}
-    // The gem counter.
-    void UpdateDiamonds() {}
-    // The running booster's time display.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    // The one modal slot: a second panel is refused, not queued; closing
+    // with nothing open does nothing.
+    void ShowPopUp(engine::GameObject& panel);
+    void HidePopUp();
+
+    void UpdateEmployeeEarning();
+    void UpdateEmployeeSpeed();
+    void UpdateEmployeeCount();
+    void IsUpdateAvailable();
+    // Redraws the count and speed prices and disables maxed buttons; the game
+    // manager calls it once the building is loaded.
+    void UpdateButtonsUi();
+    void ButtonPopUp(engine::GameObject& button);
+
+    void UpdateMoney();
+    void UpdateDiamonds();
+
+    void FillLevelUpBar(float timeToComplete);
+    // Seconds to fill the rest of the bar from a saved value.
+    static float SecondsToFill(float savedValue);
+    void OnLevelUpButtonClick();
+    void OnLevelUpCloseButtonClick();
+    // Paid once a rewarded video for the level-up has been watched.
+    void OnLevelUpx5ButtonClick();
+    void OnLeveUp5xButtonClick();
+    void NoGemPanel();
+    // Runs after every collected level-up reward; the rating prompt decides
+    // there whether to ask the player for a rating.
+    void RateUsLevelConditions();
+
+    void CashPopUp();
+    void GemPopUp();
+    void ShowCoinParticle();
+    void ShowMoveAbleCoins();
+    void HideMoveAbleCoins();
+    void ShowMoveAbleGems();
+    void HideMoveAbleGems();
+
+    void SpawnTextPopUp();
+    void ShowTextPopUp(const glm::vec3& position);
+
+    // The bar's fill, 0 to 1, which the game manager saves.
+    float LevelBarFill() const;
+
+    // Calls of the game core into the screen's other panels (booster time,
+    // completion, ornaments, prestige, bonus pick-ups), which come with those
+    // panels; until then they change nothing visible. The three panel requests
+    // are remembered so that a player without a screen (the headless runner)
+    // can answer them.
     void ShowBooster() {}
     void HideBooster() {}
-    // Hides the play controls once the building is complete.
     void HideUiOnBuildingComplete() {}
-    // The earned-amount text rising where a piece landed.
-    void ShowTextPopUp(const glm::vec3& /*position*/) {}
-    // Where bonus pick-ups of this building appear.
     void SetBonusLocation(engine::Transform* /*target*/) {}
-
-    // The ornament panel of the finished building.
     void ShowOrnamentPanelOnBuildingComplete() { _ornamentPanelRequested = true; }
-    // The tap-to-continue panel after the completion effect.
     void ShowTapToContinuePanel() { _tapPanelRequested = true; }
-    // The prestige panel after the last building of the order.
     void ShowPrestigeWindows() { _prestigeRequested = true; }
-
-    // The fill of the level bar, 0 to 1, as it was saved.
-    float LevelBarFill() const { return _levelFill; }
-    void Awake() override;
-
     bool OrnamentPanelRequested() const { return _ornamentPanelRequested; }
     bool TapPanelRequested() const { return _tapPanelRequested; }
     bool PrestigeRequested() const { return _prestigeRequested; }
 
+    const Money& LevelUpBonusMoney() const { return _levelUpBonusMoney; }
+    float FillBarValue() const { return _fillBarValue; }
+    const std::vector<engine::GameObject*>& PopUps() const { return _popUpStack; }
+
 private:
+    // The tail shared by the three ways out of the level-up panel.
+    void CollectLevelUpReward(const Money& reward);
+    void PulseCounter(engine::GameObject* frame);
+    void ShowMoveAble(engine::GameObject* icon, const char* hideName);
+    void SetPriceText(engine::Text* text, const Money& price, bool max);
+    void SetLevelText(engine::Text* text, int index);
+
+    Money _levelUpBonusMoney;
+    std::vector<engine::GameObject*> _popUpStack;
+    float _fillBarValue = 0.0f;
+    Money _tempMoney;
+    int _particleIndex = 0;
+    int _count = 0;
+    glm::vec4 _goldenColor{1.0f, 0.83f, 0.0f, 1.0f};
+    Managers::GameEvent::ListenerId _moneyListener = 0;
     bool _ornamentPanelRequested = false;
     bool _tapPanelRequested = false;
     bool _prestigeRequested = false;
-    float _levelFill = 0.0f;
 };
 
 } // namespace UiScripts

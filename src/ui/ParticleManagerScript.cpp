@@ -24,8 +24,8 @@ void ParticleManagerScript::Spawn(engine::GameObject* templ, int count,
         return;
     }
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& piece =
-            world().Instantiate(*templ, Helpers::BrickMovementScript::parkedAt, glm::quat(1, 0, 0, 0), &gameObject());
+        engine::GameObject& piece = world().Instantiate(*templ, Helpers::BrickMovementScript::parkedAt,
+                                                        glm::quat(1, 0, 0, 0), &gameObject());
         piece.SetActive(false);
         if (auto* script = piece.GetComponent<Helpers::BrickMovementScript>()) {
             pool.push_back(script);

@@ -12,4 +12,8 @@ public:
 
     // The upgrade buttons' confirmation sound.
     void PlayButtonCloseSound() {}
+    // The short vibration of pop-ups and upgrade presses; the argument is ignored.
+    void PlayVibration(int /*unused*/) {}
+    // The coin burst's sound.
+    void PlayMoneySound() {}
 };

@@ -9,8 +9,8 @@
 namespace frontend {
 namespace {
 
-std::shared_ptr<engine::PcmSound> Constant(int rate, int frames, std::int16_t value, int channels = 1) {
-    auto clip = std::make_shared<engine::PcmSound>();
+std::shared_ptr<engine::AudioClip> Constant(int rate, int frames, std::int16_t value, int channels = 1) {
+    auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = rate;
     clip->channels = channels;
     clip->samples.assign(static_cast<std::size_t>(frames * channels), value);

@@ -2,7 +2,13 @@
 
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
@@ -80,6 +86,73 @@ std::vector<engine::GameObject*> BuildTestScene(engine::World& world) {
     text.size = 1.0f;
     text.color = {1.0f, 0.9f, 0.3f, 1.0f};
     return workers;
+}
+
+namespace {
+engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                            glm::vec2 position = glm::vec2(0.0f)) {
+    auto& r = o.AddComponent<engine::RectTransform>();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(position);
+    return r;
+}
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const char* text, int size) {
+    auto& o = world.CreateObject("Text", &parent);
+    Rect(o, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f));
+    auto& t = o.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.bold = true;
+    return t;
+}
+} // namespace
+
+TestHud BuildTestHud(engine::World& world) {
+    TestHud hud;
+    auto& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    hud.canvas = &canvas;
+
+    auto& bar = world.CreateObject("TopBar", &canvas);
+    Rect(bar, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 150.0f}, {0.0f, -75.0f});
+    bar.AddComponent<engine::Image>().color = {0.1f, 0.12f, 0.2f, 0.85f};
+    Label(world, bar, "$ 12.5K", 80).color = {1.0f, 0.85f, 0.2f, 1.0f};
+
+    auto& level = world.CreateObject("LevelBar", &canvas);
+    Rect(level, {0.5f, 1.0f}, {0.5f, 1.0f}, {800.0f, 50.0f}, {0.0f, -200.0f});
+    auto& fill = level.AddComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.SetFillAmount(0.5f);
+    fill.color = {0.3f, 0.85f, 0.4f, 1.0f};
+    fill.raycastTarget = false;
+
+    auto& slider = world.CreateObject("Volume", &canvas);
+    Rect(slider, {0.5f, 1.0f}, {0.5f, 1.0f}, {600.0f, 60.0f}, {0.0f, -300.0f});
+    slider.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.25f, 0.8f};
+    slider.AddComponent<engine::Slider>().SetValue(0.7f);
+
+    auto& panel = world.CreateObject("Panel", &canvas);
+    Rect(panel, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 360.0f}, {0.0f, 180.0f});
+    panel.AddComponent<engine::Image>().color = {0.95f, 0.95f, 1.0f, 0.9f};
+    hud.panel = &panel;
+
+    auto& upgrade = world.CreateObject("UpgradeButton", &panel);
+    Rect(upgrade, {0.5f, 0.5f}, {0.5f, 0.5f}, {420.0f, 200.0f}, {-240.0f, 0.0f});
+    upgrade.AddComponent<engine::Image>().color = {0.2f, 0.7f, 0.25f, 1.0f};
+    hud.upgrade = &upgrade.AddComponent<engine::Button>();
+    hud.upgrade->onClick.AddListener([clicks = hud.clicks] { ++*clicks; });
+    Label(world, upgrade, "Upgrade", 64);
+
+    auto& off = world.CreateObject("LockedButton", &panel);
+    Rect(off, {0.5f, 0.5f}, {0.5f, 0.5f}, {420.0f, 200.0f}, {240.0f, 0.0f});
+    off.AddComponent<engine::Image>().color = {0.9f, 0.3f, 0.2f, 1.0f};
+    hud.disabled = &off.AddComponent<engine::Button>();
+    hud.disabled->interactable = false;
+    Label(world, off, "Locked", 64);
+    return hud;
 }
 
 } // namespace frontend::test

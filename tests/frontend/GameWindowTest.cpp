@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/UiLayout.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "frontend/FrontendScene.h"
@@ -14,6 +17,12 @@
 
 namespace frontend::test {
 namespace {
+
+// Counts taps on its object in the 3D world.
+struct TapProbe : engine::Behaviour {
+    int taps = 0;
+    void OnMouseDown() override { ++taps; }
+};
 
 // Records the application events a behaviour hears.
 struct AppEventProbe : engine::Behaviour {
@@ -49,6 +58,7 @@ TEST(GameWindowTest, RunsThreeSecondsAndSavesAScreenshotShowingSkyAndBuilding) {
     testsupport::TempDir dir;
     engine::World world;
     BuildTestScene(world);
+    TestHud hud = BuildTestHud(world);
     WindowOptions options;
     options.hidden = true;
     options.lockstep = true;
@@ -87,13 +97,46 @@ TEST(GameWindowTest, RunsThreeSecondsAndSavesAScreenshotShowingSkyAndBuilding) {
     ASSERT_NE(camera, nullptr);
     glm::vec3 tower = camera->WorldToScreenPoint({0.0f, 3.0f, 0.0f});
     glm::u8vec4 brick = Sample(shot, static_cast<int>(tower.x), h - 1 - static_cast<int>(tower.y));
-    glm::u8vec4 sky = Sample(shot, w / 2, h / 40);
+    // Right of the HUD's bars and above the horizon.
+    glm::u8vec4 sky = Sample(shot, w * 17 / 20, h * 22 / 100);
     EXPECT_GT(Difference(brick, sky), 80) << "the tower should stand out against the sky";
     EXPECT_GT(brick.r, brick.b) << "bricks are red-brown";
     EXPECT_GT(sky.b, sky.r) << "the sky is blue";
-    // The ground below the tower is neither sky nor brick.
-    glm::u8vec4 ground = Sample(shot, w / 2, h - h / 40);
-    EXPECT_GT(Difference(ground, sky), 60);
+    // The HUD lies over the world: the green button on the light panel.
+    auto button = engine::UiLayout::ScreenRect(hud.upgrade->gameObject());
+    ASSERT_TRUE(button);
+    // Near its corner, clear of the label.
+    glm::vec2 inside = glm::mix(button->min, button->max, glm::vec2(0.12f, 0.15f));
+    glm::u8vec4 green = Sample(shot, static_cast<int>(inside.x), h - 1 - static_cast<int>(inside.y));
+    glm::u8vec4 panel = Sample(shot, w / 2, h - 12);
+    EXPECT_GT(green.g, green.r + 60);
+    EXPECT_GT(Difference(green, panel), 120);
+    EXPECT_GT(Difference(green, brick), 120);
+    EXPECT_GT(Difference(panel, sky), 40);
+}
+
+// Window coordinates (top-left origin) of a point given in drawable pixels (bottom-left origin).
+glm::ivec2 ToWindow(GameWindow& window, glm::vec2 pixel) {
+    glm::vec2 scale = glm::vec2(window.window().DrawableSize()) / glm::vec2(window.window().WindowSize());
+    return {static_cast<int>(pixel.x / scale.x),
+            static_cast<int>((static_cast<float>(window.window().DrawableSize().y) - pixel.y) / scale.y)};
+}
+
+void Click(GameWindow& window, glm::vec2 pixel) {
+    glm::ivec2 at = ToWindow(window, pixel);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window.window().Handle());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+        window.RunFrame();
+    }
+    window.RunFrame();
 }
 
 class WindowEvents : public WindowFixture {};
@@ -176,11 +219,70 @@ TEST_F(WindowEvents, DrawsOnlyActiveObjectsWithEnabledRenderersInOneCallPerMater
     EXPECT_EQ(window->Stats().drawCalls, meshCalls) << "fewer objects, same batches";
 }
 
+TEST_F(WindowEvents, AClickOnAButtonReachesItAndNotTheColliderBehind) {
+    BuildTestScene(world);
+    TestHud hud = BuildTestHud(world);
+    // A wall in front of the camera covering the whole view, so every click that
+    // the UI refuses lands on it.
+    auto& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition({0.0f, 9.0f, -18.0f});
+    wall.transform().SetRotation(world.Find("Main Camera")->transform().Rotation());
+    wall.AddComponent<engine::BoxCollider>().size = {60.0f, 60.0f, 0.5f};
+    auto& probe = wall.AddComponent<TapProbe>();
+    OpenWindow();
+    if (IsSkipped()) {
+        return;
+    }
+    RunFrames(2);
+    auto rect = [](engine::GameObject& o) { return engine::UiLayout::ScreenRect(o).value().Center(); };
+
+    Click(*window, rect(hud.upgrade->gameObject()));
+    EXPECT_EQ(*hud.clicks, 1);
+    EXPECT_EQ(probe.taps, 0) << "the UI took the click";
+
+    Click(*window, rect(hud.disabled->gameObject()));
+    EXPECT_EQ(*hud.clicks, 1);
+    EXPECT_EQ(probe.taps, 0) << "the panel under the locked button still blocks the world";
+
+    glm::vec2 middle = glm::vec2(window->window().DrawableSize()) * 0.5f;
+    Click(*window, middle);
+    EXPECT_EQ(probe.taps, 1) << "no UI there: the world gets the tap";
+    EXPECT_EQ(*hud.clicks, 1);
+}
+
+TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
+    BuildTestScene(world);
+    TestHud hud = BuildTestHud(world);
+    OpenWindow();
+    if (IsSkipped()) {
+        return;
+    }
+    // Portrait phones from 9:16 to 9:20, a landscape desktop window, a large one.
+    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(900, 600), glm::ivec2(405, 900), glm::ivec2(720, 1280)}) {
+        window->window().Resize(size.x, size.y);
+        RunFrames(3);
+        glm::vec2 drawable(window->window().DrawableSize());
+        for (const engine::UiElement& e : engine::UiLayout::Layout(world)) {
+            EXPECT_GE(e.rect.min.x, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_GE(e.rect.min.y, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.x, drawable.x + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.y, drawable.y + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+        }
+        // And it is drawn where it is laid out.
+        Pixels frame = window->CaptureFrame();
+        engine::UiRect r = engine::UiLayout::ScreenRect(hud.upgrade->gameObject()).value();
+        glm::vec2 c = glm::mix(r.min, r.max, glm::vec2(0.12f, 0.15f));
+        glm::u8vec4 green = Sample(frame, static_cast<int>(c.x), frame.size.y - 1 - static_cast<int>(c.y));
+        EXPECT_GT(green.g, green.r + 60) << size.x << "x" << size.y;
+    }
+}
+
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {
 #ifdef PLINTHOR_BINARY
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "no display: " << SDL_GetError();
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     testsupport::TempDir dir;
     std::string command = std::string(PLINTHOR_BINARY) + " --screenshot " + (dir / "app.png").string() +
                           " --after 0.5 --data-dir " + dir.Path().string() + " 2>/dev/null";

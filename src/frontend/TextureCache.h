@@ -1,0 +1,38 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class AssetIndex;
+}
+
+namespace frontend {
+
+// GPU textures of image assets by key, uploaded on first use and kept. A
+// missing or broken image is logged once and draws as a plain rectangle.
+class TextureCache {
+public:
+    TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // 0 when there is no such image.
+    GLuint Get(const std::string& key);
+    glm::ivec2 Size(const std::string& key) const;
+
+private:
+    struct Entry {
+        GLuint texture = 0;
+        glm::ivec2 size{0};
+    };
+    std::unique_ptr<engine::AssetIndex> _index;
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+} // namespace frontend

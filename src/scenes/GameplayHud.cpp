@@ -1,0 +1,272 @@
+#include "scenes/GameplayHud.h"
+
+#include "ads/AdsIntegration.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "scenes/HudWidgets.h"
+#include "ui/DisabledTint.h"
+#include "ui/GamePlayGui.h"
+#include "ui/TextMovement.h"
+
+using namespace hud_widgets;
+
+namespace {
+
+const glm::vec4 kBarColor{0.07f, 0.09f, 0.17f, 0.82f};
+const glm::vec4 kFrameColor{0.0f, 0.0f, 0.0f, 0.38f};
+const glm::vec4 kGold{1.0f, 0.82f, 0.16f, 1.0f};
+const glm::vec4 kGem{0.25f, 0.85f, 1.0f, 1.0f};
+const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};
+const glm::vec4 kWindow{0.13f, 0.16f, 0.3f, 0.98f};
+
+// Gem price of the gem choice on the level-up panel.
+constexpr int kGemsForLevelUpBonus = 10;
+constexpr int kCoinBursts = 3;
+
+// A coin: a gold square marked "$".
+void CoinIcon(engine::World& world, engine::GameObject& parent, const std::string& name, float size,
+              glm::vec2 position) {
+    auto& coin = Panel(world, parent, name, glm::vec2(size), position, kGold);
+    Label(world, coin.gameObject(), "Mark", "$", static_cast<int>(size * 0.7f), kDark);
+}
+
+// A gem: a square turned on its corner.
+void GemIcon(engine::World& world, engine::GameObject& parent, const std::string& name, float size,
+             glm::vec2 position) {
+    auto& gem = Panel(world, parent, name, glm::vec2(size * 0.72f), position, kGem);
+    gem.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+}
+
+void BuildCounters(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& bar = world.CreateObject("TopBar", &root);
+    Rect(bar, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 170.0f}, {0.0f, -85.0f});
+    bar.AddComponent<engine::Image>().color = kBarColor;
+
+    auto& money = world.CreateObject("MoneyCounter", &bar);
+    Rect(money, {0.0f, 0.5f}, {0.0f, 0.5f}, {520.0f, 120.0f}, {290.0f, 0.0f});
+    money.AddComponent<engine::Image>().color = kFrameColor;
+    CoinIcon(world, money, "Icon", 96.0f, {-196.0f, 0.0f});
+    auto& moneyText = Label(world, money, "Text", "0", 76, {380.0f, 110.0f}, {60.0f, 0.0f});
+    moneyText.alignment = engine::TextAnchor::MiddleLeft;
+    gui.totalMoney = &moneyText;
+    gui.totalMoneyParent = &money;
+
+    auto& gems = world.CreateObject("GemCounter", &bar);
+    Rect(gems, {1.0f, 0.5f}, {1.0f, 0.5f}, {340.0f, 120.0f}, {-210.0f, 0.0f});
+    gems.AddComponent<engine::Image>().color = kFrameColor;
+    GemIcon(world, gems, "Icon", 96.0f, {-106.0f, 0.0f});
+    auto& gemText = Label(world, gems, "Text", "0", 76, {210.0f, 110.0f}, {50.0f, 0.0f});
+    gemText.alignment = engine::TextAnchor::MiddleLeft;
+    gui.totalDiamondsText = &gemText;
+    gui.totalGemParent = &gems;
+}
+
+void BuildLevelBar(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& bar = world.CreateObject("LevelBar", &root);
+    Rect(bar, {0.5f, 1.0f}, {0.5f, 1.0f}, {720.0f, 84.0f}, {0.0f, -240.0f});
+    auto& track = bar.AddComponent<engine::Image>();
+    track.color = kBarColor;
+    track.raycastTarget = false;
+    auto& fill = world.CreateObject("Fill", &bar);
+    Rect(fill, glm::vec2(0.0f), glm::vec2(1.0f), {-16.0f, -16.0f});
+    auto& fillImage = fill.AddComponent<engine::Image>();
+    fillImage.type = engine::Image::Type::Filled;
+    fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage.color = {0.32f, 0.86f, 0.36f, 1.0f};
+    fillImage.raycastTarget = false;
+    fillImage.SetFillAmount(0.0f);
+    gui.levelSliderImage = &fillImage;
+    gui.levelBar = &bar;
+    gui.levelUpText = &Label(world, bar, "LevelText", "Lvl 0", 50);
+
+    auto& button = MakeButton(world, root, "LevelUpButton", {600.0f, 120.0f}, {0.0f, 0.0f},
+                              {1.0f, 0.56f, 0.1f, 1.0f}, [&gui] { gui.OnLevelUpButtonClick(); });
+    auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    rect.SetAnchoredPosition({0.0f, -250.0f});
+    Label(world, button.gameObject(), "Text", "LEVEL UP!", 66);
+    button.gameObject().SetActive(false);
+    gui.levelUpButton = &button.gameObject();
+}
+
+struct UpgradeLook {
+    const char* name;
+    const char* title;
+    const char* mark;
+    glm::vec4 color;
+    glm::vec4 iconColor;
+    float x;
+};
+
+engine::Button& BuildUpgradeButton(engine::World& world, engine::GameObject& panel, const UpgradeLook& look,
+                                   std::function<void()> onClick, engine::Text*& level,
+                                   engine::Text*& price) {
+    auto& button =
+        MakeButton(world, panel, look.name, {330.0f, 300.0f}, {look.x, 0.0f}, look.color, std::move(onClick));
+    auto& o = button.gameObject();
+    auto& icon = Panel(world, o, "Icon", {112.0f, 112.0f}, {-82.0f, 72.0f}, look.iconColor);
+    Label(world, icon.gameObject(), "Mark", look.mark, 64, kDark);
+    level = &Label(world, o, "Level", "lvl. 1", 40, {150.0f, 60.0f}, {70.0f, 96.0f});
+    Label(world, o, "Title", look.title, 42, {310.0f, 56.0f}, {0.0f, -14.0f});
+    Panel(world, o, "PriceFrame", {300.0f, 88.0f}, {0.0f, -98.0f}, {0.0f, 0.0f, 0.0f, 0.35f});
+    price = &Label(world, o, "Price", "0", 60, {300.0f, 88.0f}, {0.0f, -98.0f}, kGold);
+    o.AddComponent<UiScripts::DisabledTint>();
+    return button;
+}
+
+void BuildBottomPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& panel = world.CreateObject("BottomPanel", &root);
+    Rect(panel, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 350.0f}, {0.0f, 175.0f});
+    panel.AddComponent<engine::Image>().color = kBarColor;
+    gui.bottomPanel = &panel;
+
+    const UpgradeLook earning{"EarningButton", "EARNING", "$", {0.2f, 0.68f, 0.3f, 1.0f}, kGold, -345.0f};
+    const UpgradeLook speed{"SpeedButton", "SPEED", ">>", {0.16f, 0.5f, 0.92f, 1.0f}, kGem, 0.0f};
+    const UpgradeLook count{
+        "CountButton", "WORKERS", "+1", {0.9f, 0.45f, 0.12f, 1.0f}, {1.0f, 0.9f, 0.75f, 1.0f}, 345.0f};
+    gui.employeeEarningButton = &BuildUpgradeButton(
+        world, panel, earning, [&gui] { gui.UpdateEmployeeEarning(); }, gui.employeeEarningLevelText,
+        gui.employeeEarningPriceText);
+    gui.employeeSpeedButton = &BuildUpgradeButton(
+        world, panel, speed, [&gui] { gui.UpdateEmployeeSpeed(); }, gui.employeeSpeedLevelText,
+        gui.employeeSpeedPriceText);
+    gui.employeeCountButton = &BuildUpgradeButton(
+        world, panel, count, [&gui] { gui.UpdateEmployeeCount(); }, gui.employeeCountLevelText,
+        gui.employeeCountPriceText);
+}
+
+// A full-screen dimmed backdrop that swallows clicks behind an open panel.
+engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
+                             float alpha) {
+    auto& o = world.CreateObject(name, &root);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
+    return o;
+}
+
+void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& panel = Backdrop(world, root, "LevelUpPanel", 0.62f);
+    auto& window = Panel(world, panel, "Window", {900.0f, 1120.0f}, {0.0f, 40.0f}, kWindow).gameObject();
+    Label(world, window, "Title", "LEVEL UP!", 96, {860.0f, 120.0f}, {0.0f, 460.0f}, kGold);
+    Label(world, window, "RewardLabel", "Your reward", 44, {860.0f, 60.0f}, {0.0f, 355.0f});
+    CoinIcon(world, window, "Coin", 110.0f, {0.0f, 250.0f});
+    gui.levelUpEarningAmountText =
+        &Label(world, window, "Reward", "$0", 100, {860.0f, 120.0f}, {0.0f, 130.0f});
+
+    auto& video = MakeButton(world, window, "VideoButton", {740.0f, 150.0f}, {0.0f, -30.0f},
+                             {0.58f, 0.3f, 0.9f, 1.0f}, nullptr);
+    Label(world, video.gameObject(), "Label", "WATCH VIDEO  x5", 42, {700.0f, 56.0f}, {0.0f, 34.0f});
+    gui.levelUp2XBonusText =
+        &Label(world, video.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
+    // Bound to a reward button that plays the video; with no video to show
+    // it stays unavailable.
+    video.interactable = false;
+    video.gameObject().AddComponent<UiScripts::DisabledTint>();
+    gui.x5LevelUpButton = &video;
+
+    auto& gems = MakeButton(world, window, "GemButton", {740.0f, 150.0f}, {0.0f, -210.0f},
+                            {0.1f, 0.62f, 0.72f, 1.0f}, [&gui] { gui.OnLeveUp5xButtonClick(); });
+    Label(world, gems.gameObject(), "Label", "x3 FOR " + std::to_string(kGemsForLevelUpBonus) + " GEMS", 42,
+          {700.0f, 56.0f}, {0.0f, 34.0f});
+    gui.levelUp5XBonusText =
+        &Label(world, gems.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
+    gui.gemsNeedToBuyLevelUp5XBonus = kGemsForLevelUpBonus;
+
+    auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 130.0f}, {0.0f, -420.0f},
+                               {0.2f, 0.7f, 0.3f, 1.0f}, [&gui] { gui.OnLevelUpCloseButtonClick(); });
+    Label(world, collect.gameObject(), "Text", "COLLECT", 60);
+    panel.SetActive(false);
+    gui.levelUpPanel = &panel;
+
+    // Over the level-up panel, which stays open behind it.
+    auto& noGems = Backdrop(world, root, "NoGemsPanel", 0.45f);
+    auto& box = Panel(world, noGems, "Window", {780.0f, 480.0f}, {0.0f, 0.0f}, kWindow).gameObject();
+    GemIcon(world, box, "Gem", 100.0f, {0.0f, 150.0f});
+    Label(world, box, "Text", "Not enough gems!", 60, {740.0f, 90.0f}, {0.0f, 30.0f});
+    auto& close = MakeButton(world, box, "CloseButton", {360.0f, 120.0f}, {0.0f, -150.0f},
+                             {0.85f, 0.3f, 0.25f, 1.0f}, [&noGems] { noGems.SetActive(false); });
+    Label(world, close.gameObject(), "Text", "OK", 60);
+    noGems.SetActive(false);
+    gui.pnNoGems = &noGems;
+}
+
+// Coin and gem icons that show for a moment after a payout.
+void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& coins = world.CreateObject("MoveAbleCoins", &root);
+    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 200.0f}, {0.0f, 260.0f});
+    const glm::vec2 spots[] = {
+        {-120.0f, 20.0f}, {-40.0f, -40.0f}, {40.0f, 30.0f}, {120.0f, -20.0f}, {0.0f, 60.0f}};
+    for (int i = 0; i < 5; ++i) {
+        CoinIcon(world, coins, "Coin" + std::to_string(i), 70.0f, spots[i]);
+    }
+    coins.SetActive(false);
+    gui.moveAbleCoins = &coins;
+
+    auto& gems = world.CreateObject("MoveAbleGems", &root);
+    Rect(gems, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 200.0f}, {0.0f, 260.0f});
+    for (int i = 0; i < 3; ++i) {
+        GemIcon(world, gems, "Gem" + std::to_string(i), 80.0f, spots[i + 1]);
+    }
+    gems.SetActive(false);
+    gui.moveAbleGems = &gems;
+}
+
+// Effects and floating texts live in the world, over the building.
+void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
+    auto& bursts = world.CreateObject("CoinBursts");
+    bursts.transform().SetPosition({0.0f, 6.0f, 0.0f});
+    for (int i = 0; i < kCoinBursts; ++i) {
+        auto& burst = world.CreateObject("CoinBurst" + std::to_string(i), &bursts);
+        auto& particles = burst.AddComponent<engine::ParticleSystem>();
+        particles.color = kGold;
+        particles.count = 30;
+        particles.duration = 1.0f;
+        particles.spread = 2.5f;
+        particles.size = 0.25f;
+        burst.SetActive(false);
+        gui.coinParticle.push_back(&burst);
+    }
+
+    auto& templ = world.CreateTemplate("TextPopUp");
+    templ.AddComponent<TextMovement>();
+    auto& label = world.CreateObject("Text", &templ);
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.text = "$0";
+    text.size = 0.6f;
+    gui.textPopUpGo = &templ;
+    gui.parentTextPopUp = &world.CreateObject("TextPopUps");
+}
+
+} // namespace
+
+UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
+    if (world.FindObjectOfType<AdsIntegration>(true) == nullptr) {
+        world.CreateObject("AdsIntegration").AddComponent<AdsIntegration>();
+    }
+    // Built inactive, so that the HUD wakes with its references in place.
+    auto& root = world.CreateObject(kGameplayHudRoot);
+    root.SetActive(false);
+    root.AddComponent<engine::Canvas>().sortingOrder = 10;
+    auto& gui = root.AddComponent<UiScripts::GamePlayGui>();
+
+    BuildCounters(world, root, gui);
+    BuildLevelBar(world, root, gui);
+    auto& side = world.CreateObject("OtherPanel", &root);
+    Rect(side, {0.0f, 0.5f}, {0.0f, 0.5f}, {170.0f, 700.0f}, {105.0f, 120.0f});
+    gui.otherPanel = &side;
+    BuildMoveAbleIcons(world, root, gui);
+    BuildBottomPanel(world, root, gui);
+    BuildLevelUpPanel(world, root, gui);
+    BuildWorldEffects(world, gui);
+
+    root.SetActive(true);
+    return gui;
+}

@@ -1,0 +1,77 @@
+#include "scenes/HudWidgets.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace hud_widgets {
+
+engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                            glm::vec2 position) {
+    auto& r = o.AddComponent<engine::RectTransform>();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(position);
+    return r;
+}
+
+engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        glm::vec2 size, glm::vec2 position) {
+    auto& o = world.CreateObject(name, &parent);
+    Rect(o, glm::vec2(0.5f), glm::vec2(0.5f), size, position);
+    return o;
+}
+
+engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                     glm::vec2 size, glm::vec2 position, const glm::vec4& color) {
+    auto& image = Box(world, parent, name, size, position).AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, int fontSize, const glm::vec4& color) {
+    auto& o = world.CreateObject(name, &parent);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    auto& t = o.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.bold = true;
+    t.color = color;
+    return t;
+}
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, int fontSize, glm::vec2 size, glm::vec2 position,
+                    const glm::vec4& color) {
+    auto& o = Box(world, parent, name, size, position);
+    auto& t = o.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.bold = true;
+    t.color = color;
+    return t;
+}
+
+engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                           glm::vec2 size, glm::vec2 position, const glm::vec4& color,
+                           std::function<void()> onClick) {
+    auto& o = Box(world, parent, name, size, position);
+    // The colour is the button's tint, so that a disabled button turns a flat
+    // grey instead of a darker shade of its own colour.
+    o.AddComponent<engine::Image>();
+    auto& button = o.AddComponent<engine::Button>();
+    button.normalColor = color;
+    button.disabledColor = {0.36f, 0.37f, 0.42f, 1.0f};
+    if (onClick) {
+        button.onClick.AddListener(std::move(onClick));
+    }
+    return button;
+}
+
+} // namespace hud_widgets

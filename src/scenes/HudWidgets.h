@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class World;
+} // namespace engine
+
+// Small makers of screen elements for the scenes built in code. Sizes and
+// positions are reference pixels of a 1080 x 1920 canvas.
+namespace hud_widgets {
+
+engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                            glm::vec2 position = glm::vec2(0.0f));
+// A child rectangle anchored at the parent's centre.
+engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        glm::vec2 size, glm::vec2 position);
+// A plain coloured rectangle.
+engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                     glm::vec2 size, glm::vec2 position, const glm::vec4& color);
+// A label over the whole parent, or over a box of the given size.
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, int fontSize, const glm::vec4& color = glm::vec4(1.0f));
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, int fontSize, glm::vec2 size, glm::vec2 position,
+                    const glm::vec4& color = glm::vec4(1.0f));
+// A button: a coloured rectangle that greys out while not interactable.
+engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                           glm::vec2 size, glm::vec2 position, const glm::vec4& color,
+                           std::function<void()> onClick);
+
+} // namespace hud_widgets

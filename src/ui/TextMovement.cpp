@@ -1,0 +1,37 @@
+#include "ui/TextMovement.h"
+
+#include "economy/DataManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace {
+constexpr const char* kHide = "HideText";
+}
+
+float TextMovement::LifetimeOn(int workingIndex) {
+    if (workingIndex <= 0) {
+        return 1.0f;
+    }
+    return workingIndex <= 2 ? 0.5f : 0.4f;
+}
+
+void TextMovement::OnEnable() {
+    _mainCam = engine::Camera::Main(world());
+    if (_mainCam != nullptr) {
+        const engine::Transform& cam = _mainCam->transform();
+        transform().LookAt(transform().Position() + cam.Forward(), cam.Up());
+    }
+    const int workingIndex =
+        DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex() : 0;
+    Invoke(kHide, LifetimeOn(workingIndex), [this] { gameObject().SetActive(false); });
+}
+
+void TextMovement::OnDisable() {
+    CancelInvoke(kHide);
+}
+
+void TextMovement::LateUpdate() {
+    transform().Translate(transform().Up() * static_cast<float>(world().time().deltaTime));
+}
