@@ -4,6 +4,10 @@ list(FILTER app_sources EXCLUDE REGEX ".*/main\\.cpp$")
 add_library(plinthor_app STATIC ${app_sources})
 target_include_directories(plinthor_app PUBLIC "${PROJECT_SOURCE_DIR}/src")
 target_link_libraries(plinthor_app PUBLIC plinthor_engine)
+# The headless runner plays the game scenes.
+if(TARGET plinthor_game)
+  target_link_libraries(plinthor_app PUBLIC plinthor_game)
+endif()
 plinthor_target_options(plinthor_app)
 
 add_executable(plinthor "${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp")

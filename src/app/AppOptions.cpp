@@ -64,6 +64,29 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.dataDir = v;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseSeconds(v, o.seconds)) {
+                error = error.empty() ? "--seconds takes a number of game seconds" : error;
+                return std::nullopt;
+            }
+            o.secondsGiven = true;
+        } else if (a == "--frame") {
+            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 || o.frameSeconds > 0.25) {
+                error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
+                return std::nullopt;
+            }
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--report") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.report = v;
+        } else if (a == "--script") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.script = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -77,6 +100,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     }
     if (afterGiven && o.screenshot.empty()) {
         error = "--after goes with --screenshot FILE.png";
+        return std::nullopt;
+    }
+    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
+        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
         return std::nullopt;
     }
     if (o.dataDir.empty()) {
@@ -103,7 +130,12 @@ std::string AppOptions::Usage() {
            "  --data-dir DIR            where saves and screenshots go\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
-           "  --headless                run without a window\n"
+           "  --headless                run without a window, as fast as it can:\n"
+           "    --seconds S             game seconds to run (default 60; with --script, a limit)\n"
+           "    --frame S               game seconds per frame (default 1/60)\n"
+           "    --autoplay              a simple player buys upgrades and goes on after each landmark\n"
+           "    --report FILE           write what happened as JSON at the end\n"
+           "    --script FILE           run a QA script (see docs/headless-runner.md)\n"
            "keys: ` console, F11 fullscreen, F12 screenshot into the data directory\n";
 }
 

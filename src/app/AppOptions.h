@@ -15,6 +15,13 @@ struct AppOptions {
     double screenshotAfter = 0.0;
     std::filesystem::path dataDir;
     bool headless = false;
+    // Headless runs: game seconds to run, the simple player, the report and the QA script.
+    double seconds = 60.0;
+    bool secondsGiven = false;
+    double frameSeconds = 1.0 / 60.0;
+    bool autoplay = false;
+    std::filesystem::path report;
+    std::filesystem::path script;
     bool debugConsole = false;
     bool vsync = true;
     bool help = false;

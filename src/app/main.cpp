@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "app/QaScript.h"
 
 #ifdef PLINTHOR_HAS_FRONTEND
 #include "frontend/RunWindowed.h"
@@ -10,9 +12,24 @@
 
 namespace {
 
-int RunHeadless(const app::AppOptions& /*options*/) {
-    std::cerr << "plinthor: the headless runner arrives with the game core.\n";
-    return 2;
+int RunHeadless(const app::AppOptions& options) {
+    app::HeadlessRunner::Settings settings;
+    settings.dataDir = options.dataDir;
+    settings.seconds = options.seconds;
+    settings.frameSeconds = options.frameSeconds;
+    settings.autoplay = options.autoplay;
+    settings.report = options.report;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!app::QaScript::Load(options.script, settings.script, error)) {
+            std::cerr << "plinthor: " << error << "\n";
+            return 2;
+        }
+        settings.hasScript = true;
+        settings.secondsIsLimit = options.secondsGiven;
+    }
+    app::HeadlessRunner runner(std::move(settings));
+    return runner.Run(std::cerr);
 }
 
 #ifdef PLINTHOR_HAS_FRONTEND

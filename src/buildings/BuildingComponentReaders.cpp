@@ -17,6 +17,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTreeBuilder.h"
 #include "engine/World.h"
+#include "engine/SphereCollider.h"
 #include "workers/AssignSuperEmployeePoints.h"
 #include "workers/BussScript.h"
 #include "workers/EmployeeGroupScript.h"
@@ -32,6 +33,9 @@ using engine::ObjectTreeBuilder;
 using engine::Transform;
 
 namespace {
+// Reach of the queue-head marker: a worker arriving at the head waypoint touches it,
+// the one waiting at the next place does not.
+constexpr float headMarkerRadius = 0.15f;
 
 std::string Indexed(std::string_view name, std::size_t i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -100,7 +104,13 @@ template <class Script> void ReadPaths(GameObject& o, FieldReader& f, ObjectTree
     // The head of every queue carries the marker a worker touches to start the countdown.
     for (const FloorPathEntry& e : s.Floors()) {
         if (!e.pathBackward->empty() && e.pathBackward->front() != nullptr) {
-            e.pathBackward->front()->gameObject().SetTag("Point");
+            GameObject& head = e.pathBackward->front()->gameObject();
+            head.SetTag("Point");
+            if (head.GetComponent<engine::SphereCollider>() == nullptr) {
+                auto& volume = head.AddComponent<engine::SphereCollider>();
+                volume.isTrigger = true;
+                volume.radius = headMarkerRadius;
+            }
         }
     }
 }
@@ -300,7 +310,7 @@ std::vector<GameObject*> BuildingComponentReaders::MakePieces(GameObject& owner,
     look.material = batch.String("material");
     look.color = batch.Color("color");
     look.emission = batch.Float("emission", 0.0f);
-    std::string mesh = batch.String("mesh", "Box");
+    std::string mesh = batch.String("mesh", "box");
     if (batch.Ok() && !engine::ParseMeshKind(mesh, look.mesh)) {
         batch.Fail("mesh", "unknown mesh \"" + mesh + "\"");
     }

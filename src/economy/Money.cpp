@@ -113,6 +113,11 @@ Money& operator-(Money& a, const Money& b) {
         a.moneyPrefix = b.moneyPrefix;
     }
     a.value -= taken;
+    // An amount spent to exactly nothing is nothing at every prefix: left at its old
+    // prefix, CanMinus would let a zero balance pay any price of a lower prefix.
+    if (a.value == 0.0) {
+        a.moneyPrefix = MoneyPrefix::EMPTY;
+    }
     Money::UpdateToConvention(a);
     return a;
 }

@@ -19,7 +19,7 @@ const ComponentRegistry::Reader* ComponentRegistry::Find(std::string_view type) 
 void ComponentRegistry::RegisterEngineTypes() {
     Register("MeshRenderer", [](GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
         auto& r = o.AddComponent<MeshRenderer>();
-        std::string mesh = f.String("mesh", "Box");
+        std::string mesh = f.String("mesh", "box");
         if (!ParseMeshKind(mesh, r.mesh)) {
             f.Fail("mesh", "unknown mesh \"" + mesh + "\"");
         }

@@ -14,10 +14,20 @@
 namespace Helpers {
 
 void BussScript::ShowBuss() {
+    if (gameObject().ActiveSelf() && (direction == Direction::Going || _reachToTarget)) {
+        // Called while it unloads or drives away: without a second trip the workers
+        // it was called for would never arrive.
+        _calledAgain = true;
+        return;
+    }
     gameObject().SetActive(true);
 }
 
 void BussScript::OnEnable() {
+    Restart();
+}
+
+void BussScript::Restart() {
     _pathIndex = 0;
     const auto* gm = Managers::GameManager::Instance;
     _boostFactor = gm != nullptr && gm->IsBoostEnable ? 2 : 1;
@@ -62,6 +72,9 @@ void BussScript::Update() {
     if (_pathIndex < 0 || _pathIndex >= static_cast<int>(path->size())) {
         if (direction == Direction::Coming) {
             Arrived(); // no road in: the bus is already at the unloading point
+        } else if (_calledAgain) {
+            _calledAgain = false;
+            Restart();
         } else {
             gameObject().SetActive(false);
         }
@@ -82,6 +95,11 @@ void BussScript::Update() {
     }
     if (!comingPath.empty() && comingPath.front() != nullptr) {
         transform().SetPosition(comingPath.front()->Position());
+    }
+    if (_calledAgain) {
+        _calledAgain = false;
+        Restart();
+        return;
     }
     gameObject().SetActive(false);
 }

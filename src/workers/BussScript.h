@@ -28,10 +28,12 @@ public:
     std::vector<engine::Transform*> goingPath;
     std::int32_t _pathIndex = 0;
     std::int32_t _boostFactor = 2;
+    bool _calledAgain = false;
 
     static constexpr float turnSeconds = 0.1f;
     static constexpr float seatSeconds = 0.3f;
 
+    // Sends the bus; a bus still on its way out comes back for another trip.
     void ShowBuss();
     void GotoEndPoint();
 
@@ -39,6 +41,7 @@ public:
     void Update() override;
 
 private:
+    void Restart();
     const std::vector<engine::Transform*>* CurrentPath() const;
     void Arrived();
     void TurnTo(const engine::Transform* waypoint);

@@ -1,5 +1,6 @@
 #include "workers/EmployeeGroupScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "buildings/BuildingManagerScript.h"
@@ -97,11 +98,15 @@ engine::Routine EmployeeGroupScript::GetEmployeeFromBuss(int numberOfEmployees, 
         co_await engine::WaitForSeconds{_waitForSeconds};
     }
     if (!IsMultiPath()) {
-        // Requests that came in while this bus unloaded were not part of it; the
-        // next bus starts from nothing.
+        // Workers bought while this bus unloaded were not on it. They are paid for,
+        // so the next bus brings them rather than the reset forgetting them.
+        const int waiting = std::max(0, _spawnEmployeeCount - numberOfEmployees);
         _spawnEmployeeCount = 0;
         _bussIndex = buss.empty() ? 0 : (_bussIndex + 1) % static_cast<int>(buss.size());
         _isBussSpawn = false;
+        if (waiting > 0) {
+            SpawnSinglePathBuss(waiting);
+        }
     }
 }
 

@@ -69,7 +69,8 @@ TEST_F(MoneyAmounts, BuildNormaliseAndShow) {
         {"1.2K x 0.5f", [] { return Money(1.2, P::K) * 0.5f; }, 600, P::EMPTY, "600"},
         {"5.0M - 500", [] { return Minus(Money(5, P::M), Money(500)); }, 4.9995, P::M, "5.0M"},
         {"1.2K - 900", [] { return Minus(Money(1.2, P::K), Money(900)); }, 300, P::EMPTY, "300"},
-        {"7.5K - 7.5K", [] { return Minus(Money(7.5, P::K), Money(7.5, P::K)); }, 0, P::K, "0.0K"},
+        // Nothing left is nothing at every prefix, so it cannot pay a smaller price.
+        {"7.5K - 7.5K", [] { return Minus(Money(7.5, P::K), Money(7.5, P::K)); }, 0, P::EMPTY, "0"},
         {"7.5K - 2.5K", [] { return Minus(Money(7.5, P::K), Money(2.5, P::K)); }, 5, P::K, "5.0K"},
         {"900 - 1.2K keeps the amount", [] { return Minus(Money(900), Money(1.2, P::K)); }, -0.3, P::K,
          "-0.3K"},
@@ -97,7 +98,7 @@ TEST_F(MoneyAmounts, SubtractionChangesOnlyTheLeftOperand) {
     Money same(7.5, P::K);
     same - same;
     EXPECT_EQ(same.value, 0.0);
-    EXPECT_EQ(same.moneyPrefix, P::K);
+    EXPECT_EQ(same.moneyPrefix, P::EMPTY);
 }
 
 TEST_F(MoneyAmounts, OperationsLeaveOperandsAlone) {

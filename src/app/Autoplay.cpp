@@ -1,0 +1,86 @@
+#include "app/Autoplay.h"
+
+#include <array>
+
+#include "buildings/BuildingManagerScript.h"
+#include "buildings/BuildingOrnamentScript.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "scenes/MainScene.h"
+#include "ui/GamePlayGui.h"
+
+namespace app {
+
+void Autoplay::Reset() {
+    _effectShown = false;
+    _tapAt = 0.0;
+    _nextBuy = 0.0;
+}
+
+void Autoplay::Step(engine::World& world, double now) {
+    auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr || !gm->flagDownloaded) {
+        return;
+    }
+    if (gm->IsBuildingCompleted()) {
+        FinishBuilding(world, now);
+        return;
+    }
+    if (now >= _nextBuy) {
+        _nextBuy = now + buyEverySeconds;
+        BuyCheapest();
+    }
+}
+
+void Autoplay::BuyCheapest() {
+    Managers::GameManager& gm = *Managers::GameManager::Instance;
+    struct Offer {
+        bool open;
+        const Money* price;
+        void (Managers::GameManager::*buy)();
+    };
+    const std::array<Offer, 3> offers{{
+        {!gm.IsEmployeeCountMax, &gm.currentEmployeeCountPrice, &Managers::GameManager::UpdateEmployeeCount},
+        {true, &gm.currentEarningUpgradePrice, &Managers::GameManager::UpdateEmployeeEarning},
+        {!gm.IsSpeedMax, &gm.currentSpeedUpgradePrice, &Managers::GameManager::UpdateEmployeeSpeed},
+    }};
+    const Offer* best = nullptr;
+    for (const Offer& offer : offers) {
+        if (offer.open && gm.CanMinusMoney(*offer.price) && (best == nullptr || *offer.price < *best->price)) {
+            best = &offer;
+        }
+    }
+    if (best != nullptr) {
+        (gm.*(best->buy))();
+    }
+}
+
+void Autoplay::FinishBuilding(engine::World& world, double now) {
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    Managers::GameManager& gm = *Managers::GameManager::Instance;
+    if (!_effectShown) {
+        if (gui == nullptr || !gui->OrnamentPanelRequested()) {
+            return; // the crew is still walking inside
+        }
+        auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+        if (manager != nullptr && manager->ornamentScript != nullptr) {
+            for (int i = 0; i < static_cast<int>(manager->ornamentScript->ornamentsList.size()); ++i) {
+                manager->ornamentScript->UnlockNewOrnament(i);
+            }
+        }
+        gm.ShowCompleteEffect();
+        _effectShown = true;
+        _tapAt = now + tapPanelDelay;
+        return;
+    }
+    if (now < _tapAt || gm.CanResetData) {
+        return; // the last landmark waits for the prestige choice, which is not ours
+    }
+    gm.ShowTapPanel();
+    gm.UnloadResourceBuilding();
+    world.scenes().LoadScene(scenes::MainScene::name);
+    _tapAt = now + 1e9; // once per building; Reset comes with the new scene
+}
+
+} // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// A simple player for headless runs. It buys the cheapest upgrade it can afford, a
+// few times a second, and once a landmark is finished it owns every ornament, takes
+// the completion effect and taps to continue, standing in for the screen's panels.
+class Autoplay {
+public:
+    static constexpr double buyEverySeconds = 0.25;
+    // The screen shows the tap-to-continue panel this long after the completion effect.
+    static constexpr double tapPanelDelay = 5.0;
+
+    // One look at the game after a frame; `now` is the run's game time.
+    void Step(engine::World& world, double now);
+    // A new scene started: forget the last building's completion.
+    void Reset();
+
+private:
+    void BuyCheapest();
+    void FinishBuilding(engine::World& world, double now);
+
+    double _nextBuy = 0.0;
+    bool _effectShown = false;
+    double _tapAt = 0.0;
+};
+
+} // namespace app

@@ -1,0 +1,273 @@
+#include "app/HeadlessRunner.h"
+
+#include <numeric>
+#include <ostream>
+#include <thread>
+
+#include "buildings/BuildingOrderManager.h"
+#include "economy/RoundTripTime.h"
+#include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Key.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "workers/EmployeeSpawner.h"
+#include "workers/EmployeeScript.h"
+
+namespace app {
+
+namespace {
+long long PlacedIn(const Managers::GameManager& gm) {
+    return std::accumulate(gm.bricks.begin(), gm.bricks.end(), 0LL,
+                           [](long long sum, const Managers::Bricks& b) { return sum + b.currentBrickIndex; });
+}
+
+int BuildingNumber(int workingIndex) {
+    auto* order = Managers::BuildingOrderManager::Instance;
+    return order != nullptr ? order->getMyBuildingNumber(workingIndex) : 0;
+}
+} // namespace
+
+HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings)) {
+    // The wall clock of the game runs on, plus the time a relaunch spent away.
+    RoundTripTime::SetClock([this] {
+        return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
+               std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+    });
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    _session.Close();
+    RoundTripTime::SetClock({});
+}
+
+bool HeadlessRunner::Start(std::string& error) {
+    _wallStart = std::chrono::steady_clock::now();
+    if (!_session.Open(_settings.dataDir, error)) {
+        return false;
+    }
+    ++_launches;
+    return true;
+}
+
+bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
+    _session.Close();
+    _awaySeconds += awaySeconds;
+    if (!_session.Open(_settings.dataDir, error)) {
+        return false;
+    }
+    ++_launches;
+    return true;
+}
+
+void HeadlessRunner::Pause() {
+    if (_session.IsOpen()) {
+        _session.World().SendApplicationPause(true);
+    }
+}
+
+void HeadlessRunner::Resume() {
+    if (_session.IsOpen()) {
+        _session.World().SendApplicationPause(false);
+    }
+}
+
+void HeadlessRunner::Frame() {
+    engine::World& world = _session.World();
+    world.Step(static_cast<float>(_settings.frameSeconds));
+    _gameSeconds += _settings.frameSeconds;
+    ++_frames;
+    Track();
+    if (_settings.autoplay) {
+        _autoplay.Step(world, _gameSeconds);
+    }
+    // Assets are read on another thread in wall-clock time; stepping on meanwhile
+    // would spend game seconds on a loading screen only because we step so fast.
+    const auto* gm = Managers::GameManager::Instance;
+    if (gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void HeadlessRunner::Track() {
+    auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    if (gm != _trackedManager) {
+        _trackedManager = gm;
+        _buildingStart = _gameSeconds;
+        _buildingDone = false;
+        _autoplay.Reset();
+    }
+    if (!gm->LoadError().empty() && _failure.empty()) {
+        _failure = "load error: " + gm->LoadError();
+    }
+    if (!_buildingDone && gm->IsBuildingCompleted()) {
+        _buildingDone = true;
+        _itemsOfFinishedBuildings += PlacedIn(*gm);
+        _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+    }
+}
+
+void HeadlessRunner::RunFor(double gameSeconds) {
+    const double end = _gameSeconds + gameSeconds;
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+        Frame();
+    }
+}
+
+bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxGameSeconds) {
+    const double end = _gameSeconds + maxGameSeconds;
+    while (!condition()) {
+        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen()) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+RunReport HeadlessRunner::Report() const {
+    RunReport r;
+    r.gameSeconds = _gameSeconds;
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    r.frames = _frames;
+    r.launches = _launches;
+    r.buildingsCompleted = static_cast<int>(_completed.size());
+    r.completed = _completed;
+    r.loadError = _failure;
+    r.itemsPlaced = _itemsOfFinishedBuildings;
+    if (const auto* gm = Managers::GameManager::Instance) {
+        r.currentWorkingIndex = gm->CurrentWorkingIndex;
+        r.building = BuildingNumber(gm->CurrentWorkingIndex);
+        r.level = gm->currentLevel;
+        r.totalMoney = gm->totalMoney.ToString();
+        r.totalDiamonds = gm->totalDiamonds;
+        r.workers = gm->_totalEmployeesUnlocked;
+        r.itemsPlacedInBuilding = static_cast<int>(PlacedIn(*gm));
+        r.itemsInBuilding = gm->GetTotalBricksCount();
+        r.buildingComplete = gm->IsBuildingCompleted();
+        if (!_buildingDone) {
+            r.itemsPlaced += PlacedIn(*gm);
+        }
+        char factor[32];
+        std::snprintf(factor, sizeof factor, "%g", gm->boostFactor);
+        r.boostFactor = factor;
+        r.booster = gm->GetBoosterTimer();
+    }
+    if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
+        r.workersOnSite = spawner->employeeCount;
+    }
+    return r;
+}
+
+bool HeadlessRunner::Click(const std::string& path, std::string& error) {
+    engine::GameObject* target = _session.World().Find(path);
+    if (target == nullptr) {
+        error = "no active object " + path;
+        return false;
+    }
+    if (auto* button = target->GetComponent<engine::Button>()) {
+        if (!button->Click()) {
+            error = path + " cannot be clicked now";
+            return false;
+        }
+        return true;
+    }
+    for (engine::Behaviour* b : target->GetComponents<engine::Behaviour>()) {
+        if (b->IsActiveAndEnabled()) {
+            b->OnMouseDown();
+        }
+    }
+    return true;
+}
+
+bool HeadlessRunner::Key(const std::string& name, std::string& error) {
+    for (int k = 0; k < engine::kKeyCount; ++k) {
+        const auto key = static_cast<engine::Key>(k);
+        if (name == engine::KeyName(key)) {
+            auto& input = engine::Input::Of(_session.World());
+            input.FeedKey(key, true);
+            Frame();
+            input.FeedKey(key, false);
+            return true;
+        }
+    }
+    error = "unknown key " + name;
+    return false;
+}
+
+bool HeadlessRunner::Execute(const QaCommand& c, std::ostream& err) {
+    std::string error;
+    auto fail = [&](const std::string& why) {
+        _failure = "script line " + std::to_string(c.line) + ": " + why;
+        err << "plinthor: " << _failure << "\n";
+        return false;
+    };
+    switch (c.kind) {
+    case QaCommand::Kind::Wait: {
+        double wait = c.seconds;
+        if (_settings.secondsIsLimit) {
+            wait = std::min(wait, std::max(0.0, _settings.seconds - _gameSeconds));
+        }
+        RunFor(wait);
+        return _failure.empty() || fail(_failure);
+    }
+    case QaCommand::Kind::Click: return Click(c.text, error) || fail(error);
+    case QaCommand::Kind::Key: return Key(c.text, error) || fail(error);
+    case QaCommand::Kind::Pause: Pause(); return true;
+    case QaCommand::Kind::Resume: Resume(); return true;
+    case QaCommand::Kind::Quit: _quit = true; return true;
+    case QaCommand::Kind::Relaunch: return Relaunch(c.seconds, error) || fail(error);
+    case QaCommand::Kind::Dump: return Report().Write(c.text, error) || fail(error);
+    case QaCommand::Kind::Expect: {
+        const auto value = Report().Field(c.text);
+        if (!value) {
+            return fail("expect: no field " + c.text);
+        }
+        if (*value != c.value) {
+            return fail("expected " + c.text + " " + c.value + ", got " + *value);
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+int HeadlessRunner::Run(std::ostream& err) {
+    std::string error;
+    if (!Start(error)) {
+        err << "plinthor: " << error << "\n";
+        return 1;
+    }
+    bool ok = true;
+    if (_settings.hasScript) {
+        for (const QaCommand& c : _settings.script) {
+            if (!Execute(c, err)) {
+                ok = false;
+                break;
+            }
+            if (_quit || (_settings.secondsIsLimit && _gameSeconds >= _settings.seconds)) {
+                break;
+            }
+        }
+    } else {
+        RunFor(_settings.seconds);
+    }
+    if (ok && !_failure.empty()) {
+        err << "plinthor: " << _failure << "\n";
+        ok = false;
+    }
+    const RunReport report = Report();
+    _session.Close();
+    if (!_settings.report.empty() && !report.Write(_settings.report, error)) {
+        err << "plinthor: " << error << "\n";
+        return 1;
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A line-based QA script for headless runs. One command a line; blank lines and lines
+// starting with # are skipped:
+//   wait SECONDS, click OBJECT-PATH, key NAME, pause, resume, quit,
+//   relaunch [AWAY-SECONDS], dump FILE, expect FIELD VALUE
+struct QaCommand {
+    enum class Kind { Wait, Click, Key, Pause, Resume, Quit, Relaunch, Dump, Expect };
+    Kind kind = Kind::Wait;
+    double seconds = 0.0;
+    std::string text;  // path, key name, file or field
+    std::string value; // expected value
+    int line = 0;
+};
+
+class QaScript {
+public:
+    // The commands of `text`, or nothing with `error` naming the first bad line.
+    static bool Parse(const std::string& text, std::vector<QaCommand>& out, std::string& error);
+    static bool Load(const std::filesystem::path& file, std::vector<QaCommand>& out, std::string& error);
+};
+
+} // namespace app

@@ -1,0 +1,60 @@
+#include "app/RunReport.h"
+
+#include <fstream>
+
+namespace app {
+
+nlohmann::json RunReport::ToJson() const {
+    nlohmann::json done = nlohmann::json::array();
+    for (const CompletedBuilding& c : completed) {
+        done.push_back({{"number", c.number}, {"seconds", c.seconds}});
+    }
+    return {
+        {"gameSeconds", gameSeconds},
+        {"wallSeconds", wallSeconds},
+        {"frames", frames},
+        {"launches", launches},
+        {"buildingsCompleted", buildingsCompleted},
+        {"currentWorkingIndex", currentWorkingIndex},
+        {"building", building},
+        {"level", level},
+        {"totalMoney", totalMoney},
+        {"totalDiamonds", totalDiamonds},
+        {"workers", workers},
+        {"workersOnSite", workersOnSite},
+        {"itemsPlaced", itemsPlaced},
+        {"itemsPlacedInBuilding", itemsPlacedInBuilding},
+        {"itemsInBuilding", itemsInBuilding},
+        {"buildingComplete", buildingComplete},
+        {"boostFactor", boostFactor},
+        {"booster", booster},
+        {"loadError", loadError},
+        {"completed", done},
+    };
+}
+
+std::optional<std::string> RunReport::Field(const std::string& name) const {
+    const nlohmann::json all = ToJson();
+    auto it = all.find(name);
+    if (it == all.end()) {
+        return std::nullopt;
+    }
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+bool RunReport::Write(const std::filesystem::path& file, std::string& error) const {
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    out << ToJson().dump(2) << "\n";
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

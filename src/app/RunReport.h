@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// What a headless run saw, as the JSON its --report and `dump` write.
+struct RunReport {
+    struct CompletedBuilding {
+        int number = 0;        // the building number of the asset
+        double seconds = 0.0;  // game time from its load to its completion
+    };
+
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    long long frames = 0;
+    int launches = 0;
+    int buildingsCompleted = 0;
+    int currentWorkingIndex = 0;
+    int building = 0;
+    int level = 0;
+    std::string totalMoney = "0";
+    int totalDiamonds = 0;
+    int workers = 0;
+    int workersOnSite = 0;
+    long long itemsPlaced = 0;
+    int itemsPlacedInBuilding = 0;
+    int itemsInBuilding = 0;
+    bool buildingComplete = false;
+    std::string boostFactor = "1";
+    std::string booster = "";
+    std::string loadError;
+    std::vector<CompletedBuilding> completed;
+
+    nlohmann::json ToJson() const;
+    // The value of a top-level field as `expect` compares it: numbers in their JSON
+    // text, texts without quotes, true/false. Nothing for an unknown field.
+    std::optional<std::string> Field(const std::string& name) const;
+    // False with the reason in `error` when the file cannot be written.
+    bool Write(const std::filesystem::path& file, std::string& error) const;
+};
+
+} // namespace app

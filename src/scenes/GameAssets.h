@@ -1,0 +1,60 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "engine/WorldSystem.h"
+#include "workers/EmployeeList.h"
+
+namespace engine {
+class AssetService;
+class GameObject;
+class World;
+} // namespace engine
+
+namespace BuildingScripts {
+class BuildingAssetLoader;
+}
+
+namespace Helpers {
+class Timer;
+}
+
+namespace scenes {
+
+// What the game scene is made from and keeps for the whole launch: the worker
+// templates (with the index of the one handed out last), the flying-piece and
+// booster-timer templates, and the building loader over the app's assets.
+class GameAssets : public engine::WorldSystem {
+public:
+    GameAssets(engine::World& world, engine::AssetService& assets);
+    ~GameAssets() override;
+
+    static GameAssets& Of(engine::World& world);
+
+    Helpers::EmployeeList& Employees() { return _employees; }
+    engine::GameObject& BrickPiece() { return *_brickPiece; }
+    engine::GameObject& WoodPiece() { return *_woodPiece; }
+    engine::GameObject& MirrorPiece() { return *_mirrorPiece; }
+    Helpers::Timer& BoostTimer() { return *_boostTimer; }
+    // A loader for the scene being built; the previous scene's loader goes with it.
+    BuildingScripts::BuildingAssetLoader& NewBuildingLoader();
+    // Lets go of the building before the asset service goes, at the end of a launch.
+    void ReleaseLoader();
+
+private:
+    engine::GameObject& MakeWorker(engine::GameObject& holder, int look);
+    engine::GameObject& MakePiece(engine::GameObject& holder, const char* name, const char* material,
+                                  glm::vec4 color, glm::vec3 scale);
+
+    engine::World& _world;
+    engine::AssetService& _assets;
+    Helpers::EmployeeList _employees;
+    engine::GameObject* _brickPiece = nullptr;
+    engine::GameObject* _woodPiece = nullptr;
+    engine::GameObject* _mirrorPiece = nullptr;
+    Helpers::Timer* _boostTimer = nullptr;
+    std::unique_ptr<BuildingScripts::BuildingAssetLoader> _loader;
+};
+
+} // namespace scenes

@@ -1,0 +1,22 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "scenes/GameAssets.h"
+#include "scenes/MainScene.h"
+
+namespace scenes {
+
+void GameScenes::Register(engine::World& world, engine::AssetService& assets) {
+    if (world.GetSystem<GameAssets>() == nullptr) {
+        world.AddSystem<GameAssets>(world, assets);
+    }
+    world.scenes().Register(MainScene::name, MainScene::buildIndex, [](engine::World& w) { MainScene::Build(w); });
+}
+
+// The loader and consent scenes in front of it come with the service layer.
+const char* GameScenes::FirstScene() {
+    return MainScene::name;
+}
+
+} // namespace scenes

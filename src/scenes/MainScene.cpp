@@ -1,0 +1,86 @@
+#include "scenes/MainScene.h"
+
+#include "buildings/BuildingOrderManager.h"
+#include "buildings/ReferenceManager.h"
+#include "economy/DataManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "rewards/BoosterManager.h"
+#include "scenes/GameAssets.h"
+#include "ui/GamePlayGui.h"
+#include "ui/ParticleManagerScript.h"
+#include "ui/SoundManager.h"
+#include "workers/EmployeeSpawner.h"
+#include "world/LoadingAnimation.h"
+#include "world/RotateAround.h"
+
+namespace scenes {
+
+namespace {
+// Objects that live for the whole run; a scene built again finds them in place.
+void EnsureLongLived(engine::World& world) {
+    if (Managers::BuildingOrderManager::Instance == nullptr) {
+        world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+    }
+    if (LoadingAnimation::Instance == nullptr) {
+        engine::GameObject& root = world.CreateObject("LoadingAnimation");
+        auto& loading = root.AddComponent<LoadingAnimation>();
+        loading.pnLoading = &world.CreateObject("pnLoading", &root);
+    }
+}
+} // namespace
+
+void MainScene::Build(engine::World& world) {
+    EnsureLongLived(world);
+    GameAssets& assets = GameAssets::Of(world);
+    Managers::EmployeeSpawner::defaultEmployees = &assets.Employees();
+
+    world.CreateObject("DataManager").AddComponent<DataManager>();
+    world.CreateObject("ReferenceManager").AddComponent<Managers::ReferenceManager>();
+
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    world.CreateObject("GamePlayGui", &canvas).AddComponent<UiScripts::GamePlayGui>();
+    world.CreateObject("SoundManager").AddComponent<SoundManager>();
+    world.CreateObject("BoosterManager").AddComponent<Managers::BoosterManager>();
+
+    auto& particles = world.CreateObject("ParticleManager").AddComponent<Other::ParticleManagerScript>();
+    particles.tempBrick = &assets.BrickPiece();
+    particles.tempWood = &assets.WoodPiece();
+    particles.tempMirror = &assets.MirrorPiece();
+
+    engine::GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 14.0f, -26.0f});
+    camera.transform().LookAt({0.0f, 4.0f, 0.0f});
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<RotateAround>().SetEnabled(false);
+
+    engine::GameObject& sun = world.CreateObject("Directional Light");
+    sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::Light>();
+
+    engine::GameObject& confetti = world.CreateObject("Confetti");
+    confetti.SetActive(false);
+
+    engine::GameObject& managerObject = world.CreateObject("GameManager");
+    managerObject.SetActive(false); // scene values first, then Awake
+    auto& gm = managerObject.AddComponent<Managers::GameManager>();
+    gm.boostTimer = &assets.BoostTimer();
+    gm.confettiParticles = &confetti;
+    gm.startingEmployeeCountUpgradePrice = startingEmployeeCountUpgradePrice;
+    gm.startingEarningUpgradePrice = startingEarningUpgradePrice;
+    gm.startingSpeedUpgradePrice = startingSpeedUpgradePrice;
+    gm.currentEmployeeCountPrice = startingEmployeeCountUpgradePrice;
+    gm.currentEarningUpgradePrice = startingEarningUpgradePrice;
+    gm.currentSpeedUpgradePrice = startingSpeedUpgradePrice;
+    gm.timeToUpdateCountFactor = timeToUpdateCountFactor;
+    gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
+    gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
+    gm.buildingLoader = &assets.NewBuildingLoader();
+    managerObject.SetActive(true);
+}
+
+} // namespace scenes

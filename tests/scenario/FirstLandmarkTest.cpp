@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "buildings/BuildingOrderManager.h"
+#include "scenario/GameRun.h"
+#include "scenes/MainScene.h"
+#include "workers/EmployeeSpawner.h"
+
+namespace {
+
+using scenario::GameRun;
+
+TEST(FirstLandmark, FreshInstallStartsAtTheBeginningWithTheScenePrices) {
+    GameRun run;
+    ASSERT_TRUE(run.Start());
+    Managers::GameManager& gm = *GameRun::GM();
+    EXPECT_EQ(gm.totalMoney.ToString(), "0");
+    EXPECT_EQ(gm.currentLevel, 0);
+    EXPECT_EQ(gm.CurrentWorkingIndex, 0);
+    EXPECT_EQ(gm._totalEmployeesUnlocked, 1);
+    EXPECT_EQ(gm.currentEmployeeCountPrice.ToString(), scenes::MainScene::startingEmployeeCountUpgradePrice.ToString());
+    EXPECT_EQ(gm.currentEarningUpgradePrice.ToString(), scenes::MainScene::startingEarningUpgradePrice.ToString());
+    EXPECT_EQ(gm.currentSpeedUpgradePrice.ToString(), scenes::MainScene::startingSpeedUpgradePrice.ToString());
+    EXPECT_EQ(DataManager::Instance->IsFirstTimeStart(), 1);
+    EXPECT_GT(gm.GetTotalBricksCount(), 0);
+    // The first bus brings the one worker.
+    EXPECT_TRUE(run.Runner().RunUntil([] { return Managers::EmployeeSpawner::Instance->employeeCount == 1; }, 60.0));
+}
+
+// The simple player finishes the first landmark, the crew walks in, and the next
+// landmark of the order is loaded in its place.
+TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
+    GameRun run(true);
+    ASSERT_TRUE(run.Start());
+    const int total = GameRun::GM()->GetTotalBricksCount();
+    const int firstNumber = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
+    // The game manager of the reloaded scene starts on the next landmark, not complete.
+    ASSERT_TRUE(run.Runner().RunUntil(
+        [] {
+            const Managers::GameManager* gm = GameRun::GM();
+            return gm != nullptr && gm->CurrentWorkingIndex == 1 && gm->flagDownloaded && !gm->IsBuildingCompleted();
+        },
+        1200.0))
+        << run.Runner().Report().ToJson().dump();
+    const app::RunReport report = run.Runner().Report();
+    ASSERT_EQ(report.completed.size(), 1U);
+    EXPECT_EQ(report.completed[0].number, firstNumber);
+    EXPECT_EQ(report.itemsPlaced, total);
+    EXPECT_EQ(report.building, Managers::BuildingOrderManager::Instance->getMyBuildingNumber(1));
+    // The move on was saved: a relaunch opens the second landmark from its start.
+    ASSERT_TRUE(run.Relaunch());
+    EXPECT_EQ(GameRun::GM()->CurrentWorkingIndex, 1);
+    EXPECT_EQ(GameRun::VisibleItems(0), 0);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/PreferenceStore.h"
+#include "scenario/GameRun.h"
+
+namespace {
+
+using scenario::GameRun;
+
+// A relaunch mid-building shows the saved items of every group at once after the
+// start pause, and work carries on with the next item.
+TEST(Relaunch, MidBuildingRestoresEveryGroupAndCarriesOn) {
+    GameRun run(true);
+    ASSERT_TRUE(run.Start());
+    run.Runner().RunFor(240.0);
+    std::vector<int> placed;
+    for (const Managers::Bricks& b : GameRun::GM()->bricks) {
+        placed.push_back(b.currentBrickIndex);
+    }
+    ASSERT_GT(placed[0], 5);
+    ASSERT_TRUE(run.Relaunch());
+    // WaitForStart returns the frame the start sequence ended: 0.25 s after loading.
+    ASSERT_EQ(GameRun::GM()->bricks.size(), placed.size());
+    for (std::size_t g = 0; g < placed.size(); ++g) {
+        EXPECT_EQ(GameRun::GM()->bricks[g].currentBrickIndex, placed[g]) << "group " << g;
+        EXPECT_EQ(GameRun::VisibleItems(static_cast<int>(g)), placed[g]) << "group " << g;
+    }
+    const Managers::Bricks& group = GameRun::GM()->bricks[0];
+    engine::GameObject* next = group.listOfBricks[static_cast<std::size_t>(placed[0])];
+    EXPECT_FALSE(next->ActiveSelf());
+    ASSERT_TRUE(run.Runner().RunUntil([&] { return next->ActiveSelf(); }, 120.0));
+    EXPECT_EQ(GameRun::VisibleItems(0), placed[0] + 1);
+}
+
+// Pausing writes the whole play state and makes it durable: another reader of the
+// file sees it before anything else happens.
+TEST(Relaunch, PausingWritesThePlayStateAndFlushes) {
+    GameRun run(true);
+    ASSERT_TRUE(run.Start());
+    run.Runner().RunFor(120.0);
+    Managers::GameManager& gm = *GameRun::GM();
+    gm.UpdateDiamonds(7);
+    run.Runner().Pause();
+    auto reader = engine::PreferenceStore::Open(run.Dir() / "preferences.db");
+    DataManager::SetStore(reader.get());
+    DataManager view;
+    EXPECT_EQ(view.TotalMoney().ToJson(), gm.totalMoney.ToJson());
+    EXPECT_EQ(view.TotalDiamonds(), gm.totalDiamonds);
+    EXPECT_EQ(view.TotalEmployeesUnlocked(), gm._totalEmployeesUnlocked);
+    EXPECT_EQ(view.EmployeeCountUpgradeAmount().ToJson(), gm.currentEmployeeCountPrice.ToJson());
+    EXPECT_EQ(view.EmployeeCurrentEarningAmount().ToJson(), gm.currentEarningAmount.ToJson());
+    EXPECT_EQ(view.CurrentBrickIndex(0), gm.bricks[0].currentBrickIndex);
+    EXPECT_EQ(view.MultiplyFactor("CountIndex"), gm.countIndex);
+    EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor);
+    EXPECT_FLOAT_EQ(view.EmployeeCurrentSpeed(), gm.employeeSpeed);
+    DataManager::SetStore(&run.Runner().Session().Store());
+}
+
+} // namespace
