@@ -254,7 +254,11 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     // Built inactive, so that the HUD wakes with its references in place.
     auto& root = world.CreateObject(kGameplayHudRoot);
     root.SetActive(false);
-    root.AddComponent<engine::Canvas>().sortingOrder = 10;
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 10;
+    // Follows the width: the bottom row of three buttons needs the full 1080
+    // reference pixels, and taller phones only add room in the middle.
+    canvas.matchWidthOrHeight = 0.0f;
     auto& gui = root.AddComponent<UiScripts::GamePlayGui>();
 
     BuildCounters(world, root, gui);

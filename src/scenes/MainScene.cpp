@@ -10,7 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "rewards/BoosterManager.h"
 #include "scenes/GameAssets.h"
-#include "ui/GamePlayGui.h"
+#include "scenes/GameplayHud.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -41,8 +41,6 @@ void MainScene::Build(engine::World& world) {
     world.CreateObject("DataManager").AddComponent<DataManager>();
     world.CreateObject("ReferenceManager").AddComponent<Managers::ReferenceManager>();
 
-    engine::GameObject& canvas = world.CreateObject("Canvas");
-    world.CreateObject("GamePlayGui", &canvas).AddComponent<UiScripts::GamePlayGui>();
     world.CreateObject("SoundManager").AddComponent<SoundManager>();
     world.CreateObject("BoosterManager").AddComponent<Managers::BoosterManager>();
 
@@ -81,6 +79,10 @@ void MainScene::Build(engine::World& world) {
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
     managerObject.SetActive(true);
+
+    // After the game manager has woken, so that the counters start from the loaded state;
+    // the building arrives in a later frame and then redraws the upgrade prices.
+    BuildGameplayHud(world);
 }
 
 } // namespace scenes

@@ -105,6 +105,10 @@ void GamePlayGui::Start() {
     FillLevelUpBar(SecondsToFill(saved));
 
     SpawnTextPopUp();
+    // A building already in place will not announce itself again.
+    if (gm->flagDownloaded) {
+        UpdateButtonsUi();
+    }
     IsUpdateAvailable();
 }
 

@@ -60,6 +60,16 @@ TEST_F(GamePlayGuiPopUpTest, FloatingTextsShowTheEarningTimesThePermanentFactor)
     EXPECT_EQ(gui->popUpText.front()->color, glm::vec4(1.0f));
 }
 
+TEST_F(GamePlayGuiPopUpTest, WhileGoldenBricksRunTheTextsShowTheGoldenPayInGold) {
+    Build();
+    gm->GiveGoldenBrickReward();
+    driver.StepFrames(1);
+    ASSERT_TRUE(gm->UseGoldenBrick());
+    gui->ShowTextPopUp({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(gui->popUpText.front()->text, "$2.5K"); // 500 x (1 + 4)
+    EXPECT_EQ(gui->popUpText.front()->color, glm::vec4(1.0f, 0.83f, 0.0f, 1.0f));
+}
+
 // A shown text rises one unit a second and is gone after its time: 1 s on
 // the first landmark, 0.5 s on the second and third, 0.4 s after that.
 TEST_F(GamePlayGuiPopUpTest, AFloatingTextRisesAndSwitchesItselfOff) {

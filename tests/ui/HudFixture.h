@@ -14,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayHud.h"
 #include "ui/GamePlayGui.h"
+#include "ui/HudEvents.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,9 +39,7 @@ protected:
     }
 
     void TearDown() override {
-        Managers::EventManagerScript::OnLevelUpdate.Clear();
-        Managers::EventManagerScript::OnLevelUpClick.Clear();
-        Managers::EventManagerScript::OnWorkerUpdate.Clear();
+        ClearHudEvents();
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
         engine::ResetDecimalSeparator();
