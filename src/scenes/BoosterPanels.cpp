@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -225,9 +226,16 @@ void ShopButton(engine::World& world, engine::GameObject& side, const std::strin
 
 void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     engine::GameObject& root = gui.gameObject();
-    auto& services = world.CreateObject("Boosters");
+    auto& services = world.CreateObject("BoosterManager");
     auto& manager = services.AddComponent<Managers::BoosterManager>();
     services.AddComponent<TimeJumpScript>();
+    // The super worker: a golden worker, made per unit when a building asks for them.
+    auto& super = world.CreateTemplate("SuperEmployee");
+    auto& look = super.AddComponent<engine::MeshRenderer>();
+    look.mesh = engine::MeshKind::Worker;
+    look.color = kGold;
+    look.emission = 0.3f;
+    manager.superEmployee = &super;
 
     engine::GameObject* boosterShop = nullptr;
     engine::GameObject* warpShop = nullptr;

@@ -9,7 +9,8 @@ class GamePlayGui;
 
 // The booster shop, the time-warp shop with its collect panel, the confirmation of
 // a started booster, the running booster's badge and the permanent earning doubler
-// (offer button and badge), built over the HUD. The shops open from buttons in the
+// (offer button and badge), built over the HUD, with the booster manager, the
+// time-jump service and the super worker's template. The shops open from buttons in the
 // HUD's side column through the pop-up slot. Call it after the HUD is built.
 void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui);
 
