@@ -21,7 +21,7 @@ GameSession::~GameSession() {
     Close();
 }
 
-bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error) {
+bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error, bool loadFirstScene) {
     Close();
     const engine::DataDirectory dir(dataDir);
     if (!dir.Create(error)) {
@@ -42,8 +42,14 @@ bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error)
     _world = std::make_unique<engine::World>();
     _assets = std::make_unique<engine::AssetService>(engine::AssetService::FindDefaultRoot(), _world->mainThread());
     scenes::GameScenes::Register(*_world, *_assets);
-    _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    if (loadFirstScene) {
+        LoadFirstScene();
+    }
     return true;
+}
+
+void GameSession::LoadFirstScene() {
+    _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
 }
 
 void GameSession::Close() {

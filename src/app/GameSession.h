@@ -25,8 +25,11 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Opens the folder (creating it), the store and the first scene. False with the
-    // reason in `error` when the folder cannot be had.
-    bool Open(const std::filesystem::path& dataDir, std::string& error);
+    // reason in `error` when the folder cannot be had. Without `loadFirstScene` the
+    // world stays empty until LoadFirstScene(): a window opens in between, so that
+    // the scenes are built for its screen size.
+    bool Open(const std::filesystem::path& dataDir, std::string& error, bool loadFirstScene = true);
+    void LoadFirstScene();
     // Ends the launch; safe to call twice.
     void Close();
 

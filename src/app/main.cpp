@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 
@@ -46,8 +47,15 @@ int RunWindow(const app::AppOptions& options) {
         w.lockstep = true; // the shot shows exactly that much game time, however fast we draw
         w.vsync = false;
     }
-    // The game scenes register themselves here as they are built.
-    return frontend::RunWindowed(w, {});
+    app::GameSession session;
+    std::string error;
+    if (!session.Open(options.dataDir, error, false)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 1;
+    }
+    const int code = frontend::RunWindowed(w, session.World(), [&session](engine::World&) { session.LoadFirstScene(); });
+    session.Close();
+    return code;
 }
 #endif
 

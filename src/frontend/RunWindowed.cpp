@@ -10,6 +10,11 @@ namespace frontend {
 
 int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
     engine::World world;
+    return RunWindowed(options, world, setup);
+}
+
+int RunWindowed(const WindowOptions& options, engine::World& world,
+                const std::function<void(engine::World&)>& setup) {
     GameWindow window(world, options);
     if (!window.Open()) {
         std::cerr << "plinthor: " << window.Error() << "\n";

@@ -167,7 +167,7 @@ void BuildBoosterBadge(engine::World& world, engine::GameObject& root) {
     holder.AddComponent<engine::RectTransform>().Stretch();
     auto& badge = holder.AddComponent<UiScripts::BoosterTimeBadge>();
     engine::Text* mark = nullptr;
-    auto& o = Badge(world, holder, "Badge", -340.0f, kBoostColors[0], mark);
+    auto& o = Badge(world, holder, "Badge", -390.0f, kBoostColors[0], mark);
     badge.badge = &o;
     badge.factorText = mark;
     badge.timerText = &Label(world, o, "Timer", "", 46, {190.0f, 90.0f}, {45.0f, 0.0f});
@@ -191,7 +191,7 @@ void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameOb
     bonus.permanentEarningButton = &offer.gameObject();
 
     engine::Text* mark = nullptr;
-    auto& badge = Badge(world, holder, "Badge", -450.0f, kGold, mark);
+    auto& badge = Badge(world, holder, "Badge", -500.0f, kGold, mark);
     mark->text = "$x2";
     auto& countdown = world.CreateObject("Countdown", &badge);
     Rect(countdown, glm::vec2(0.5f), glm::vec2(0.5f), {190.0f, 90.0f}, {45.0f, 0.0f});
@@ -205,9 +205,9 @@ void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameOb
     bonus.permanentEarningTimerImage = &badge;
 
     auto& out = world.CreateObject("BadgeOut", &holder);
-    Rect(out, {1.0f, 1.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), {kBadgeOutX, -450.0f});
+    Rect(out, {1.0f, 1.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), {kBadgeOutX, -500.0f});
     auto& in = world.CreateObject("BadgeIn", &holder);
-    Rect(in, {1.0f, 1.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), {kBadgeInX, -450.0f});
+    Rect(in, {1.0f, 1.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), {kBadgeInX, -500.0f});
     bonus.earningOuterTransform = &out.transform();
     bonus.earningInnerTransform = &in.transform();
 }
@@ -227,6 +227,7 @@ void ShopButton(engine::World& world, engine::GameObject& side, const std::strin
 void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     engine::GameObject& root = gui.gameObject();
     auto& services = world.CreateObject("BoosterManager");
+    services.SetActive(false); // wakes once its labels are in place
     auto& manager = services.AddComponent<Managers::BoosterManager>();
     services.AddComponent<TimeJumpScript>();
     // The super worker: a golden worker, made per unit when a building asks for them.
@@ -237,6 +238,11 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     look.emission = 0.3f;
     manager.superEmployee = &super;
 
+    // The badges first, so that the panels are drawn over them.
+    BuildBoosterBadge(world, root);
+    engine::GameObject* side = gui.otherPanel != nullptr ? gui.otherPanel : &root;
+    BuildDoubler(world, root, *side);
+
     engine::GameObject* boosterShop = nullptr;
     engine::GameObject* warpShop = nullptr;
     BuildBoosterShop(world, root, gui, manager, boosterShop);
@@ -245,14 +251,12 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     warpShop->SetActive(false);
     BuildTimeRewardPanel(world, root, manager);
     BuildBoosterStartedPanel(world, root, manager);
-    BuildBoosterBadge(world, root);
 
-    engine::GameObject* side = gui.otherPanel != nullptr ? gui.otherPanel : &root;
     ShopButton(world, *side, "BoosterShopButton", 250.0f, kBoostColors[0], ">>", "BOOST",
                [&gui, boosterShop] { gui.ShowPopUp(*boosterShop); });
     ShopButton(world, *side, "TimeWarpButton", 75.0f, kWarpColor, "1h", "WARP", [&gui, &manager, warpShop] {
         manager.RefreshTimeWarpLabels();
         gui.ShowPopUp(*warpShop);
     });
-    BuildDoubler(world, root, *side);
+    services.SetActive(true);
 }
