@@ -3,14 +3,6 @@
 // or virtual display (xvfb-run -a build/bench/frontend_frame); reports the
 // median and 95th percentile of whole frames (events, one logic step, drawing,
 // swap), draw calls, cold start to the first frame and peak memory.
-#include <SDL.h>
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdlib>
-#include <sys/resource.h>
-#include <vector>
-
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
@@ -21,6 +13,14 @@
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 
+#include <SDL.h>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <vector>
+
 namespace {
 
 constexpr int kBoxes = 10000;
@@ -29,13 +29,14 @@ constexpr int kWorkers = 255;
 void BuildLandmark(engine::World& world) {
     world.AddSystem<engine::RenderSettings>().fog = true;
     auto& camera = world.CreateObject("Main Camera");
-    camera.transform().SetPosition({0.0f, 22.0f, -48.0f});
-    camera.transform().LookAt({0.0f, 9.0f, 0.0f});
+    // The whole landmark in view, as the game camera shows it.
+    camera.transform().SetPosition({0.0f, 30.0f, -82.0f});
+    camera.transform().LookAt({0.0f, 21.0f, 0.0f});
     camera.AddComponent<engine::Camera>();
     auto& light = world.CreateObject("Directional light");
     light.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
     light.AddComponent<engine::Light>();
-    // A hollow tower of bricks, 25 x 25 around, 20 courses... until 10,000.
+    // A hollow tower of bricks, 25 x 25 around, course upon course up to 10,000.
     const char* materials[] = {"brick", "stone", "wood", "gold"};
     auto& building = world.CreateObject("Building");
     int placed = 0;
@@ -44,13 +45,14 @@ void BuildLandmark(engine::World& world) {
             for (int i = 0; i < 25 && placed < kBoxes; ++i, ++placed) {
                 auto& brick = world.CreateObject("Brick", &building);
                 float along = -12.5f + static_cast<float>(i) + (course % 2) * 0.5f;
-                glm::vec3 p = side == 0 ? glm::vec3(along, 0, -12.5f)
+                glm::vec3 p = side == 0   ? glm::vec3(along, 0, -12.5f)
                               : side == 1 ? glm::vec3(12.5f, 0, along)
                               : side == 2 ? glm::vec3(-along, 0, 12.5f)
                                           : glm::vec3(-12.5f, 0, -along);
                 p.y = 0.25f + static_cast<float>(course) * 0.5f;
                 brick.transform().SetLocalPosition(p);
-                brick.transform().SetLocalScale({side % 2 == 0 ? 0.98f : 0.48f, 0.46f, side % 2 == 0 ? 0.48f : 0.98f});
+                brick.transform().SetLocalScale(
+                    {side % 2 == 0 ? 0.98f : 0.48f, 0.46f, side % 2 == 0 ? 0.48f : 0.98f});
                 auto& r = brick.AddComponent<engine::MeshRenderer>();
                 r.material = materials[(course / 25) % 4];
                 r.color = glm::vec4(0.6f + 0.1f * static_cast<float>(course % 3), 0.35f, 0.25f, 1.0f);
@@ -77,7 +79,10 @@ frontend::WindowOptions Options(bool instancing) {
     o.vsync = false;
     o.audio = false;
     o.instancing = instancing;
-    if (const char* w = std::getenv("FRAME_W")) { o.width = std::atoi(w); o.height = o.width * 16 / 9; }
+    if (const char* w = std::getenv("FRAME_W")) {
+        o.width = std::atoi(w);
+        o.height = o.width * 16 / 9;
+    }
     return o;
 }
 
@@ -149,7 +154,8 @@ void ColdStart(benchmark::State& state) {
             }
             BuildLandmark(world);
             window.RunFrame();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
     rusage usage{};

@@ -23,7 +23,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 && out <= 86400.0;
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
+           out <= 86400.0;
 }
 } // namespace
 

@@ -1,14 +1,23 @@
+#include "app/AppOptions.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 
 #ifdef PLINTHOR_HAS_FRONTEND
 #include "frontend/RunWindowed.h"
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) && defined(PLINTHOR_HAS_FRONTEND)
+// The OpenGL driver and D-Bus keep allocations until exit, from code we do not
+// own and that is unloaded before a leak report could name it.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 #endif
 
 namespace {

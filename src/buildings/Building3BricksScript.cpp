@@ -10,9 +10,12 @@ std::vector<BrickListEntry> Building3BricksScript::Fields() {
 }
 
 std::vector<BrickListEntry> Building3BricksScript::Lists() {
-    return {Marked("baseBricks", baseBricks),   Marked("stairsBricks", stairsBricks),
-            Marked("floorBricks", floorBricks), Marked("roofBricks", roofBricks),
-            Marked("firstFloorBricks", firstFloorBricks), Marked("secondFloorBricks", secondFloorBricks)};
+    return {Marked("baseBricks", baseBricks),
+            Marked("stairsBricks", stairsBricks),
+            Marked("floorBricks", floorBricks),
+            Marked("roofBricks", roofBricks),
+            Marked("firstFloorBricks", firstFloorBricks),
+            Marked("secondFloorBricks", secondFloorBricks)};
 }
 
 } // namespace BuildingScripts

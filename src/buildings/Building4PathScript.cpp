@@ -4,8 +4,8 @@ namespace BuildingScripts {
 
 std::vector<FloorPathEntry> Building4PathScript::Floors() const {
     auto floors = LowerFloors();
-    auto upper = [](engine::Transform* exit, engine::Transform* position, const std::vector<engine::Transform*>& fwd,
-                    const std::vector<engine::Transform*>& back) {
+    auto upper = [](engine::Transform* exit, engine::Transform* position,
+                    const std::vector<engine::Transform*>& fwd, const std::vector<engine::Transform*>& back) {
         return Ramps(Winding(3.0f, exit, position, fwd, back), false, true);
     };
     floors.push_back(upper(exitFirstFloorPoint, employeeFirstFloorPosition, pathTowardsFirstFloor,

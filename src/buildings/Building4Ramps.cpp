@@ -4,8 +4,8 @@ namespace BuildingScripts {
 
 std::vector<engine::GameObject*> Building4Ramps::Ramps() const {
     auto ramps = Building3Ramps::Ramps();
-    for (engine::GameObject* r : {thirdFloorRamp, fourthFloorRamp, fifthFloorRamp, sixthFloorRamp, sixthFloorRamp,
-                                  sixthFloorRamp}) {
+    for (engine::GameObject* r :
+         {thirdFloorRamp, fourthFloorRamp, fifthFloorRamp, sixthFloorRamp, sixthFloorRamp, sixthFloorRamp}) {
         ramps.push_back(r);
     }
     return ramps;

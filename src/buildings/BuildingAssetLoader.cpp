@@ -25,7 +25,8 @@ const engine::ComponentRegistry& BuildingAssetLoader::Registry() {
 }
 
 BuildingAssetLoader::Result BuildingAssetLoader::Instantiate(engine::World& world, const nlohmann::json& tree,
-                                                             std::string_view key, engine::GameObject* parent) {
+                                                             std::string_view key,
+                                                             engine::GameObject* parent) {
     engine::ObjectTreeBuilder builder(Registry());
     auto built = builder.Build(world, tree, key, parent);
     if (!built) {
@@ -40,7 +41,8 @@ BuildingAssetLoader::Result BuildingAssetLoader::Instantiate(engine::World& worl
     return {root, {}};
 }
 
-BuildingAssetLoader::Result BuildingAssetLoader::LoadFile(engine::World& world, const std::filesystem::path& file,
+BuildingAssetLoader::Result BuildingAssetLoader::LoadFile(engine::World& world,
+                                                          const std::filesystem::path& file,
                                                           engine::GameObject* parent) {
     const std::string key = file.stem().string();
     engine::AssetResult read = engine::AssetService::ReadFile(key, file);
@@ -57,7 +59,8 @@ void BuildingAssetLoader::Load(int buildingNumber, Done done, engine::GameObject
     _handle = _assets.Load(_key, [this, done = std::move(done), parent](const engine::AssetResult& loaded) {
         Result result;
         if (!loaded.Ok() || loaded.asset->Template() == nullptr) {
-            result.error = _key + ": " + (loaded.error.empty() ? std::string("not an object tree") : loaded.error);
+            result.error =
+                _key + ": " + (loaded.error.empty() ? std::string("not an object tree") : loaded.error);
         } else {
             result = Instantiate(_world, *loaded.asset->Template(), _key, parent);
         }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Asset.h"
+#include "engine/Outcome.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include "engine/Asset.h"
-#include "engine/Outcome.hpp"
 
 namespace engine {
 class AssetService;
@@ -30,7 +30,8 @@ public:
     };
     using Done = std::function<void(const Result&)>;
 
-    BuildingAssetLoader(engine::World& world, engine::AssetService& assets) : _world(world), _assets(assets) {}
+    BuildingAssetLoader(engine::World& world, engine::AssetService& assets)
+        : _world(world), _assets(assets) {}
     ~BuildingAssetLoader();
     BuildingAssetLoader(const BuildingAssetLoader&) = delete;
     BuildingAssetLoader& operator=(const BuildingAssetLoader&) = delete;
@@ -40,7 +41,8 @@ public:
     // Completes on the main thread in a later frame.
     void Load(int buildingNumber, Done done, engine::GameObject* parent = nullptr);
     // Reads the file at once, for tools and tests.
-    static Result LoadFile(engine::World& world, const std::filesystem::path& file, engine::GameObject* parent = nullptr);
+    static Result LoadFile(engine::World& world, const std::filesystem::path& file,
+                           engine::GameObject* parent = nullptr);
     static Result Instantiate(engine::World& world, const nlohmann::json& tree, std::string_view key,
                               engine::GameObject* parent = nullptr);
     // The engine's component types and the building's.

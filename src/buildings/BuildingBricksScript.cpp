@@ -7,9 +7,9 @@
 namespace BuildingScripts {
 
 std::vector<BrickListEntry> BuildingBricksScript::Fields() {
-    return {Marked("baseBricks", baseBricks),   Marked("stairsBricks", stairsBricks),
-            Marked("floorBricks", floorBricks), Unmarked("wallsBricks", wallsBricks),
-            Marked("roofBricks", roofBricks),   Door("windowsWood", windowsWood),
+    return {Marked("baseBricks", baseBricks),    Marked("stairsBricks", stairsBricks),
+            Marked("floorBricks", floorBricks),  Unmarked("wallsBricks", wallsBricks),
+            Marked("roofBricks", roofBricks),    Door("windowsWood", windowsWood),
             Door("mirrorObjects", mirrorObjects)};
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "buildings/scripts/Bricks.h"
+#include "engine/Behaviour.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "buildings/scripts/Bricks.h"
-#include "engine/Behaviour.h"
 
 namespace BuildingScripts {
 
@@ -44,9 +44,15 @@ public:
     int FloorMarkCount();
 
 protected:
-    static BrickListEntry Marked(std::string name, std::vector<Bricks>& list) { return {std::move(name), &list, false, true}; }
-    static BrickListEntry Unmarked(std::string name, std::vector<Bricks>& list) { return {std::move(name), &list, false, false}; }
-    static BrickListEntry Door(std::string name, std::vector<Bricks>& list) { return {std::move(name), &list, true, true}; }
+    static BrickListEntry Marked(std::string name, std::vector<Bricks>& list) {
+        return {std::move(name), &list, false, true};
+    }
+    static BrickListEntry Unmarked(std::string name, std::vector<Bricks>& list) {
+        return {std::move(name), &list, false, false};
+    }
+    static BrickListEntry Door(std::string name, std::vector<Bricks>& list) {
+        return {std::move(name), &list, true, true};
+    }
 };
 
 } // namespace BuildingScripts

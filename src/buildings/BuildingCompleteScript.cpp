@@ -1,9 +1,9 @@
 #include "buildings/BuildingCompleteScript.h"
 
-#include <string>
-
 #include "buildings/BuildingManagerScript.h"
 #include "engine/Log.h"
+
+#include <string>
 
 namespace BuildingScripts {
 

@@ -54,7 +54,8 @@ template <class T> T* ComponentAt(FieldReader& f, std::string_view field, GameOb
 }
 
 template <class T>
-void LinkList(FieldReader f, std::string field, ObjectTreeBuilder& builder, std::vector<T*>& out, const char* type) {
+void LinkList(FieldReader f, const std::string& field, ObjectTreeBuilder& builder, std::vector<T*>& out,
+              const char* type) {
     auto objects = f.Objects(field);
     builder.Later([f, field, objects, &out, type]() mutable {
         out.clear();
@@ -75,7 +76,8 @@ template <class Script> void ReadBricks(GameObject& o, FieldReader& f, ObjectTre
         for (std::size_t i = 0; i < batches.size() && f.Ok(); ++i) {
             FieldReader batch = f.Child(batches[i], Indexed(e.name, i));
             Bricks b;
-            b.bricksList = BuildingComponentReaders::MakePieces(container, "batch" + std::to_string(i), batch);
+            b.bricksList =
+                BuildingComponentReaders::MakePieces(container, "batch" + std::to_string(i), batch);
             if (f.Ok() && b.bricksList.empty()) {
                 batch.Fail("items", "a batch needs at least one piece");
             }
@@ -132,7 +134,8 @@ void ReadManager(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
     LinkList<DoorScript>(f, "doorScript", builder, m.doorScript, "DoorScript");
     GameObject* ornaments = f.Object("ornamentScript", nullptr);
     builder.Later([f, ornaments, &m]() mutable {
-        m.ornamentScript = ComponentAt<BuildingOrnamentScript>(f, "ornamentScript", ornaments, "BuildingOrnamentScript");
+        m.ornamentScript =
+            ComponentAt<BuildingOrnamentScript>(f, "ornamentScript", ornaments, "BuildingOrnamentScript");
     });
     auto groups = f.Array("workerGroup");
     if (f.Ok() && groups.empty()) {
@@ -142,12 +145,14 @@ void ReadManager(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
     for (std::size_t g = 0; g < groups.size() && f.Ok(); ++g) {
         FieldReader gf = f.Child(groups[g], Indexed("workerGroup", g));
         Managers::WorkingGroup& group = m.workerGroup[g];
-        LinkList<BuildingBricksScript>(gf, "buildingBricks", builder, group.buildingBricks, "BuildingBricksScript");
+        LinkList<BuildingBricksScript>(gf, "buildingBricks", builder, group.buildingBricks,
+                                       "BuildingBricksScript");
         LinkList<BuildingPathScript>(gf, "buildingPaths", builder, group.buildingPaths, "BuildingPathScript");
         LinkList<BuildingUnitScript>(gf, "buildingUnits", builder, group.buildingUnits, "BuildingUnitScript");
         GameObject* rampsObject = gf.Object("buildingObjects");
         builder.Later([gf, rampsObject, &group]() mutable {
-            group.buildingObjects = ComponentAt<BuildingRamps>(gf, "buildingObjects", rampsObject, "BuildingRamps");
+            group.buildingObjects =
+                ComponentAt<BuildingRamps>(gf, "buildingObjects", rampsObject, "BuildingRamps");
         });
         auto piles = gf.Array("tempObjects");
         group.tempObjects.resize(piles.size());
@@ -194,7 +199,8 @@ void ReadOrnaments(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     if (f.Ok() && (s.progressValue.size() != n || s.icons.size() != n || s.ornamentsName.size() != n)) {
         f.Fail("progressValue", "ornamentsList, progressValue, icons and ornamentsName disagree in length (" +
                                     std::to_string(n) + ", " + std::to_string(s.progressValue.size()) + ", " +
-                                    std::to_string(s.icons.size()) + ", " + std::to_string(s.ornamentsName.size()) + ")");
+                                    std::to_string(s.icons.size()) + ", " +
+                                    std::to_string(s.ornamentsName.size()) + ")");
     }
 }
 
@@ -203,11 +209,12 @@ void ReadVehicle(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     v.groupIndex = f.Int("groupIndex", 0);
     v.movingSpeed = f.Float("movingSpeed", v.movingSpeed);
     v.bricks = f.Object("bricks");
-    v.comingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(), o.Name() + "ComingPath",
-                                                        f.Points("comingPath"));
-    v.goingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(), o.Name() + "GoingPath",
-                                                       f.Points("goingPath"));
-    v.targetTransform = BuildingComponentReaders::MakePoints(o, "targetTransform", f.Points("targetTransform"));
+    v.comingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(),
+                                                        o.Name() + "ComingPath", f.Points("comingPath"));
+    v.goingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(),
+                                                       o.Name() + "GoingPath", f.Points("goingPath"));
+    v.targetTransform =
+        BuildingComponentReaders::MakePoints(o, "targetTransform", f.Points("targetTransform"));
     if (v.bricks != nullptr) {
         FieldReader load = f.Child(f.Node()["load"], "load");
         for (GameObject* piece : BuildingComponentReaders::MakePieces(*v.bricks, "brick", load)) {
@@ -225,9 +232,11 @@ void ReadBus(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
     auto& b = o.AddComponent<Helpers::BussScript>();
     b.index = f.Int("index");
     b.movingSpeed = f.Float("movingSpeed", b.movingSpeed);
-    b.employeeSpawnPoint = BuildingComponentReaders::MakePoint(o, "employeeSpawnPoint", f.Vec3("employeeSpawnPoint"));
+    b.employeeSpawnPoint =
+        BuildingComponentReaders::MakePoint(o, "employeeSpawnPoint", f.Vec3("employeeSpawnPoint"));
     GameObject& root = o.transform().Root().gameObject();
-    b.comingPath = BuildingComponentReaders::MakePoints(root, o.Name() + "ComingPath", f.Points("comingPath"));
+    b.comingPath =
+        BuildingComponentReaders::MakePoints(root, o.Name() + "ComingPath", f.Points("comingPath"));
     b.goingPath = BuildingComponentReaders::MakePoints(root, o.Name() + "GoingPath", f.Points("goingPath"));
     GameObject* group = f.Object("employeeGroupScript");
     builder.Later([f, group, &b]() mutable {
@@ -253,8 +262,10 @@ void ReadSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
 
 void ReadVipPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     auto& v = o.AddComponent<Helpers::VipVehiclePointAssigner>();
-    v.pathTowardsStopPoint = BuildingComponentReaders::MakePoints(o, "pathTowardsStopPoint", f.Points("pathTowardsStopPoint"));
-    v.pathTowardsEndPoint = BuildingComponentReaders::MakePoints(o, "pathTowardsEndPoint", f.Points("pathTowardsEndPoint"));
+    v.pathTowardsStopPoint =
+        BuildingComponentReaders::MakePoints(o, "pathTowardsStopPoint", f.Points("pathTowardsStopPoint"));
+    v.pathTowardsEndPoint =
+        BuildingComponentReaders::MakePoints(o, "pathTowardsEndPoint", f.Points("pathTowardsEndPoint"));
     v.vipBasePosition = BuildingComponentReaders::MakePoint(o, "vipBasePosition", f.Vec3("vipBasePosition"));
     v.isShip = f.Bool("isShip", false);
 }
@@ -282,7 +293,8 @@ void ReadLight(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
 
 } // namespace
 
-Transform* BuildingComponentReaders::MakePoint(GameObject& owner, std::string_view name, const glm::vec3& at) {
+Transform* BuildingComponentReaders::MakePoint(GameObject& owner, std::string_view name,
+                                               const glm::vec3& at) {
     GameObject& p = owner.world().CreateObject(std::string(name), &owner);
     p.transform().SetLocalPosition(at);
     return &p.transform();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 class ComponentRegistry;
@@ -25,7 +24,8 @@ public:
     // A child object per point, under a container named `name`.
     static std::vector<engine::Transform*> MakePoints(engine::GameObject& owner, std::string_view name,
                                                       const std::vector<glm::vec3>& points);
-    static engine::Transform* MakePoint(engine::GameObject& owner, std::string_view name, const glm::vec3& at);
+    static engine::Transform* MakePoint(engine::GameObject& owner, std::string_view name,
+                                        const glm::vec3& at);
     // Seven numbers per piece: x, y, z, yaw in degrees, scale x, y, z. Look members:
     // "material", "color", optional "mesh" and "emission".
     static std::vector<engine::GameObject*> MakePieces(engine::GameObject& owner, std::string_view name,

@@ -84,11 +84,13 @@ void BuildingManagerScript::WorkerGroupInit() {
 
 void BuildingManagerScript::AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex,
                                               int workerGroupIndex, bool value) {
-    if (employeeScript == nullptr || workerGroupIndex < 0 || workerGroupIndex >= static_cast<int>(workerGroup.size())) {
+    if (employeeScript == nullptr || workerGroupIndex < 0 ||
+        workerGroupIndex >= static_cast<int>(workerGroup.size())) {
         return;
     }
     auto& units = workerGroup[static_cast<std::size_t>(workerGroupIndex)].buildingUnits;
-    if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size()) || units[static_cast<std::size_t>(unitIndex)] == nullptr) {
+    if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size()) ||
+        units[static_cast<std::size_t>(unitIndex)] == nullptr) {
         return;
     }
     employeeScript->unitIndex = unitIndex;
@@ -166,14 +168,16 @@ void BuildingManagerScript::ShowWoodObjects() {
 }
 
 void BuildingManagerScript::RefreshPiles(const engine::Material& mat, Managers::WorkingGroup& group) {
-    const float width = Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->BrickXSize : 1.0f;
+    const float width =
+        Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->BrickXSize : 1.0f;
     for (auto& pile : group.tempObjects) {
         for (engine::MeshRenderer* r : pile.listOfRenderer) {
             engine::Transform& t = r->transform();
             engine::KillTweens(t, false);
             t.SetLocalScale(glm::vec3(0.0f));
             mat.ApplyTo(*r);
-            engine::DoScale(t, glm::vec3(width, 1.0f, 1.0f), pileGrowSeconds).SetEase(engine::Ease::OutBounce);
+            engine::DoScale(t, glm::vec3(width, 1.0f, 1.0f), pileGrowSeconds)
+                .SetEase(engine::Ease::OutBounce);
         }
         if (pile.Vehicle != nullptr) {
             pile.Vehicle->UpdateBrick(mat);

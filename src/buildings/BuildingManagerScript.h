@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "buildings/WorkingGroup.h"
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -42,7 +42,8 @@ public:
     void Start() override;
 
     void WorkerGroupInit();
-    void AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex, int workerGroupIndex, bool value);
+    void AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex, int workerGroupIndex,
+                           bool value);
     // A piece leaves pile `index`; a pile running low calls its truck.
     void RemoveBrickFromStack(int index, int workerGroupIndex);
     void NeedMoreBricks(int index, int workerGroupIndex);

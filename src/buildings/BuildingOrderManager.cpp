@@ -1,11 +1,11 @@
 #include "buildings/BuildingOrderManager.h"
 
-#include <charconv>
-#include <string>
-
 #include "economy/Preferences.h"
 #include "engine/Log.h"
 #include "engine/PersistentSingleton.h"
+
+#include <charconv>
+#include <string>
 
 namespace Managers {
 
@@ -30,7 +30,8 @@ std::optional<int> BuildingOrderManager::Entry(std::string_view list, int index)
     std::size_t start = 0;
     while (true) {
         std::size_t comma = list.find(',', start);
-        std::string_view entry = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        std::string_view entry =
+            list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         if (at == index) {
             // Surrounding spaces are tolerated, as a decimal reader of the settings file would.
             while (!entry.empty() && entry.front() == ' ') {
@@ -106,7 +107,8 @@ std::vector<ItemData> BuildingOrderManager::DefaultItems() {
         {18, "Sky Pagoda", "Seven storeys of upturned eaves on a stone base."},
     };
     for (const auto& row : table) {
-        items[static_cast<std::size_t>(row.number)] = ItemData{row.name, "houses/House-" + std::to_string(row.number), row.info};
+        items[static_cast<std::size_t>(row.number)] =
+            ItemData{row.name, "houses/House-" + std::to_string(row.number), row.info};
     }
     return items;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "buildings/ItemData.h"
+#include "engine/Behaviour.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "buildings/ItemData.h"
-#include "engine/Behaviour.h"
 
 namespace Managers {
 

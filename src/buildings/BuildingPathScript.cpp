@@ -8,9 +8,10 @@ std::vector<FloorPathEntry> BuildingPathScript::Floors() const {
     return {
         Straight(exitBasePoint, employeeBasePosition, pathTowardsBase, pathTowardsBrickFromBase),
         Straight(exitRoofPoint, employeeRoofPosition, pathTowardsRoof, pathTowardsBricksFromRoof),
-        Carry(Winding(2.0f, exitBasePoint, employeeBasePosition, pathTowardsBase, pathTowardsBrickFromBase), false,
-              true, false),
-        Ramps(Carry(Winding(2.0f, exitBasePoint, employeeBasePosition, pathTowardsBase, pathTowardsBrickFromBase),
+        Carry(Winding(2.0f, exitBasePoint, employeeBasePosition, pathTowardsBase, pathTowardsBrickFromBase),
+              false, true, false),
+        Ramps(Carry(Winding(2.0f, exitBasePoint, employeeBasePosition, pathTowardsBase,
+                            pathTowardsBrickFromBase),
                     false, false, true),
               false, false),
     };
@@ -43,7 +44,8 @@ void BuildingPathScript::AssignPaths() {
                           e.isLastRampActive, e.isAllRampsActive);
         } else {
             refs->AddPath(workerGroupIndex, UnitIndex, e.exitPoint, e.employeePosition, *e.pathForward,
-                          *e.pathBackward, e.isBrick, e.isWood, e.isMirror, e.isLastRampActive, e.isAllRampsActive);
+                          *e.pathBackward, e.isBrick, e.isWood, e.isMirror, e.isLastRampActive,
+                          e.isAllRampsActive);
         }
     }
 }

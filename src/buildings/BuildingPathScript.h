@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/Behaviour.h"
 
 namespace engine {
 class Transform;

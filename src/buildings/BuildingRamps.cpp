@@ -9,7 +9,10 @@ std::vector<engine::GameObject*> BuildingRamps::Ramps() const {
 }
 
 std::vector<std::pair<std::string, engine::GameObject**>> BuildingRamps::Fields() {
-    return {{"baseRamp", &baseRamp}, {"stairRamp", &stairRamp}, {"floorRamp", &floorRamp}, {"roofRamp", &roofRamp}};
+    return {{"baseRamp", &baseRamp},
+            {"stairRamp", &stairRamp},
+            {"floorRamp", &floorRamp},
+            {"roofRamp", &roofRamp}};
 }
 
 void BuildingRamps::AssignRamps() {

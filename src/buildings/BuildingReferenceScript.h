@@ -1,10 +1,10 @@
 #pragma once
 
+#include "buildings/MultipleFloorPath.h"
+
 #include <cstdint>
 #include <deque>
 #include <vector>
-
-#include "buildings/MultipleFloorPath.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +20,7 @@ struct BuildingReferenceScript {
     // The value of `currentBrickIndex` at which each floor begins.
     std::vector<std::int32_t> floorIndexList;
     std::vector<MultipleFloorPath> buildingPath; // one per unit
-    std::vector<engine::GameObject*> rampsList;   // one per floor
+    std::vector<engine::GameObject*> rampsList;  // one per floor
 };
 
 } // namespace Managers

@@ -1,10 +1,10 @@
 #include "buildings/BuildingUnitScript.h"
 
-#include <algorithm>
-
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "workers/EmployeeScript.h"
+
+#include <algorithm>
 
 namespace BuildingScripts {
 
@@ -13,7 +13,8 @@ void BuildingUnitScript::Update() {
         return;
     }
     if (_time >= 0.0f) {
-        const float boost = Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
+        const float boost =
+            Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
         _time -= world().time().deltaTime * waitingFactor * boost;
     }
     if (_time >= 0.0f) {

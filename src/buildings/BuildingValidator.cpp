@@ -34,12 +34,13 @@ std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit,
             return where + floor + ": exit point or worker position missing";
         }
         if (e.pathForward->empty()) {
-            return where + "." + PathName(paths, e.pathForward) + floor + ": the path towards the floor is empty";
+            return where + "." + PathName(paths, e.pathForward) + floor +
+                   ": the path towards the floor is empty";
         }
         if (static_cast<int>(e.pathBackward->size()) <= unit.targetIndexForEmployee) {
             return where + "." + PathName(paths, e.pathBackward) + floor + ": a queue path needs more than " +
-                   std::to_string(unit.targetIndexForEmployee) + " waypoints (targetIndexForEmployee), it has " +
-                   std::to_string(e.pathBackward->size());
+                   std::to_string(unit.targetIndexForEmployee) +
+                   " waypoints (targetIndexForEmployee), it has " + std::to_string(e.pathBackward->size());
         }
         if (!e.isBrick && !e.isWood && !e.isMirror) {
             return where + floor + ": carries nothing";
@@ -65,9 +66,11 @@ std::string BuildingValidator::Validate(engine::GameObject& root) {
         const std::size_t units = group.buildingBricks.size();
         if (units == 0 || group.buildingPaths.size() != units || group.buildingUnits.size() != units ||
             group.tempObjects.size() != units) {
-            return at + ": buildingBricks, buildingPaths, buildingUnits and tempObjects disagree in length (" +
+            return at +
+                   ": buildingBricks, buildingPaths, buildingUnits and tempObjects disagree in length (" +
                    std::to_string(units) + ", " + std::to_string(group.buildingPaths.size()) + ", " +
-                   std::to_string(group.buildingUnits.size()) + ", " + std::to_string(group.tempObjects.size()) + ")";
+                   std::to_string(group.buildingUnits.size()) + ", " +
+                   std::to_string(group.tempObjects.size()) + ")";
         }
         if (group.buildingObjects == nullptr) {
             return at + ".buildingObjects: missing";
@@ -79,11 +82,13 @@ std::string BuildingValidator::Validate(engine::GameObject& root) {
         auto ramps = group.buildingObjects->Ramps();
         if (ramps.size() != marks) {
             return at + ": the bricks mark " + std::to_string(marks) + " floors but " +
-                   group.buildingObjects->gameObject().Path() + " has " + std::to_string(ramps.size()) + " ramps";
+                   group.buildingObjects->gameObject().Path() + " has " + std::to_string(ramps.size()) +
+                   " ramps";
         }
         for (std::size_t k = 0; k < ramps.size(); ++k) {
             if (ramps[k] == nullptr) {
-                return group.buildingObjects->gameObject().Path() + ": ramp of floor " + std::to_string(k) + " missing";
+                return group.buildingObjects->gameObject().Path() + ": ramp of floor " + std::to_string(k) +
+                       " missing";
             }
         }
         for (std::size_t u = 0; u < units; ++u) {

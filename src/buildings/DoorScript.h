@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Behaviour.h"
+
+#include <cstdint>
 
 namespace BuildingScripts {
 

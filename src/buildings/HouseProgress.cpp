@@ -37,7 +37,9 @@ void HouseProgress::LateUpdate() {
     if (!_canUpdate || gm == nullptr) {
         return;
     }
-    const int max = Managers::EmployeeSpawner::Instance != nullptr ? Managers::EmployeeSpawner::Instance->MaxEmployeesSpawn : 0;
+    const int max = Managers::EmployeeSpawner::Instance != nullptr
+                        ? Managers::EmployeeSpawner::Instance->MaxEmployeesSpawn
+                        : 0;
     employeeCountText = std::to_string(gm->countIndex) + "/" + std::to_string(max);
     _multiValue = 0;
     for (const auto& record : gm->bricks) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
-
-#include "engine/Behaviour.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "buildings/FloorPath.h"
+
+#include <vector>
 
 namespace Managers {
 

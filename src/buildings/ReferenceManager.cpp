@@ -45,18 +45,21 @@ void ReferenceManager::AppendPath(int workingGroupIndex, int unitIndex, FloorPat
 }
 
 void ReferenceManager::AddPath(int workingGroupIndex, int unitIndex, engine::Transform* exitPoint,
-                               engine::Transform* employeePosition, std::vector<engine::Transform*> pathForward,
+                               engine::Transform* employeePosition,
+                               std::vector<engine::Transform*> pathForward,
                                std::vector<engine::Transform*> pathBackward, bool isBrick, bool isWood,
                                bool isMirror, bool isLastRampActive, bool isAllRampsActive) {
     if (workingGroupIndex == static_cast<int>(buildingReferenceScript.size())) {
         buildingReferenceScript.emplace_back();
     }
     AddPath(workingGroupIndex, unitIndex, exitPoint, employeePosition, std::move(pathForward),
-            std::move(pathBackward), false, 3.0f, isBrick, isWood, isMirror, isLastRampActive, isAllRampsActive);
+            std::move(pathBackward), false, 3.0f, isBrick, isWood, isMirror, isLastRampActive,
+            isAllRampsActive);
 }
 
 void ReferenceManager::AddPath(int workingGroupIndex, int unitIndex, engine::Transform* exitPoint,
-                               engine::Transform* employeePosition, std::vector<engine::Transform*> pathForward,
+                               engine::Transform* employeePosition,
+                               std::vector<engine::Transform*> pathForward,
                                std::vector<engine::Transform*> pathBackward, bool isRotate,
                                float distanceToPlaceBrick, bool isBrick, bool isWood, bool isMirror,
                                bool isLastRampActive, bool isAllRampsActive) {
@@ -110,7 +113,8 @@ void ReferenceManager::DisableCurrentRamp(int index, int workingGroupIndex) {
     if (Ramp(index, workingGroupIndex) == nullptr) {
         return;
     }
-    Invoke("DisableRamp", rampHideDelay, [this, index, workingGroupIndex] { DisableRamp(index, workingGroupIndex); });
+    Invoke("DisableRamp", rampHideDelay,
+           [this, index, workingGroupIndex] { DisableRamp(index, workingGroupIndex); });
 }
 
 void ReferenceManager::DisableRamp(int index, int workingGroupIndex) {

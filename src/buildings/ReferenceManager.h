@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "buildings/BuildingReferenceScript.h"
 #include "engine/Behaviour.h"
+
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "buildings/TempObjects.h"
+
+#include <vector>
 
 namespace BuildingScripts {
 class BuildingBricksScript;

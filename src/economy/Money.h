@@ -131,9 +131,11 @@ template <typename Slow>
     } else if (mantissa >= 1.0 && mantissa < 1e6) {
         // Results of sums and scalings are at most one step from normal form.
         // Whether a result needs the step is a coin toss, so it is taken
-        // without a branch: the divisor is 1 or exactly 1000.
+        // without a branch: the factor is 1 or 1/1000. A product instead of a
+        // quotient shortens the per-brick dependency chain; it differs from the
+        // quotient by at most the last bit, far below the one decimal shown.
         const std::uint32_t up = mantissa >= 1000.0;
-        const double stepped = mantissa / money_scale::stepDivisors[up];
+        const double stepped = mantissa * money_scale::inversePow1000[up];
         if (stepped < 1000.0) {
             return Raw(stepped, prefix + up);
         }

@@ -25,8 +25,6 @@ inline constexpr std::array<double, moneyPrefixCount> inversePow1000{
     1e-108, 1e-111, 1e-114, 1e-117, 1e-120, 1e-123, 1e-126, 1e-129, 1e-132, 1e-135, 1e-138, 1e-141,
     1e-144, 1e-147, 1e-150, 1e-153, 1e-156, 1e-159, 1e-162, 1e-165, 1e-168, 1e-171, 1e-174};
 
-// Dividing by one of these keeps a mantissa or moves it one prefix up, without a branch.
-inline constexpr std::array<double, 2> stepDivisors{1.0, 1000.0};
 
 // For a binary exponent e, the largest k (capped at `MAX`) with 1000^k <= 2^e.
 inline constexpr std::array<std::uint8_t, 1024> stepsAtExponent = [] {

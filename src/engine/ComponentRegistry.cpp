@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/Camera.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -38,6 +39,13 @@ void ComponentRegistry::RegisterEngineTypes() {
         }
         l.intensity = f.Float("intensity", l.intensity);
         l.enabled = f.Bool("enabled", l.enabled);
+    });
+    Register("Camera", [](GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
+        auto& c = o.AddComponent<Camera>();
+        c.fieldOfView = f.Float("fieldOfView", c.fieldOfView);
+        c.nearClip = f.Float("nearClip", c.nearClip);
+        c.farClip = f.Float("farClip", c.farClip);
+        c.depth = f.Int("depth", c.depth);
     });
 }
 

@@ -7,14 +7,22 @@ namespace engine {
 namespace {
 const char* KindName(JsonKind kind) {
     switch (kind) {
-    case JsonKind::Missing: return "missing";
-    case JsonKind::Null: return "null";
-    case JsonKind::Object: return "an object";
-    case JsonKind::Array: return "an array";
-    case JsonKind::String: return "a string";
-    case JsonKind::Integer: return "an integer";
-    case JsonKind::Float: return "a number";
-    case JsonKind::Boolean: return "a boolean";
+    case JsonKind::Missing:
+        return "missing";
+    case JsonKind::Null:
+        return "null";
+    case JsonKind::Object:
+        return "an object";
+    case JsonKind::Array:
+        return "an array";
+    case JsonKind::String:
+        return "a string";
+    case JsonKind::Integer:
+        return "an integer";
+    case JsonKind::Float:
+        return "a number";
+    case JsonKind::Boolean:
+        return "a boolean";
     }
     return "?";
 }
@@ -51,8 +59,9 @@ JsonToken FieldReader::Member(std::string_view field, bool required) {
 }
 
 namespace {
-template <class T> std::optional<T> Expect(FieldReader& r, JsonToken t, std::string_view field, std::optional<T> v,
-                                           const char* what) {
+template <class T>
+std::optional<T> Expect(FieldReader& r, JsonToken t, std::string_view field, std::optional<T> v,
+                        const char* what) {
     if (!v) {
         r.Fail(field, std::string("expected ") + what + ", found " + KindName(t.Kind()));
     }
@@ -132,7 +141,8 @@ std::vector<float> FieldReader::Numbers(std::string_view field, std::size_t stri
         out.push_back(static_cast<float>(*v));
     }
     if (stride > 1 && out.size() % stride != 0) {
-        Fail(field, "holds " + std::to_string(out.size()) + " numbers, not a multiple of " + std::to_string(stride));
+        Fail(field,
+             "holds " + std::to_string(out.size()) + " numbers, not a multiple of " + std::to_string(stride));
         return {};
     }
     return out;

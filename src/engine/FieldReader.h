@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/JsonToken.h"
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/JsonToken.h"
 
 namespace engine {
 

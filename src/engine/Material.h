@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/MeshRenderer.h"
+
 #include <glm/glm.hpp>
 #include <string>
-
-#include "engine/MeshRenderer.h"
 
 namespace engine {
 

@@ -67,14 +67,15 @@ bool ObjectTreeBuilder::BuildObject(World& world, const nlohmann::json& node, Ga
     return true;
 }
 
-Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree, std::string_view assetName,
-                                              GameObject* parent) {
+Outcome<GameObject*> ObjectTreeBuilder::Build(World& world, const nlohmann::json& tree,
+                                              std::string_view assetName, GameObject* parent) {
     _pending.clear();
     _later.clear();
     _error.clear();
     const std::string prefix = std::string(assetName) + ": ";
     GameObject* root = nullptr;
-    auto fail = [&](const std::string& why) {
+    // `why` is a copy: the readers holding the text are cleared below.
+    auto fail = [&](std::string why) { // NOLINT(performance-unnecessary-value-param)
         if (root != nullptr) {
             world.DestroyImmediate(*root);
         }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/FieldReader.h"
+#include "engine/Outcome.hpp"
+
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/FieldReader.h"
-#include "engine/Outcome.hpp"
 
 namespace engine {
 

@@ -22,7 +22,9 @@ bool AudioMixer::IsPlaying(int voice) const {
     return std::any_of(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
-void AudioMixer::SetMasterVolume(float volume) { _master = std::clamp(volume, 0.0f, 1.0f); }
+void AudioMixer::SetMasterVolume(float volume) {
+    _master = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioMixer::Mix(std::int16_t* out, int frames) {
     auto n = static_cast<std::size_t>(std::max(0, frames));
@@ -52,7 +54,9 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
             v.position += step;
         }
     }
-    std::erase_if(_voices, [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.clip->Frames()); });
+    std::erase_if(_voices, [](const Voice& v) {
+        return !v.loop && v.position >= static_cast<double>(v.clip->Frames());
+    });
     for (std::size_t i = 0; i < n * 2; ++i) {
         float s = _accumulator[i] * _master;
         out[i] = static_cast<std::int16_t>(std::clamp(s, -32768.0f, 32767.0f));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/AudioClip.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/AudioClip.h"
 
 namespace frontend {
 

@@ -65,7 +65,9 @@ std::shared_ptr<const engine::AudioClip> AudioOutput::Clip(const std::string& na
     return clip;
 }
 
-int AudioOutput::Play(const std::string& name, float volume, bool loop) { return Play(Clip(name), volume, loop); }
+int AudioOutput::Play(const std::string& name, float volume, bool loop) {
+    return Play(Clip(name), volume, loop);
+}
 
 int AudioOutput::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
     if (_device == 0 || clip == nullptr) {

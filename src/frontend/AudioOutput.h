@@ -1,12 +1,12 @@
 #pragma once
 
+#include "frontend/AudioMixer.h"
+
 #include <SDL.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "frontend/AudioMixer.h"
 
 namespace frontend {
 

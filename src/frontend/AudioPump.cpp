@@ -1,11 +1,11 @@
 #include "frontend/AudioPump.h"
 
-#include <algorithm>
-
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "frontend/AudioOutput.h"
+
+#include <algorithm>
 
 namespace frontend {
 

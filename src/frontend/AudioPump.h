@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/WeakRef.h"
+
+#include <vector>
 
 namespace engine {
 class Component;

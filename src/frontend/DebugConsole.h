@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Log.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/Log.h"
 
 namespace frontend {
 

@@ -1,5 +1,6 @@
 #include "frontend/EventPump.h"
 
+#include "engine/Input.h"
 #include "engine/World.h"
 
 namespace frontend {
@@ -14,6 +15,10 @@ void EventPump::SetPaused(bool paused) {
 void EventPump::SetFocused(bool focused) {
     if (focused != _focused) {
         _focused = focused;
+        if (!focused) {
+            // Releases that happen in another window never reach us.
+            engine::Input::Of(_world).ReleaseAll();
+        }
         _world.SendApplicationFocus(focused);
     }
 }

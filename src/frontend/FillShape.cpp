@@ -46,8 +46,8 @@ std::vector<glm::vec2> FillShape::Triangles(const engine::Image& image) {
     return Triangles(image.type, image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount());
 }
 
-std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method method, int origin, bool clockwise,
-                                            float amount) {
+std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method method, int origin,
+                                            bool clockwise, float amount) {
     std::vector<glm::vec2> out;
     float f = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
     if (type == engine::Image::Type::Simple) {
@@ -69,7 +69,8 @@ std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method met
         // About a corner: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
         static constexpr glm::vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         int o = std::clamp(origin, 0, 3);
-        float start = glm::half_pi<float>() * static_cast<float>(1 - o) + (clockwise ? 0.0f : -glm::half_pi<float>());
+        float start =
+            glm::half_pi<float>() * static_cast<float>(1 - o) + (clockwise ? 0.0f : -glm::half_pi<float>());
         Pie(out, corners[o], start, turn * f * glm::half_pi<float>());
         break;
     }
@@ -84,7 +85,8 @@ std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method met
     }
     case Method::Radial360: {
         // Starts at the bottom, right, top or left of the centre.
-        float start = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(std::clamp(origin, 0, 3));
+        float start =
+            -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(std::clamp(origin, 0, 3));
         Pie(out, {0.5f, 0.5f}, start, turn * f * glm::two_pi<float>());
         break;
     }

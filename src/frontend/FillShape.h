@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Image.h"
+
 #include <glm/glm.hpp>
 #include <vector>
-
-#include "engine/Image.h"
 
 namespace frontend {
 
@@ -13,8 +13,8 @@ namespace frontend {
 class FillShape {
 public:
     static std::vector<glm::vec2> Triangles(const engine::Image& image);
-    static std::vector<glm::vec2> Triangles(engine::Image::Type type, engine::Image::FillMethod method, int origin,
-                                            bool clockwise, float amount);
+    static std::vector<glm::vec2> Triangles(engine::Image::Type type, engine::Image::FillMethod method,
+                                            int origin, bool clockwise, float amount);
     // Area of a triangle list (for tests: a fill of f covers f of the rectangle).
     static float Area(const std::vector<glm::vec2>& triangles);
 };

@@ -1,21 +1,23 @@
 #include "frontend/GameWindow.h"
 
-#include <algorithm>
-#include <epoxy/gl.h>
-#include <imgui.h>
-
 #include "engine/Camera.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/UiLayout.h"
+#include "engine/World.h"
 #include "frontend/UiPainter.h"
 #include "frontend/WorldTextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 namespace frontend {
 
 namespace {
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+constexpr int kScreenshotRunAhead = 30; // logic frames per drawn frame before a screenshot
 
 double Seconds(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -72,8 +74,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 windowSize = _window.WindowSize();
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
-        if (_imgui.Handle(event, _console.Visible())) {
-            continue; // the console has the pointer or the keyboard
+        bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
+        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
+            continue; // the console has the pointer or the keyboard (but its own key still closes it)
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);
@@ -101,8 +104,14 @@ void GameWindow::StepLogic() {
     // Layout and pointer rays this frame must see the window as it is now.
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
-    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
     auto dt = static_cast<float>(_clock.FrameSeconds());
+    int frames = _options.lockstep ? 1 : _clock.Advance(wall);
+    if (_options.lockstep && !_options.screenshot.empty() && !_screenshotDone) {
+        // Only the last frame is kept: run ahead, drawing now and then, and
+        // stop exactly at the requested game time.
+        double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
+        frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
+    }
     for (int i = 0; i < frames; ++i) {
         _world.Step(dt);
     }
@@ -142,7 +151,9 @@ void GameWindow::Draw() {
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
 
-Pixels GameWindow::CaptureFrame() const { return Screenshot::Capture(_window.DrawableSize()); }
+Pixels GameWindow::CaptureFrame() const {
+    return Screenshot::Capture(_window.DrawableSize());
+}
 
 void GameWindow::TakeRequestedScreenshots() {
     if (_f12) {

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/FrameClock.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/AudioPump.h"
@@ -18,6 +13,11 @@
 #include "frontend/Screenshot.h"
 #include "frontend/TextureCache.h"
 #include "frontend/WindowOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class World;

@@ -63,9 +63,17 @@ void GlProgram::Set(const char* name, const glm::mat4& m) const {
 void GlProgram::Set(const char* name, const glm::mat3& m) const {
     glUniformMatrix3fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
-void GlProgram::Set(const char* name, const glm::vec3& v) const { glUniform3fv(Uniform(name), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* name, const glm::vec2& v) const { glUniform2fv(Uniform(name), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* name, float f) const { glUniform1f(Uniform(name), f); }
-void GlProgram::Set(const char* name, int i) const { glUniform1i(Uniform(name), i); }
+void GlProgram::Set(const char* name, const glm::vec3& v) const {
+    glUniform3fv(Uniform(name), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* name, const glm::vec2& v) const {
+    glUniform2fv(Uniform(name), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* name, float f) const {
+    glUniform1f(Uniform(name), f);
+}
+void GlProgram::Set(const char* name, int i) const {
+    glUniform1i(Uniform(name), i);
+}
 
 } // namespace frontend

@@ -33,8 +33,8 @@ bool GlWindow::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (_window == nullptr) {
         _error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
@@ -75,7 +75,9 @@ glm::ivec2 GlWindow::WindowSize() const {
     return {w, h};
 }
 
-void GlWindow::Resize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+void GlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(_window, width, height);
+}
 
 void GlWindow::ToggleFullscreen() {
     _fullscreen = !_fullscreen;

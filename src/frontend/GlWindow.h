@@ -1,10 +1,10 @@
 #pragma once
 
+#include "frontend/WindowOptions.h"
+
 #include <SDL.h>
 #include <glm/glm.hpp>
 #include <string>
-
-#include "frontend/WindowOptions.h"
 
 namespace frontend {
 

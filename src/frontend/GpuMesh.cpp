@@ -3,11 +3,13 @@
 namespace frontend {
 
 namespace {
-constexpr GLuint kInstanceModel = 4; // four vec4 columns: 4..7
-constexpr GLuint kInstanceColor = 8;
-constexpr GLuint kInstanceParams = 9;
+constexpr GLuint kInstanceModel = 4; // three vec4 rows: 4..6
+constexpr GLuint kInstanceColor = 7;
+constexpr GLuint kInstanceParams = 8;
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 } // namespace
 
 GpuMesh::~GpuMesh() {
@@ -36,11 +38,12 @@ void GpuMesh::Upload(const MeshData& data) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, swing)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
     _indexCount = static_cast<GLsizei>(data.indices.size());
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    for (GLuint i = 0; i < 6; ++i) {
+    for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(kInstanceModel + i);
         glVertexAttribDivisor(kInstanceModel + i, 1);
     }
@@ -52,11 +55,12 @@ void GpuMesh::PointInstanceAttributes(std::size_t first) const {
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     std::size_t base = first * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < 3; ++i) {
         glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(MeshInstance, model) + i * sizeof(glm::vec4)));
+                              Offset(base + offsetof(MeshInstance, rows) + i * sizeof(glm::vec4)));
     }
-    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(base + offsetof(MeshInstance, color)));
     glVertexAttribPointer(kInstanceParams, 4, GL_FLOAT, GL_FALSE, stride,
                           Offset(base + offsetof(MeshInstance, params)));
 }

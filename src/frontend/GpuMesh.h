@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <epoxy/gl.h>
-
 #include "frontend/MeshData.h"
 #include "frontend/RenderQueue.h"
+
+#include <cstddef>
+#include <epoxy/gl.h>
 
 namespace frontend {
 

@@ -1,11 +1,11 @@
 #include "frontend/ImGuiLayer.h"
 
 #include <algorithm>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <cmath>
 #include <filesystem>
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 
 namespace frontend {
 

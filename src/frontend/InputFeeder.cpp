@@ -50,8 +50,9 @@ engine::Key InputFeeder::MapKey(SDL_Keycode key) {
 }
 
 glm::vec2 InputFeeder::ToInput(glm::vec2 window, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
-    glm::vec2 scale(windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f,
-                    windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f);
+    glm::vec2 scale(
+        windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f,
+        windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f);
     return {window.x * scale.x, static_cast<float>(drawableSize.y) - window.y * scale.y};
 }
 
@@ -61,9 +62,12 @@ void InputFeeder::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ive
         return ToInput(glm::vec2(static_cast<float>(x), static_cast<float>(y)), windowSize, drawableSize);
     };
     auto finger = [&](const SDL_TouchFingerEvent& f) {
-        return glm::vec2(f.x * static_cast<float>(drawableSize.x), (1.0f - f.y) * static_cast<float>(drawableSize.y));
+        return glm::vec2(f.x * static_cast<float>(drawableSize.x),
+                         (1.0f - f.y) * static_cast<float>(drawableSize.y));
     };
-    auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+    auto button = [](Uint8 b) {
+        return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+    };
     switch (event.type) {
     case SDL_MOUSEMOTION:
         input.FeedPointerMove(at(event.motion.x, event.motion.y));
@@ -77,13 +81,16 @@ void InputFeeder::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ive
     // Touches arrive as touches and, through SDL's mouse emulation, as the
     // primary pointer too, which is what the UI and the taps listen to.
     case SDL_FINGERDOWN:
-        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Down, finger(event.tfinger));
+        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Down,
+                        finger(event.tfinger));
         break;
     case SDL_FINGERMOTION:
-        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Move, finger(event.tfinger));
+        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Move,
+                        finger(event.tfinger));
         break;
     case SDL_FINGERUP:
-        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Up, finger(event.tfinger));
+        input.FeedTouch(static_cast<int>(event.tfinger.fingerId), engine::TouchAction::Up,
+                        finger(event.tfinger));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Key.h"
+
 #include <SDL.h>
 #include <glm/glm.hpp>
-
-#include "engine/Key.h"
 
 namespace engine {
 class World;

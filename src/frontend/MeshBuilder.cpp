@@ -1,7 +1,9 @@
 #include "frontend/MeshBuilder.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <map>
 
 namespace frontend {
 
@@ -23,6 +25,27 @@ void MeshBuilder::Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
         _data.vertices.push_back({p, n, color});
     }
     _data.indices.insert(_data.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+MeshData MeshBuilder::Take() {
+    MeshData out;
+    std::map<std::array<float, 10>, std::uint32_t> seen;
+    std::vector<std::uint32_t> remap(_data.vertices.size());
+    for (std::size_t i = 0; i < _data.vertices.size(); ++i) {
+        const MeshVertex& v = _data.vertices[i];
+        std::array<float, 10> key{v.position.x, v.position.y, v.position.z, v.color.r, v.color.g,
+                                  v.color.b,    v.color.a,    v.swing,      v.pivotY,  v.arm};
+        auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
+        if (added) {
+            out.vertices.push_back(v);
+        }
+        remap[i] = it->second;
+    }
+    for (std::uint32_t index : _data.indices) {
+        out.indices.push_back(remap[index]);
+    }
+    _data = {};
+    return out;
 }
 
 MeshBuilder& MeshBuilder::Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color) {
@@ -60,7 +83,8 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& centre, float radius, float 
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color) {
+MeshBuilder& MeshBuilder::Sphere(const glm::vec3& centre, float radius, int rings, int sides,
+                                 const glm::vec4& color) {
     auto point = [&](int ring, int side) {
         float v = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
         float u = glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
@@ -101,8 +125,8 @@ MeshBuilder& MeshBuilder::Wheel(const glm::vec3& centre, float radius, float wid
         v.normal = glm::vec3(v.normal.y, v.normal.x, v.normal.z);
     }
     // Swapping two axes mirrors the winding; restore it.
-    for (std::size_t i = _data.indices.size() - (_data.vertices.size() - from) / 4 * 6; i + 2 < _data.indices.size();
-         i += 3) {
+    for (std::size_t i = _data.indices.size() - (_data.vertices.size() - from) / 4 * 6;
+         i + 2 < _data.indices.size(); i += 3) {
         std::swap(_data.indices[i + 1], _data.indices[i + 2]);
     }
     return *this;
@@ -170,7 +194,8 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     case MeshKind::Car:
         b.Box({0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f});
         b.Box({0.0f, 1.1f, -0.2f}, {1.6f, 0.5f, 2.0f}, kGlass);
-        b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp).Box({0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp);
+        b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp)
+            .Box({0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp);
         for (float z : {-1.3f, 1.3f}) {
             b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/MeshRenderer.h"
 #include "frontend/MeshData.h"
+
+#include <glm/glm.hpp>
 
 namespace frontend {
 
@@ -17,7 +17,8 @@ public:
     MeshBuilder& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color = kTint);
     MeshBuilder& Cylinder(const glm::vec3& centre, float radius, float height, int sides,
                           const glm::vec4& color = kTint, float topRadius = -1.0f);
-    MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides, const glm::vec4& color = kTint);
+    MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides,
+                        const glm::vec4& color = kTint);
     MeshBuilder& Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color = kTint);
     // Wheels lie along the X axis (cylinders turned on their side).
     MeshBuilder& Wheel(const glm::vec3& centre, float radius, float width);
@@ -25,14 +26,17 @@ public:
     MeshBuilder& Swing(std::size_t from, float side, float pivotY, float arm = 0.0f);
 
     std::size_t VertexCount() const { return _data.vertices.size(); }
-    MeshData Take() { return std::move(_data); }
+    // The mesh with corners shared between faces merged (the renderer shades
+    // faces flat, so only position, colour and limb marks tell vertices apart).
+    MeshData Take();
 
     // The mesh drawn for each MeshKind, about a unit in size (workers and
     // vehicles in metres, standing on y = 0).
     static MeshData ForKind(engine::MeshKind kind);
 
 private:
-    void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color);
+    void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+              const glm::vec4& color);
     MeshData _data;
 };
 

@@ -1,15 +1,17 @@
 #include "frontend/RenderQueue.h"
 
-#include <cmath>
-#include <cstdint>
-#include <glm/gtc/constants.hpp>
-
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace frontend {
 
@@ -26,27 +28,6 @@ float Hash01(std::uint32_t x) {
     return static_cast<float>(x & 0xffffffU) / static_cast<float>(0x1000000);
 }
 
-glm::vec4 WalkParams(const engine::GameObject& object, float emission, double time) {
-    glm::vec4 params(emission, 0.0f, 0.0f, 0.0f);
-    const auto* animator = object.GetComponent<engine::Animator>();
-    if (animator == nullptr || !animator->enabled) {
-        return params;
-    }
-    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
-    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
-    if (!walking) {
-        return params;
-    }
-    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
-    rate = rate > 0.0f ? rate : kDefaultWalkRate;
-    // Each figure starts at its own point of the cycle so that a crew does not march in step.
-    auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&object) >> 4);
-    double cycles = time * static_cast<double>(rate * animator->speed) + static_cast<double>(Hash01(seed));
-    params.y = static_cast<float>(std::fmod(cycles, 1.0)) * glm::two_pi<float>();
-    params.z = 1.0f;
-    params.w = carrying ? 1.0f : 0.0f;
-    return params;
-}
 } // namespace
 
 void RenderQueue::Clear() {
@@ -63,6 +44,71 @@ std::size_t RenderQueue::InstanceCount() const {
         n += batch.instances.size();
     }
     return n;
+}
+
+glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emission, float elapsed) {
+    glm::vec4 params(emission, 0.0f, 0.0f, 0.0f);
+    const auto* animator = object.GetComponent<engine::Animator>();
+    if (animator == nullptr || !animator->enabled) {
+        return params;
+    }
+    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
+    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
+    if (!walking) {
+        return params;
+    }
+    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
+    rate = rate > 0.0f ? rate : kDefaultWalkRate;
+    // The cycle advances by the time since the last frame at the current speed,
+    // so a boost changes the pace without the legs jumping. Each figure starts
+    // at its own point of the cycle so that a crew does not march in step.
+    auto [it, fresh] = _walkCycles.try_emplace(animator, 0.0f);
+    if (fresh) {
+        it->second = Hash01(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(animator) >> 4));
+    }
+    it->second = std::fmod(it->second + elapsed * rate * animator->speed, 1.0f);
+    _seenCycles.push_back(animator);
+    params.y = it->second * glm::two_pi<float>();
+    params.z = 1.0f;
+    params.w = carrying ? 1.0f : 0.0f;
+    return params;
+}
+
+void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
+    float radius = 0.0f;
+    switch (r.mesh) {
+    case engine::MeshKind::Worker:
+        radius = 0.35f;
+        break;
+    case engine::MeshKind::Car:
+        radius = 1.6f;
+        break;
+    case engine::MeshKind::Bus:
+    case engine::MeshKind::Truck:
+        radius = 2.8f;
+        break;
+    default:
+        return;
+    }
+    if (!r.castShadows) {
+        return;
+    }
+    // A soft dark disc on the ground under figures and vehicles: most of what a
+    // shadow tells the eye (where a thing stands), at the price of one batch.
+    const engine::Transform& t = object.transform();
+    glm::vec3 p = t.Position();
+    glm::vec3 s = t.LossyScale();
+    float size = radius * std::max(std::abs(s.x), std::abs(s.z)) * 2.0f;
+    float height = std::max(0.0f, p.y);
+    float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+    if (fade <= 0.0f) {
+        return;
+    }
+    MeshInstance shadow;
+    shadow.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x, 0.015f, p.z)),
+                               glm::vec3(size, 0.001f, size)));
+    shadow.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * fade);
+    BatchFor(engine::MeshKind::Cylinder, "shadow", true).instances.push_back(shadow);
 }
 
 MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent) {
@@ -96,6 +142,9 @@ bool RenderQueue::ParticleAt(const glm::vec3& origin, float spread, float durati
 void RenderQueue::Build(const engine::World& world) {
     Clear();
     const double now = world.time().time;
+    auto elapsed = static_cast<float>(_lastTime < 0.0 ? 0.0 : std::max(0.0, now - _lastTime));
+    _lastTime = now;
+    _seenCycles.clear();
     for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
         if (!r->enabled) {
             continue;
@@ -104,11 +153,12 @@ void RenderQueue::Build(const engine::World& world) {
         bool transparent = r->color.a < 0.999f;
         MeshBatch& batch = BatchFor(r->mesh, r->material, transparent);
         MeshInstance instance;
-        instance.model = object.transform().LocalToWorldMatrix();
+        instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
-        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, now)
+        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
+        AddBlobShadow(*r, object);
     }
     for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!ps->IsPlaying()) {
@@ -121,13 +171,22 @@ void RenderQueue::Build(const engine::World& world) {
         glm::vec3 origin = ps->transform().Position();
         for (int i = 0; i < ps->count; ++i) {
             // Streams spread their particles over the cycle instead of bursting at once.
-            float offset = ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
+            float offset =
+                ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
             float a = ps->loop ? std::fmod(age + offset, ps->duration) : age;
             ParticleInstance p;
             if (ParticleAt(origin, ps->spread, ps->duration, ps->size, i, a, p, ps->color)) {
                 _particles.push_back(p);
             }
         }
+    }
+    // Forget the cycles of figures no longer drawn (their animators may be gone).
+    if (_walkCycles.size() > _seenCycles.size()) {
+        std::unordered_map<const engine::Animator*, float> kept;
+        for (const engine::Animator* a : _seenCycles) {
+            kept[a] = _walkCycles[a];
+        }
+        _walkCycles.swap(kept);
     }
     for (const engine::TextMesh* t : world.FindObjectsOfType<engine::TextMesh>()) {
         if (t->enabled && !t->text.empty()) {

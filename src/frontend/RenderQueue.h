@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/MeshRenderer.h"
+
 #include <array>
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/MeshRenderer.h"
-
 namespace engine {
+class Animator;
+class GameObject;
 class World;
 class Camera;
 } // namespace engine
@@ -17,7 +20,14 @@ namespace frontend {
 
 // What the GPU needs per drawn object; laid out for the instance buffer.
 struct MeshInstance {
-    glm::mat4 model;
+    // The rows of the affine local-to-world matrix (the last row is 0 0 0 1).
+    std::array<glm::vec4, 3> rows;
+    glm::vec3 Position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
+    void SetModel(const glm::mat4& m) {
+        for (int i = 0; i < 3; ++i) {
+            rows[static_cast<std::size_t>(i)] = glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
+        }
+    }
     glm::vec4 color;
     // x: emission, y: walk phase (radians), z: walk amount 0..1, w: carrying pose 0/1.
     glm::vec4 params{0.0f};
@@ -56,15 +66,21 @@ public:
     std::size_t InstanceCount() const;
 
     // Where a particle of a burst is at `age` seconds; deterministic per index.
-    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index, float age,
-                           ParticleInstance& out, const glm::vec4& color);
+    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
+                           float age, ParticleInstance& out, const glm::vec4& color);
 
 private:
+    glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
+    void AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
     std::vector<MeshBatch> _batches;
     std::vector<ParticleInstance> _particles;
     std::vector<WorldText> _texts;
+    // Where each walking figure is in its cycle (0..1), carried from frame to frame.
+    std::unordered_map<const engine::Animator*, float> _walkCycles;
+    std::vector<const engine::Animator*> _seenCycles;
+    double _lastTime = -1.0;
 };
 
 } // namespace frontend

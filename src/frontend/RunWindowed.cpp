@@ -1,20 +1,16 @@
 #include "frontend/RunWindowed.h"
 
-#include <iostream>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 
+#include <SDL.h>
+#include <iostream>
+
 namespace frontend {
 
-int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
-    engine::World world;
-    return RunWindowed(options, world, setup);
-}
-
-int RunWindowed(const WindowOptions& options, engine::World& world,
-                const std::function<void(engine::World&)>& setup) {
+namespace {
+int Run(const WindowOptions& options, engine::World& world, const std::function<void(engine::World&)>& setup) {
     GameWindow window(world, options);
     if (!window.Open()) {
         std::cerr << "plinthor: " << window.Error() << "\n";
@@ -25,6 +21,25 @@ int RunWindowed(const WindowOptions& options, engine::World& world,
         setup(world);
     }
     return window.Run();
+}
+} // namespace
+
+int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+    int code = 0;
+    {
+        engine::World world;
+        code = Run(options, world, setup);
+    }
+    SDL_Quit(); // after the window and world are gone
+    return code;
+}
+
+// The engine holds nothing of SDL's, so the caller's world may outlive SDL.
+int RunWindowed(const WindowOptions& options, engine::World& world,
+                const std::function<void(engine::World&)>& setup) {
+    const int code = Run(options, world, setup);
+    SDL_Quit(); // after the window is gone
+    return code;
 }
 
 } // namespace frontend

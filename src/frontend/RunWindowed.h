@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "frontend/WindowOptions.h"
+
+#include <functional>
 
 namespace engine {
 class World;

@@ -1,9 +1,5 @@
 #include "frontend/SceneRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -11,6 +7,10 @@
 #include "engine/World.h"
 #include "frontend/MeshBuilder.h"
 #include "frontend/ShaderSources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace frontend {
 
@@ -33,7 +33,8 @@ ViewSetup ViewSetup::From(const engine::World& world, glm::ivec2 viewport) {
         const engine::Transform& t = cam->transform();
         v.position = t.Position();
         v.view = glm::lookAtLH(v.position, v.position + t.Forward(), t.Up());
-        v.projection = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
+        v.projection =
+            glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
         v.halfExtent.y = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     } else {
         v.position = glm::vec3(0.0f, 12.0f, -30.0f);
@@ -97,7 +98,8 @@ void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& w
     // Without fog a faint haze still melts the far ground into the horizon.
     program.Set("uFog", 1);
     program.Set("uFogColor", settings.fog ? settings.fogColor : settings.skyHorizon);
-    program.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd) : glm::vec2(kHazeStart, kHazeEnd));
+    program.Set("uFogRange", settings.fog ? glm::vec2(settings.fogStart, settings.fogEnd)
+                                          : glm::vec2(kHazeStart, kHazeEnd));
 }
 
 std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& eye) {
@@ -106,7 +108,7 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& ey
     // they are shaded; far first for see-through ones, so they blend correctly.
     _sorted.assign(batch.instances.begin(), batch.instances.end());
     auto distance = [&eye](const MeshInstance& m) {
-        glm::vec3 d = glm::vec3(m.model[3]) - eye;
+        glm::vec3 d = m.Position() - eye;
         return glm::dot(d, d);
     };
     if (batch.transparent) {
@@ -137,7 +139,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     _sky.Use();
-    _sky.Set("uCameraBasis", glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
+    _sky.Set("uCameraBasis",
+             glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
     _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
     _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
     _sky.Set("uGround", settings.ground);
@@ -155,8 +158,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     SetLighting(_mesh, world, view);
 
     MeshInstance ground;
-    ground.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
-                              glm::vec3(kGroundSize, 1.0f, kGroundSize));
+    ground.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
+                               glm::vec3(kGroundSize, 1.0f, kGroundSize)));
     ground.color = glm::vec4(settings.ground, 1.0f);
     _ground->SetInstances(&ground, 1);
     _ground->DrawInstanced(1);
@@ -188,10 +191,12 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
         glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
         if (particles.size() > _particleCapacity) {
             _particleCapacity = particles.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleCapacity * sizeof(ParticleInstance)),
-                         nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(_particleCapacity * sizeof(ParticleInstance)), nullptr,
+                         GL_STREAM_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
+        glBufferSubData(GL_ARRAY_BUFFER, 0,
+                        static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
                         particles.data());
         glBindVertexArray(_particleVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));

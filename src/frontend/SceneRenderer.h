@@ -1,5 +1,9 @@
 #pragma once
 
+#include "frontend/GlProgram.h"
+#include "frontend/GpuMesh.h"
+#include "frontend/RenderQueue.h"
+
 #include <array>
 #include <cstddef>
 #include <epoxy/gl.h>
@@ -7,10 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "frontend/GlProgram.h"
-#include "frontend/GpuMesh.h"
-#include "frontend/RenderQueue.h"
 
 namespace engine {
 class World;

@@ -1,16 +1,17 @@
 #include "frontend/Screenshot.h"
 
+#include "engine/Log.h"
+
 #include <ctime>
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 #include <system_error>
 
-#include "engine/Log.h"
-
 namespace frontend {
 
 glm::u8vec4 Pixels::At(int x, int y) const {
-    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -25,8 +26,8 @@ Pixels Screenshot::Capture(glm::ivec2 size) {
     // OpenGL reads bottom-up; images are stored top-down.
     p.rgba.resize(raw.size());
     for (int y = 0; y < size.y; ++y) {
-        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)), row,
-                    p.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)),
+                    row, p.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     }
     for (std::size_t i = 3; i < p.rgba.size(); i += 4) {
         p.rgba[i] = 255; // the window is opaque whatever alpha the blending left behind

@@ -6,35 +6,35 @@ namespace frontend::shaders {
 // marked in the vertex swing while walking and arms come forward while carrying.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aLimb; // side, pivot height, arm
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iParams; // emission, phase, walk, carry
+layout(location = 4) in vec4 iRow0; // rows of the affine model matrix
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams; // emission, phase, walk, carry
 uniform mat4 uViewProjection;
-out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out float vEmission;
 void main() {
     vec3 p = aPosition;
-    vec3 n = aNormal;
     float walk = iParams.z;
-    if (aLimb.x != 0.0 && walk > 0.0) {
-        float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
-        if (aLimb.z > 0.5 && iParams.w > 0.5) {
-            angle = -1.25 + 0.05 * sin(iParams.y);
+    if (walk > 0.0) {
+        if (aLimb.x != 0.0) {
+            float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
+            if (aLimb.z > 0.5 && iParams.w > 0.5) {
+                angle = -1.25 + 0.05 * sin(iParams.y);
+            }
+            float c = cos(angle), s = sin(angle);
+            vec3 q = p - vec3(0.0, aLimb.y, 0.0);
+            p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, 0.0);
         }
-        float c = cos(angle), s = sin(angle);
-        vec3 q = p - vec3(0.0, aLimb.y, 0.0);
-        p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, 0.0);
-        n = vec3(n.x, c * n.y - s * n.z, s * n.y + c * n.z);
+        p.y += abs(sin(iParams.y)) * 0.05 * walk;
     }
-    p.y += abs(sin(iParams.y)) * 0.05 * walk;
-    vec4 world = iModel * vec4(p, 1.0);
+    vec4 local = vec4(p, 1.0);
+    vec4 world = vec4(dot(iRow0, local), dot(iRow1, local), dot(iRow2, local), 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(iModel) * n;
     vColor = aColor.a > 0.0 ? vec4(aColor.rgb, aColor.a * iColor.a) : iColor;
     vEmission = iParams.x;
     gl_Position = uViewProjection * world;
@@ -42,7 +42,6 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in float vEmission;
@@ -55,7 +54,12 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    // Flat faces: the normal of the face under the pixel, from the slope of the
+    // world position, turned towards the viewer (only front faces are drawn).
+    // Vertices shared between faces then need no normals of their own, which
+    // cuts vertex work three-fold on boxes.
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // Faces turned from the light and low parts near the ground read darker:
     // a cheap stand-in for shadows and ambient occlusion.

@@ -1,9 +1,5 @@
 #include "frontend/UiPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <imgui.h>
-
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
@@ -11,6 +7,10 @@
 #include "engine/Text.h"
 #include "frontend/FillShape.h"
 #include "frontend/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <imgui.h>
 
 namespace frontend {
 
@@ -117,7 +117,8 @@ void UiPainter::DrawSlider(const engine::UiDrawItem& item) {
     glm::vec2 knob = ToScreen(item.element, {v, 0.5f});
     float radius = item.element.rect.Size().y * 0.45f / _fbScale.y;
     _list.AddCircleFilled(ImVec2(knob.x, knob.y), radius, Color(glm::vec4(1.0f) * tint), 20);
-    _list.AddCircle(ImVec2(knob.x, knob.y), radius, Color(glm::vec4(0.2f, 0.2f, 0.2f, 0.6f * tint.a)), 20, 2.0f);
+    _list.AddCircle(ImVec2(knob.x, knob.y), radius, Color(glm::vec4(0.2f, 0.2f, 0.2f, 0.6f * tint.a)), 20,
+                    2.0f);
 }
 
 void UiPainter::Draw(const std::vector<engine::UiDrawItem>& items) {

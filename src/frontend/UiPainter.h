@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/UiLayout.h"
+
 #include <glm/glm.hpp>
 #include <vector>
-
-#include "engine/UiLayout.h"
 
 struct ImDrawList;
 struct ImFont;

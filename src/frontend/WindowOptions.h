@@ -11,9 +11,9 @@ struct WindowOptions {
     int width = 540; // window size in screen coordinates (portrait)
     int height = 960;
     std::string title = "Plinthor Tycoon";
-    bool hidden = false;   // tests and benchmarks run without showing the window
-    bool vsync = true;     // adaptive vsync, falling back to plain vsync
-    int frameCap = 60;     // frames per second when vsync is off or unavailable
+    bool hidden = false; // tests and benchmarks run without showing the window
+    bool vsync = true;   // adaptive vsync, falling back to plain vsync
+    int frameCap = 60;   // frames per second when vsync is off or unavailable
     bool debugConsole = false;
     // Where F12 screenshots go (a "screenshots" folder inside it).
     std::filesystem::path dataDir;
@@ -21,7 +21,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     double screenshotAfter = 0.0;
     // One logic frame per drawn frame, whatever the wall clock says: makes
-    // screenshots and tests independent of how fast the machine draws.
+    // screenshots and tests independent of how fast the machine draws. While a
+    // screenshot is pending, up to 30 logic frames run per drawn frame.
     bool lockstep = false;
     bool instancing = true;
     bool audio = true;

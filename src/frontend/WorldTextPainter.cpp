@@ -1,14 +1,15 @@
 #include "frontend/WorldTextPainter.h"
 
+#include "frontend/SceneRenderer.h"
+
 #include <cmath>
 #include <imgui.h>
 
-#include "frontend/SceneRenderer.h"
-
 namespace frontend {
 
-void WorldTextPainter::Draw(ImDrawList& list, ImFont* font, float bakedPixels, const std::vector<WorldText>& texts,
-                            const ViewSetup& view, glm::ivec2 viewport, float fieldOfViewDegrees) {
+void WorldTextPainter::Draw(ImDrawList& list, ImFont* font, float bakedPixels,
+                            const std::vector<WorldText>& texts, const ViewSetup& view, glm::ivec2 viewport,
+                            float fieldOfViewDegrees) {
     if (font == nullptr) {
         return;
     }
@@ -34,7 +35,8 @@ void WorldTextPainter::Draw(ImDrawList& list, ImFont* font, float bakedPixels, c
         ImU32 shadow = IM_COL32(0, 0, 0, static_cast<int>(t.color.a * 140.0f));
         float off = std::max(1.0f, pixels * 0.06f);
         list.AddText(font, pixels, ImVec2(at.x + off, at.y + off), shadow, t.text.c_str());
-        list.AddText(font, pixels, at, ImGui::ColorConvertFloat4ToU32(ImVec4(t.color.r, t.color.g, t.color.b, t.color.a)),
+        list.AddText(font, pixels, at,
+                     ImGui::ColorConvertFloat4ToU32(ImVec4(t.color.r, t.color.g, t.color.b, t.color.a)),
                      t.text.c_str());
     }
 }

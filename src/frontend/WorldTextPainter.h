@@ -1,9 +1,9 @@
 #pragma once
 
+#include "frontend/RenderQueue.h"
+
 #include <glm/glm.hpp>
 #include <vector>
-
-#include "frontend/RenderQueue.h"
 
 struct ImDrawList;
 struct ImFont;

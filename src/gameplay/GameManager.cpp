@@ -1,8 +1,5 @@
 #include "gameplay/GameManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "buildings/BuildingAssetLoader.h"
 #include "buildings/BuildingCompleteScript.h"
 #include "buildings/BuildingManagerScript.h"
@@ -19,6 +16,9 @@
 #include "ui/ParticleManagerScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/LoadingAnimation.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Managers {
 
@@ -53,7 +53,8 @@ engine::GameObject* GameManager::GetCurrentBrick(int workingGroupIndex) {
         ChangeBuildingPath(workingGroupIndex);
         auto* refs = ReferenceManager::Instance;
         if (refs != nullptr && workingGroupIndex < static_cast<int>(refs->buildingReferenceScript.size())) {
-            auto& batches = refs->buildingReferenceScript[static_cast<std::size_t>(workingGroupIndex)].indexList;
+            auto& batches =
+                refs->buildingReferenceScript[static_cast<std::size_t>(workingGroupIndex)].indexList;
             if (!batches.empty() && batches.front() == b.TempIndex) {
                 ChangeBrickMesh(workingGroupIndex);
                 b.TempIndex = 0;
@@ -128,7 +129,8 @@ void GameManager::ChangeBrickMesh(int workerGroupIndex) {
     if (auto* renderer = brick->GetComponent<engine::MeshRenderer>()) {
         tempBrickMaterial = engine::Material::Of(*renderer);
     }
-    BrickXSize = std::fabs(brick->transform().LocalScale().x - 0.5f) <= halfBrickTolerance + 1e-6f ? 0.5f : 1.0f;
+    BrickXSize =
+        std::fabs(brick->transform().LocalScale().x - 0.5f) <= halfBrickTolerance + 1e-6f ? 0.5f : 1.0f;
     if (UseGoldenBrick()) {
         return;
     }
@@ -192,7 +194,8 @@ void GameManager::StartWorking(int unit) {
         }
         if (engine::GameObject* last = record.listOfDoorAndWindows.back()) {
             if (last->GetComponent<BuildingScripts::BuildingCompleteScript>() == nullptr) {
-                last->AddComponent<BuildingScripts::BuildingCompleteScript>().task = BuildingScripts::MyTask::OpenDoor;
+                last->AddComponent<BuildingScripts::BuildingCompleteScript>().task =
+                    BuildingScripts::MyTask::OpenDoor;
             }
         }
     }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "buildings/Bricks.h"
 #include "economy/Money.h"
 #include "engine/Asset.h"
@@ -13,6 +9,10 @@
 #include "engine/WeakRef.h"
 #include "economy/BoosterOwner.h"
 #include "economy/Timer.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class Device;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "workers/SuperEmployeePath.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Helpers {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "workers/Direction.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class Transform;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
 #include "workers/Direction.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5", "--data-dir", "/tmp/d",
-                                "--debug-console"},
+    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5",
+                                "--data-dir", "/tmp/d", "--debug-console"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
@@ -28,9 +28,16 @@ TEST(AppOptionsTest, ReadsEveryOption) {
 
 TEST(AppOptionsTest, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad{
-        {"--window"},          {"--window", "540"},       {"--window", "0x960"},       {"--window", "540x960x2"},
-        {"--window", "axb"},   {"--after", "3"},          {"--screenshot", "a.png", "--after", "-1"},
-        {"--after", "nan"},    {"--screenshot"},          {"--frobnicate"},
+        {"--window"},
+        {"--window", "540"},
+        {"--window", "0x960"},
+        {"--window", "540x960x2"},
+        {"--window", "axb"},
+        {"--after", "3"},
+        {"--screenshot", "a.png", "--after", "-1"},
+        {"--after", "nan"},
+        {"--screenshot"},
+        {"--frobnicate"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,16 +1,19 @@
-#include "support/BuildingFixture.h"
-
-#include "engine/MeshRenderer.h"
 #include "buildings/BuildingUnitScript.h"
+#include "engine/MeshRenderer.h"
+#include "support/BuildingFixture.h"
 #include "workers/VehicleScript.h"
 
 class BuildingManagerScriptTest : public BuildingFixture {
 protected:
-    BuildingScripts::BuildingManagerScript& Manager() { return *BuildingScripts::BuildingManagerScript::Instance; }
+    BuildingScripts::BuildingManagerScript& Manager() {
+        return *BuildingScripts::BuildingManagerScript::Instance;
+    }
     Helpers::TempObjects& Pile() { return Manager().workerGroup[0].tempObjects[0]; }
     void PlaceWithPile(int pieces) {
-        Place(MakeBuilding(Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}},
-                           12, pieces));
+        Place(MakeBuilding(
+            Generic(),
+            {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}, 12,
+            pieces));
     }
 };
 
@@ -106,7 +109,8 @@ TEST_F(BuildingManagerScriptTest, ClosingTheDoorsAlsoFinalisesTenSecondsLater) {
 TEST_F(BuildingManagerScriptTest, SecondManagerRemovesItself) {
     PlaceWithPile(40);
     auto* first = BuildingScripts::BuildingManagerScript::Instance;
-    auto tree = MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}});
+    auto tree = MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}});
     auto second = BuildingScripts::BuildingAssetLoader::Instantiate(world, tree, "Second");
     ASSERT_TRUE(second.Ok()) << second.error;
     second.building->SetActive(true);

@@ -1,6 +1,6 @@
-#include "support/BuildingFixture.h"
-
 #include "buildings/BuildingOrderManager.h"
+
+#include "support/BuildingFixture.h"
 
 class BuildingOrderManagerTest : public BuildingFixture {
 protected:
@@ -29,8 +29,8 @@ TEST_F(BuildingOrderManagerTest, EntriesThatAreNotDecimalIntegersGiveZero) {
         const char* order;
         int index;
         int expected;
-    } cases[] = {{"1,2,5", 2, 5}, {"1,2,5", 3, 0}, {"1,2,5", -1, 0}, {"1,x,3", 1, 0}, {"1,x,3", 2, 3},
-                 {"1,,3", 1, 0},  {"1,2.5,3", 1, 0}, {"7", 0, 7}, {"", 0, 0}, {"1, 4 ,9", 1, 4}};
+    } cases[] = {{"1,2,5", 2, 5}, {"1,2,5", 3, 0},   {"1,2,5", -1, 0}, {"1,x,3", 1, 0}, {"1,x,3", 2, 3},
+                 {"1,,3", 1, 0},  {"1,2.5,3", 1, 0}, {"7", 0, 7},      {"", 0, 0},      {"1, 4 ,9", 1, 4}};
     for (const auto& c : cases) {
         Preferences::Instance().SetBuilding_order(c.order);
         EXPECT_EQ(order->getMyBuildingNumber(c.index), c.expected) << c.order << " [" << c.index << "]";
@@ -56,7 +56,8 @@ TEST_F(BuildingOrderManagerTest, SecondOrderManagerRemovesItself) {
 
 TEST_F(BuildingOrderManagerTest, WorldMapFlagKeepsTheBuildingFromRegistering) {
     Managers::BuildingOrderManager::flagIsWorldWindow = true;
-    auto tree = MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}});
+    auto tree = MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}});
     auto built = BuildingScripts::BuildingAssetLoader::Instantiate(world, tree, "World");
     ASSERT_TRUE(built.Ok()) << built.error;
     built.building->SetActive(true);

@@ -1,6 +1,6 @@
-#include "support/BuildingFixture.h"
-
 #include "buildings/BuildingOrnamentScript.h"
+
+#include "support/BuildingFixture.h"
 
 class BuildingOrnamentScriptTest : public BuildingFixture {
 protected:
@@ -8,7 +8,9 @@ protected:
     void SetUp() override {
         BuildingFixture::SetUp();
         // 400 items: 396 bricks, 2 wood, 2 mirror.
-        Place(MakeBuilding(Generic(), {{"baseBricks", {200}}, {"roofBricks", {196}}, {"windowsWood", {2}}, {"mirrorObjects", {2}}}));
+        Place(MakeBuilding(
+            Generic(),
+            {{"baseBricks", {200}}, {"roofBricks", {196}}, {"windowsWood", {2}}, {"mirrorObjects", {2}}}));
         ornaments = Find("Ornaments")->GetComponent<BuildingScripts::BuildingOrnamentScript>();
     }
 };
@@ -47,7 +49,8 @@ TEST_F(BuildingOrnamentScriptTest, UnlockingTwiceStoresOnceAndReportsOnce) {
 TEST_F(BuildingOrnamentScriptTest, OwnedOrnamentsShowOnTheNextVisitUntilTheBuildingIsDone) {
     ornaments->UnlockNewOrnament(0);
     Restart();
-    Place(MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     EXPECT_TRUE(Find("Ornaments/Flag")->ActiveSelf());
     EXPECT_FALSE(Find("Ornaments/Statue")->ActiveSelf());
     auto* again = Find("Ornaments")->GetComponent<BuildingScripts::BuildingOrnamentScript>();

@@ -1,7 +1,7 @@
-#include "support/BuildingFixture.h"
-
 #include "buildings/BuildingUnitScript.h"
+
 #include "buildings/BuildingPathScript.h"
+#include "support/BuildingFixture.h"
 #include "workers/EmployeeScript.h"
 
 // A queue on its own, with workers that stand in it. Dispatch happens in the frame in
@@ -98,7 +98,8 @@ TEST_F(BuildingUnitScriptTest, CountdownRunsFasterWithTheFactors) {
 }
 
 TEST_F(BuildingUnitScriptTest, FinishedBuildingSendsTheHeadInside) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     MakeQueue(2);
     for (auto* w : workers) {
         BuildingScripts::BuildingManagerScript::Instance->AddEmployeeToUnit(w, 0, 0, true);
@@ -117,5 +118,7 @@ TEST_F(BuildingUnitScriptTest, FinishedBuildingSendsTheHeadInside) {
     queue->_time = 0.0f;
     driver.StepFrames(2);
     EXPECT_EQ(workers[1]->employeeState, Managers::State::None);
-    EXPECT_EQ(workers[1]->ForwardPath, BuildingScripts::BuildingManagerScript::Instance->workerGroup[0].buildingPaths[0]->pathTowardsInsideBuilding);
+    EXPECT_EQ(workers[1]->ForwardPath, BuildingScripts::BuildingManagerScript::Instance->workerGroup[0]
+                                           .buildingPaths[0]
+                                           ->pathTowardsInsideBuilding);
 }

@@ -5,7 +5,8 @@ using Managers::FloorPath;
 class FloorRegistrationTest : public BuildingFixture {};
 
 TEST_F(FloorRegistrationTest, OnlyBaseRoofWoodAndMirrorGiveFourMatchingFloors) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {6}}, {"roofBricks", {4}}, {"windowsWood", {3}}, {"mirrorObjects", {2}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {6}}, {"roofBricks", {4}}, {"windowsWood", {3}}, {"mirrorObjects", {2}}}));
 
     EXPECT_EQ(Group().floorIndexList, (std::vector<int>{0, 6, 10, 13}));
     const auto& floors = Floors();
@@ -14,13 +15,14 @@ TEST_F(FloorRegistrationTest, OnlyBaseRoofWoodAndMirrorGiveFourMatchingFloors) {
     EXPECT_TRUE(floors[0].isBrick && !floors[0].isPathRotate && floors[0].brickPlaceDistance == 3.0f);
     EXPECT_TRUE(floors[1].isBrick && !floors[1].isPathRotate);
     EXPECT_EQ(floors[1].exitPoint, &Find("Unit0/exitRoofPoint")->transform());
-    EXPECT_TRUE(floors[2].isWood && !floors[2].isBrick && floors[2].isPathRotate && floors[2].brickPlaceDistance == 2.0f);
+    EXPECT_TRUE(floors[2].isWood && !floors[2].isBrick && floors[2].isPathRotate &&
+                floors[2].brickPlaceDistance == 2.0f);
     EXPECT_EQ(floors[2].exitPoint, floors[0].exitPoint);
     EXPECT_TRUE(floors[3].isMirror && !floors[3].isLastRampActive && !floors[3].isAllRampsActive);
     EXPECT_TRUE(floors[2].isLastRampActive && floors[2].isAllRampsActive);
 
-    std::vector<engine::GameObject*> ramps = {Find("Ramps/baseRamp"), Find("Ramps/stairRamp"), Find("Ramps/floorRamp"),
-                                              Find("Ramps/roofRamp")};
+    std::vector<engine::GameObject*> ramps = {Find("Ramps/baseRamp"), Find("Ramps/stairRamp"),
+                                              Find("Ramps/floorRamp"), Find("Ramps/roofRamp")};
     EXPECT_EQ(Group().rampsList, ramps);
     ASSERT_EQ(gm->bricks.size(), 1u);
     EXPECT_EQ(gm->bricks[0].listOfBricks.size(), 10u);
@@ -33,9 +35,10 @@ TEST_F(FloorRegistrationTest, OnlyBaseRoofWoodAndMirrorGiveFourMatchingFloors) {
 
 TEST_F(FloorRegistrationTest, WallsFollowTheFloorBricksWithoutAMark) {
     std::map<std::string, std::vector<int>> lists = {
-        {"baseBricks", {2}}, {"stairsBricks", {2}}, {"floorBricks", {3}}, {"wallsBricks", {4}}, {"roofBricks", {2}},
-        {"firstFloorBricks", {1}}, {"secondFloorBricks", {1}}, {"thirdFloor", {1}}, {"forthFloor", {1}},
-        {"fifthFloor", {1}}, {"sixthFloor", {1}}, {"windowsWood", {2}}, {"mirrorObjects", {2}}};
+        {"baseBricks", {2}},   {"stairsBricks", {2}},     {"floorBricks", {3}},       {"wallsBricks", {4}},
+        {"roofBricks", {2}},   {"firstFloorBricks", {1}}, {"secondFloorBricks", {1}}, {"thirdFloor", {1}},
+        {"forthFloor", {1}},   {"fifthFloor", {1}},       {"sixthFloor", {1}},        {"windowsWood", {2}},
+        {"mirrorObjects", {2}}};
     Place(MakeBuilding(Layer4(), lists));
 
     // The walls (bricks 7..10) carry no mark: the roof starts after them.
@@ -62,8 +65,12 @@ TEST_F(FloorRegistrationTest, WallsFollowTheFloorBricksWithoutAMark) {
 }
 
 TEST_F(FloorRegistrationTest, SixFloorLayerWindsOnlyOnTheSecondFloor) {
-    Place(MakeBuilding(Layer3(), {{"baseBricks", {1}}, {"stairsBricks", {1}}, {"floorBricks", {1}}, {"roofBricks", {1}},
-                                  {"firstFloorBricks", {1}}, {"secondFloorBricks", {1}}}));
+    Place(MakeBuilding(Layer3(), {{"baseBricks", {1}},
+                                  {"stairsBricks", {1}},
+                                  {"floorBricks", {1}},
+                                  {"roofBricks", {1}},
+                                  {"firstFloorBricks", {1}},
+                                  {"secondFloorBricks", {1}}}));
     const auto& floors = Floors();
     ASSERT_EQ(floors.size(), 6u);
     for (int k = 0; k < 5; ++k) {
@@ -94,7 +101,8 @@ TEST_F(FloorRegistrationTest, RegistryRefusesWhatNamesNoEntry) {
 }
 
 TEST_F(FloorRegistrationTest, RampIndexOutsideTheListChangesNothing) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     for (int bad : {-1, 4, 99}) {
         engine::EngineLog().Clear();
         refs->EnableCurrentRamp(bad, 0);

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
+#include "frontend/AudioMixer.h"
 
 #include "engine/AssetService.h"
-#include "frontend/AudioMixer.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace frontend {
 namespace {

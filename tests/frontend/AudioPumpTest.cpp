@@ -1,13 +1,14 @@
-#include <SDL.h>
-#include <cstdlib>
-#include <gtest/gtest.h>
+#include "frontend/AudioPump.h"
 
 #include "engine/Audio.h"
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 #include "frontend/AudioOutput.h"
-#include "frontend/AudioPump.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "frontend/DebugConsole.h"
+
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "frontend/FillShape.h"
+
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {
@@ -10,9 +10,11 @@ using Type = engine::Image::Type;
 
 bool Covers(const std::vector<glm::vec2>& t, glm::vec2 p) {
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+        auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) {
+            return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        };
         float d1 = side(t[i], t[i + 1], p), d2 = side(t[i + 1], t[i + 2], p), d3 = side(t[i + 2], t[i], p);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) {
             return true;
         }
@@ -23,18 +25,22 @@ bool Covers(const std::vector<glm::vec2>& t, glm::vec2 p) {
 TEST(FillShapeTest, FilledAreaFollowsTheAmountForEveryMethod) {
     // Radial fills sweep an angle, which matches the covered area only where the
     // sweep is symmetric about the rectangle's centre lines; linear fills match everywhere.
-    for (Method m : {Method::Horizontal, Method::Vertical, Method::Radial90, Method::Radial180, Method::Radial360}) {
+    for (Method m :
+         {Method::Horizontal, Method::Vertical, Method::Radial90, Method::Radial180, Method::Radial360}) {
         bool radial = m != Method::Horizontal && m != Method::Vertical;
         for (int origin = 0; origin < 4; ++origin) {
-            for (float f : radial ? std::vector<float>{0.0f, 0.5f, 1.0f} : std::vector<float>{0.0f, 0.1f, 0.5f, 0.77f, 1.0f}) {
+            for (float f : radial ? std::vector<float>{0.0f, 0.5f, 1.0f}
+                                  : std::vector<float>{0.0f, 0.1f, 0.5f, 0.77f, 1.0f}) {
                 for (bool clockwise : {true, false}) {
                     float area = FillShape::Area(FillShape::Triangles(Type::Filled, m, origin, clockwise, f));
-                    EXPECT_NEAR(area, f, 0.01f) << static_cast<int>(m) << " origin " << origin << " amount " << f;
+                    EXPECT_NEAR(area, f, 0.01f)
+                        << static_cast<int>(m) << " origin " << origin << " amount " << f;
                 }
             }
         }
     }
-    EXPECT_NEAR(FillShape::Area(FillShape::Triangles(Type::Simple, Method::Horizontal, 0, true, 0.2f)), 1.0f, 1e-6f)
+    EXPECT_NEAR(FillShape::Area(FillShape::Triangles(Type::Simple, Method::Horizontal, 0, true, 0.2f)), 1.0f,
+                1e-6f)
         << "a simple image ignores the fill";
     EXPECT_TRUE(FillShape::Triangles(Type::Filled, Method::Radial360, 0, true, std::nanf("")).empty());
 }

@@ -5,15 +5,15 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderSettings.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 
@@ -36,7 +36,8 @@ std::vector<engine::GameObject*> BuildTestScene(engine::World& world) {
     for (int y = 0; y < 10; ++y) {
         for (int x = -3; x <= 3; ++x) {
             auto& brick = world.CreateObject("Brick", &tower);
-            brick.transform().SetLocalPosition({static_cast<float>(x) * 1.05f + (y % 2) * 0.5f, 0.5f + y * 0.6f, 0.0f});
+            brick.transform().SetLocalPosition(
+                {static_cast<float>(x) * 1.05f + (y % 2) * 0.5f, 0.5f + y * 0.6f, 0.0f});
             brick.transform().SetLocalScale({1.0f, 0.55f, 1.0f});
             auto& r = brick.AddComponent<engine::MeshRenderer>();
             r.material = "brick";

@@ -1,19 +1,20 @@
+#include "engine/Behaviour.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/UiLayout.h"
+#include "frontend/FrontendScene.h"
+#include "frontend/WindowFixture.h"
+#include "support/TempDir.h"
+
 #include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <string>
-
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/Button.h"
-#include "engine/UiLayout.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "frontend/FrontendScene.h"
-#include "frontend/WindowFixture.h"
-#include "support/TempDir.h"
 
 namespace frontend::test {
 namespace {
@@ -173,9 +174,17 @@ TEST_F(WindowEvents, FocusAndMinimiseReachTheBehavioursAndPauseFreezesLogic) {
         SDL_PushEvent(&e);
         window->RunFrame();
     };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&key);
+    window->RunFrame();
+    EXPECT_TRUE(engine::Input::Of(world).GetKey(engine::Key::LeftArrow));
     send(SDL_WINDOWEVENT_FOCUS_LOST);
     send(SDL_WINDOWEVENT_FOCUS_LOST); // repeated: told once
     EXPECT_EQ(probe.focusLost, 1);
+    EXPECT_FALSE(engine::Input::Of(world).GetKey(engine::Key::LeftArrow))
+        << "a key released in another window is not held forever";
     send(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(probe.focusGained, 1);
     send(SDL_WINDOWEVENT_MINIMIZED);
@@ -210,12 +219,13 @@ TEST_F(WindowEvents, DrawsOnlyActiveObjectsWithEnabledRenderersInOneCallPerMater
         return;
     }
     RunFrames(2);
-    // 70 tower bricks + 1 carried brick share a material; 4 workers share another.
-    EXPECT_EQ(window->Stats().instances, 75u);
+    // 70 tower bricks + 1 carried brick share a material; 4 workers share
+    // another, and their 4 shadow discs a third.
+    EXPECT_EQ(window->Stats().instances, 79u);
     std::size_t meshCalls = window->Stats().drawCalls;
     world.Find("Tower")->SetActive(false);
     RunFrames(1);
-    EXPECT_EQ(window->Stats().instances, 5u);
+    EXPECT_EQ(window->Stats().instances, 9u);
     EXPECT_EQ(window->Stats().drawCalls, meshCalls) << "fewer objects, same batches";
 }
 
@@ -258,15 +268,18 @@ TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
         return;
     }
     // Portrait phones from 9:16 to 9:20, a landscape desktop window, a large one.
-    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(900, 600), glm::ivec2(405, 900), glm::ivec2(720, 1280)}) {
+    for (glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(900, 600), glm::ivec2(405, 900), glm::ivec2(720, 1280)}) {
         window->window().Resize(size.x, size.y);
         RunFrames(3);
         glm::vec2 drawable(window->window().DrawableSize());
         for (const engine::UiElement& e : engine::UiLayout::Layout(world)) {
             EXPECT_GE(e.rect.min.x, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
             EXPECT_GE(e.rect.min.y, -0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
-            EXPECT_LE(e.rect.max.x, drawable.x + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
-            EXPECT_LE(e.rect.max.y, drawable.y + 0.5f) << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.x, drawable.x + 0.5f)
+                << e.object->Name() << " at " << size.x << "x" << size.y;
+            EXPECT_LE(e.rect.max.y, drawable.y + 0.5f)
+                << e.object->Name() << " at " << size.x << "x" << size.y;
         }
         // And it is drawn where it is laid out.
         Pixels frame = window->CaptureFrame();
@@ -275,6 +288,57 @@ TEST_F(WindowEvents, AfterResizingTheUiStaysInsideTheWindow) {
         glm::u8vec4 green = Sample(frame, static_cast<int>(c.x), frame.size.y - 1 - static_cast<int>(c.y));
         EXPECT_GT(green.g, green.r + 60) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(WindowEvents, BackquoteTogglesTheConsoleAndF12SavesIntoTheDataDirectory) {
+    testsupport::TempDir dir;
+    BuildTestScene(world);
+    WindowOptions options;
+    options.dataDir = dir.Path();
+    OpenWindow(options);
+    if (IsSkipped()) {
+        return;
+    }
+    auto press = [&](SDL_Keycode key, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window->window().Handle());
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+        window->RunFrame();
+    };
+    EXPECT_FALSE(window->console().Visible());
+    press(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE);
+    EXPECT_TRUE(window->console().Visible());
+    press(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE);
+    EXPECT_FALSE(window->console().Visible());
+
+    press(SDLK_F12, SDL_SCANCODE_F12);
+    press(SDLK_F12, SDL_SCANCODE_F12);
+    std::size_t shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "screenshots")) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_GT(entry.file_size(), 1000u);
+        ++shots;
+    }
+    EXPECT_EQ(shots, 2u) << "two presses in one second make two files";
+    EXPECT_FALSE(window->Closed()) << "F12 does not end the game";
+}
+
+TEST_F(WindowEvents, TheKeepAwakeFlagHoldsOffTheScreenSaver) {
+    bool awake = true;
+    WindowOptions options;
+    options.keepScreenAwake = [&awake] { return awake; };
+    OpenWindow(options);
+    if (IsSkipped()) {
+        return;
+    }
+    RunFrames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+    awake = false;
+    RunFrames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
 }
 
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {

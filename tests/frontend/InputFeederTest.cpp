@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "frontend/InputFeeder.h"
 
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "frontend/InputFeeder.h"
+
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {
@@ -53,10 +54,11 @@ TEST(InputFeederTest, MapsTheKeysTheGameReads) {
         SDL_Keycode sdl;
         engine::Key key;
     };
-    for (const Case& c : {Case{SDLK_a, engine::Key::A}, Case{SDLK_z, engine::Key::Z}, Case{SDLK_0, engine::Key::Alpha0},
-                          Case{SDLK_9, engine::Key::Alpha9}, Case{SDLK_F12, engine::Key::F12},
-                          Case{SDLK_RIGHT, engine::Key::RightArrow}, Case{SDLK_ESCAPE, engine::Key::Escape},
-                          Case{SDLK_BACKQUOTE, engine::Key::Backquote}, Case{SDLK_KP_5, engine::Key::None}}) {
+    for (const Case& c :
+         {Case{SDLK_a, engine::Key::A}, Case{SDLK_z, engine::Key::Z}, Case{SDLK_0, engine::Key::Alpha0},
+          Case{SDLK_9, engine::Key::Alpha9}, Case{SDLK_F12, engine::Key::F12},
+          Case{SDLK_RIGHT, engine::Key::RightArrow}, Case{SDLK_ESCAPE, engine::Key::Escape},
+          Case{SDLK_BACKQUOTE, engine::Key::Backquote}, Case{SDLK_KP_5, engine::Key::None}}) {
         EXPECT_EQ(InputFeeder::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
 }

@@ -1,5 +1,4 @@
-#include <glm/gtc/constants.hpp>
-#include <gtest/gtest.h>
+#include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
@@ -7,13 +6,15 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
-#include "frontend/RenderQueue.h"
+
+#include <glm/gtc/constants.hpp>
+#include <gtest/gtest.h>
 
 namespace frontend {
 namespace {
 
-engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const char* material, float alpha = 1.0f,
-                          engine::GameObject* parent = nullptr) {
+engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const char* material,
+                          float alpha = 1.0f, engine::GameObject* parent = nullptr) {
     auto& r = world.CreateObject("o", parent).AddComponent<engine::MeshRenderer>();
     r.mesh = mesh;
     r.material = material;
@@ -21,9 +22,11 @@ engine::MeshRenderer& Add(engine::World& world, engine::MeshKind mesh, const cha
     return r;
 }
 
-const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::string& material, bool transparent) {
+const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::string& material,
+                      bool transparent) {
     for (const auto& b : q.Batches()) {
-        if (b.mesh == mesh && b.material == material && b.transparent == transparent && !b.instances.empty()) {
+        if (b.mesh == mesh && b.material == material && b.transparent == transparent &&
+            !b.instances.empty()) {
             return &b;
         }
     }
@@ -68,7 +71,7 @@ TEST(RenderQueueTest, InstanceCarriesWorldMatrixColourAndEmission) {
     RenderQueue q;
     q.Build(world);
     const auto& inst = Find(q, engine::MeshKind::Box, "gold", false)->instances.at(0);
-    EXPECT_EQ(glm::vec3(inst.model[3]), glm::vec3(10.0f, 2.0f, 0.0f));
+    EXPECT_EQ(inst.Position(), glm::vec3(10.0f, 2.0f, 0.0f));
     EXPECT_EQ(inst.color, r.color);
     EXPECT_FLOAT_EQ(inst.params.x, 0.7f);
 }
@@ -91,29 +94,22 @@ TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
     a.SetBool(engine::AnimatorParams::WalkWithObject, true);
     EXPECT_EQ(params().w, 1.0f);
 
-    // The phase advances twice as fast at speed 2 (boost factor 2).
+    // The phase advances twice as fast at speed 2 (boost factor 2), and a
+    // change of speed does not make the legs jump.
     a.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
-    auto phaseAfter = [&](float speed, int frames) {
-        engine::World w2;
-        auto& r2 = Add(w2, engine::MeshKind::Worker, "worker");
-        auto& a2 = r2.gameObject().AddComponent<engine::Animator>();
-        a2.SetBool(engine::AnimatorParams::SimpleWalk, true);
-        a2.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
-        a2.speed = speed;
-        RenderQueue q0;
-        q0.Build(w2);
-        float p0 = q0.Batches().at(0).instances.at(0).params.y;
+    auto advance = [&](int frames) {
+        float p0 = params().y;
         for (int i = 0; i < frames; ++i) {
-            w2.Step(1.0f / 60.0f);
+            world.Step(1.0f / 60.0f);
         }
-        RenderQueue q1;
-        q1.Build(w2);
         // Phases wrap at a full cycle; each figure starts at its own point of it.
-        float d = q1.Batches().at(0).instances.at(0).params.y - p0;
+        float d = params().y - p0;
         return d < 0.0f ? d + glm::two_pi<float>() : d;
     };
-    float normal = phaseAfter(1.0f, 30);
-    float doubled = phaseAfter(2.0f, 30);
+    float normal = advance(30);
+    a.speed = 2.0f;
+    EXPECT_NEAR(advance(0), 0.0f, 1e-5f);
+    float doubled = advance(30);
     EXPECT_GT(normal, 0.0f);
     EXPECT_NEAR(doubled, 2.0f * normal, 1e-3f);
 }

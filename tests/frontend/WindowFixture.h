@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <memory>
-
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace frontend::test {
 

@@ -1,8 +1,7 @@
-#include "support/BuildingFixture.h"
-
 #include "buildings/BuildingCompleteScript.h"
 #include "buildings/BuildingOrnamentScript.h"
 #include "engine/MeshRenderer.h"
+#include "support/BuildingFixture.h"
 
 class BrickProgressionTest : public BuildingFixture {
 protected:
@@ -17,7 +16,9 @@ protected:
     }
     // Generic layer with the brick batches in baseBricks.
     void PlaceBatches(const std::vector<int>& sizes) {
-        Place(MakeBuilding(Generic(), {{"baseBricks", sizes}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+        Place(MakeBuilding(
+            Generic(),
+            {{"baseBricks", sizes}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
         gm->ChangeBrickMesh(0); // the start sequence reads the first look
     }
 };
@@ -56,7 +57,9 @@ TEST_F(BrickProgressionTest, HalfBrickWidthIsReadWithinTolerance) {
 }
 
 TEST_F(BrickProgressionTest, FloorStartsMoveTheGroupAndItsRamps) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {40}}, {"stairsBricks", {40}}, {"roofBricks", {40}}, {"windowsWood", {1}}}));
+    Place(MakeBuilding(
+        Generic(),
+        {{"baseBricks", {40}}, {"stairsBricks", {40}}, {"roofBricks", {40}}, {"windowsWood", {1}}}));
     ASSERT_EQ(Group().floorIndexList, (std::vector<int>{0, 40, 80, 120}));
     auto& ramps = Group().rampsList;
     Take(1);
@@ -73,7 +76,8 @@ TEST_F(BrickProgressionTest, FloorStartsMoveTheGroupAndItsRamps) {
 }
 
 TEST_F(BrickProgressionTest, MirrorStageHidesEveryRampThenShowsItsOwn) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {2}}, {"roofBricks", {2}}, {"windowsWood", {2}}, {"mirrorObjects", {2}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {2}}, {"roofBricks", {2}}, {"windowsWood", {2}}, {"mirrorObjects", {2}}}));
     auto& ramps = Group().rampsList;
     Take(6);
     EXPECT_TRUE(ramps[0]->ActiveSelf() && ramps[1]->ActiveSelf() && ramps[2]->ActiveSelf());
@@ -89,7 +93,8 @@ TEST_F(BrickProgressionTest, MirrorStageHidesEveryRampThenShowsItsOwn) {
 }
 
 TEST_F(BrickProgressionTest, WoodItemsFollowTheBricksAndTheFirstShowsTheWoodPile) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {3}}, {"roofBricks", {2}}, {"windowsWood", {2}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {3}}, {"roofBricks", {2}}, {"windowsWood", {2}}, {"mirrorObjects", {1}}}));
     auto& b = gm->bricks[0];
     engine::GameObject* bricksPile = Find("Pile/Bricks");
     engine::GameObject* woodPile = Find("Pile/Wood");
@@ -156,7 +161,8 @@ TEST_F(BrickProgressionTest, ReplayOfFortyFiveSavedItemsEndsWhereCarryingWould) 
 }
 
 TEST_F(BrickProgressionTest, LastDoorItemOpensTheDoorsHalfASecondAfterItAppears) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     engine::GameObject* last = gm->bricks[0].listOfDoorAndWindows.back();
     auto* complete = last->GetComponent<BuildingScripts::BuildingCompleteScript>();
     ASSERT_NE(complete, nullptr);
@@ -176,7 +182,8 @@ TEST_F(BrickProgressionTest, LastDoorItemOpensTheDoorsHalfASecondAfterItAppears)
 }
 
 TEST_F(BrickProgressionTest, EachGroupHandsOutItsOwnDoorItems) {
-    Place(MakeBuilding(Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {2}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {1}}, {"roofBricks", {1}}, {"windowsWood", {2}}, {"mirrorObjects", {1}}}));
     // A second crew with its own door-and-window items.
     gm->AddNewUnitBricks(1);
     for (int i = 0; i < 3; ++i) {
@@ -194,7 +201,8 @@ class BuildingOrderAdvanceTest : public BrickProgressionTest {};
 
 TEST_F(BuildingOrderAdvanceTest, CompletionMovesToTheNextBuildingAndReportsOnce) {
     Preferences::Instance().SetBuilding_order("1,2,5");
-    Place(MakeBuilding(Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     std::vector<std::pair<int, int>> completed, unlocked;
     gm->reportBuildingCompleted = [&](int index, int level) { completed.emplace_back(index, level); };
     gm->reportBuildingUnlocked = [&](int index, int level) { unlocked.emplace_back(index, level); };
@@ -218,7 +226,8 @@ TEST_F(BuildingOrderAdvanceTest, CompletionMovesToTheNextBuildingAndReportsOnce)
 
 TEST_F(BuildingOrderAdvanceTest, LastBuildingOfTheOrderOffersTheReset) {
     Preferences::Instance().SetBuilding_order("1,2,5");
-    Place(MakeBuilding(Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
+    Place(MakeBuilding(
+        Generic(), {{"baseBricks", {2}}, {"roofBricks", {1}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     int reports = 0;
     gm->reportBuildingCompleted = [&](int, int) { ++reports; };
     gm->reportBuildingUnlocked = [&](int, int) { ++reports; };

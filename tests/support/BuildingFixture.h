@@ -1,12 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <map>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-
 #include "buildings/Building4BricksScript.h"
 #include "buildings/Building4PathScript.h"
 #include "buildings/Building4Ramps.h"
@@ -20,6 +13,13 @@
 #include "engine/TestDriver.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 // A game screen with the registry, the game manager and the saved state over an
 // in-memory store, and small authored buildings made in code: the brick lists are
@@ -83,7 +83,8 @@ protected:
     }
 
     // lists: brick list name → batch sizes. Batches are named "<list><k>".
-    static nlohmann::json MakeBuilding(const Layer& layer, const std::map<std::string, std::vector<int>>& lists,
+    static nlohmann::json MakeBuilding(const Layer& layer,
+                                       const std::map<std::string, std::vector<int>>& lists,
                                        int queuePoints = 12, int pilePieces = 40);
 
     // Builds, activates and runs the first frame (registration).
@@ -99,7 +100,9 @@ protected:
         auto* t = building->transform().Find(path);
         return t != nullptr ? &t->gameObject() : nullptr;
     }
-    Managers::BuildingReferenceScript& Group(int g = 0) { return refs->buildingReferenceScript.at(static_cast<std::size_t>(g)); }
+    Managers::BuildingReferenceScript& Group(int g = 0) {
+        return refs->buildingReferenceScript.at(static_cast<std::size_t>(g));
+    }
     std::vector<Managers::FloorPath>& Floors(int g = 0, int unit = 0) {
         return Group(g).buildingPath.at(static_cast<std::size_t>(unit)).buildingPath;
     }
@@ -112,7 +115,6 @@ protected:
         return got;
     }
 };
-
 
 namespace buildingfixture {
 
@@ -153,8 +155,9 @@ inline nlohmann::json Pieces(int n) {
 
 } // namespace buildingfixture
 
-inline nlohmann::json BuildingFixture::MakeBuilding(const Layer& layer, const std::map<std::string, std::vector<int>>& lists,
-                                             int queuePoints, int pilePieces) {
+inline nlohmann::json BuildingFixture::MakeBuilding(const Layer& layer,
+                                                    const std::map<std::string, std::vector<int>>& lists,
+                                                    int queuePoints, int pilePieces) {
     std::vector<std::string> points, paths, ramps;
     if (layer.paths == "BuildingPathScript") {
         points = buildingfixture::PointNames<BuildingScripts::BuildingPathScript>();
@@ -198,19 +201,29 @@ inline nlohmann::json BuildingFixture::MakeBuilding(const Layer& layer, const st
         rampsScript[r] = "Ramps/" + r;
         rampObjects.push_back({{"name", r}, {"active", false}});
     }
-    nlohmann::json pile = {{"brickStackParent", "Pile/Bricks"}, {"woodStackParent", "Pile/Wood"},
-                           {"brickVehicle", "Truck"}, {"bricksStack", buildingfixture::Pieces(pilePieces)}, {"woodStack", buildingfixture::Pieces(10)}};
+    nlohmann::json pile = {{"brickStackParent", "Pile/Bricks"},
+                           {"woodStackParent", "Pile/Wood"},
+                           {"brickVehicle", "Truck"},
+                           {"bricksStack", buildingfixture::Pieces(pilePieces)},
+                           {"woodStack", buildingfixture::Pieces(10)}};
     return {
         {"name", "TestBuilding"},
         {"children",
          {{{"name", "Manager"},
            {"components",
-            {{{"type", "BuildingManagerScript"}, {"bonusPosition", "Marks"}, {"rotatePoint", "Marks"},
-              {"temporaryObjects", "Temporary"}, {"goldenEffect", {"Glow"}}, {"doorScript", {"Door"}},
+            {{{"type", "BuildingManagerScript"},
+              {"bonusPosition", "Marks"},
+              {"rotatePoint", "Marks"},
+              {"temporaryObjects", "Temporary"},
+              {"goldenEffect", {"Glow"}},
+              {"doorScript", {"Door"}},
               {"ornamentScript", "Ornaments"},
               {"workerGroup",
-               {{{"buildingBricks", {"Unit0"}}, {"buildingPaths", {"Unit0"}}, {"buildingUnits", {"Unit0"}},
-                 {"buildingObjects", "Unit0"}, {"tempObjects", {pile}}}}}}}}},
+               {{{"buildingBricks", {"Unit0"}},
+                 {"buildingPaths", {"Unit0"}},
+                 {"buildingUnits", {"Unit0"}},
+                 {"buildingObjects", "Unit0"},
+                 {"tempObjects", {pile}}}}}}}}},
           {{"name", "Unit0"},
            {"components", {bricks, pathScript, rampsScript, {{"type", "BuildingUnitScript"}}}}},
           {{"name", "Ramps"}, {"children", rampObjects}},
@@ -218,16 +231,23 @@ inline nlohmann::json BuildingFixture::MakeBuilding(const Layer& layer, const st
           {{"name", "Truck"},
            {"active", false},
            {"components",
-            {{{"type", "VehicleScript"}, {"bricks", "Truck/Load"}, {"comingPath", {-9, 0, 0, 0, 0, 0}},
-              {"goingPath", {0, 0, 0, 9, 0, 0}}, {"load", buildingfixture::Pieces(2)}, {"targetTransform", {0, 0, 0, 1, 0, 0}}}}},
+            {{{"type", "VehicleScript"},
+              {"bricks", "Truck/Load"},
+              {"comingPath", {-9, 0, 0, 0, 0, 0}},
+              {"goingPath", {0, 0, 0, 9, 0, 0}},
+              {"load", buildingfixture::Pieces(2)},
+              {"targetTransform", {0, 0, 0, 1, 0, 0}}}}},
            {"children", {{{"name", "Load"}}}}},
           {{"name", "Temporary"}},
           {{"name", "Glow"}, {"active", false}},
           {{"name", "Door"}, {"components", {{{"type", "DoorScript"}, {"angle", 90}}}}},
           {{"name", "Ornaments"},
            {"components",
-            {{{"type", "BuildingOrnamentScript"}, {"ornamentsList", {"Ornaments/Flag", "Ornaments/Statue"}},
-              {"progressValue", {25, 100}}, {"icons", {"flag", "statue"}}, {"ornamentsName", {"Flag", "Statue"}}}}},
+            {{{"type", "BuildingOrnamentScript"},
+              {"ornamentsList", {"Ornaments/Flag", "Ornaments/Statue"}},
+              {"progressValue", {25, 100}},
+              {"icons", {"flag", "statue"}},
+              {"ornamentsName", {"Flag", "Statue"}}}}},
            {"children", {{{"name", "Flag"}, {"active", false}}, {{"name", "Statue"}, {"active", false}}}}},
           {{"name", "Marks"}}}},
     };

@@ -56,7 +56,7 @@ LANDMARKS = {
          [("square", 9.0, 9.0, 8, {}), ("columns", 7.0, 7.0, 16, {"columns": 16}),
           ("square", 7.4, 7.4, 3, {}), ("cone", 7.0, 1.0, 6, {})]),
     13: ("Opera House", 2600, (245, 245, 245),
-         [("square", 10.0, 10.0, 4, {}), ("shells", 6.0, 1.0, 22, {"shells": 3})]),
+         [("square", 10.0, 10.0, 4, {}), ("ring", 8.0, 8.0, 4, {"windows": 2}), ("dome", 8.4, 0.8, 18, {})]),
     14: ("Palace of Domes", 3000, (192, 192, 192),
          [("square", 10.0, 10.0, 14, {"windows": 3}), ("ring", 6.0, 6.0, 6, {"windows": 2}),
           ("dome", 6.4, 0.8, 12, {}), ("towers", 1.2, 0.9, 36, {"offset": 11.5})]),
@@ -78,7 +78,9 @@ FAILOVER_ORDER = [1, 2, 5, 3, 4, 6, 9, 12, 13, 14, 16, 17, 18]
 
 
 def r3(v):
-    return round(v, 3)
+    """Three decimals, and whole numbers without a fraction, to keep the files small."""
+    v = round(v, 3)
+    return int(v) if v == int(v) else v
 
 
 def polygon_points(cx, cz, radius, sides, rot=0.0):
@@ -163,7 +165,7 @@ class Shape:
                 merged = []
                 for k, (ox, oz) in enumerate([(-off, -off), (off, -off), (off, off), (-off, off)]):
                     self.height = before
-                    self.ring(polygon_points(0, 0, max(0.8, size * 2), 6), 0, False, offset=(ox, oz))
+                    self.ring(polygon_points(0, 0, 1.0, 6), 0, False, offset=(ox, oz))
                     merged.extend(self.courses.pop())
                 self.courses.append(merged)
                 self.height = before + BRICK_Y
@@ -219,7 +221,7 @@ def plinth_for(radius):
 def piece_numbers(pieces):
     nums = []
     for x, y, z, yaw, sx in pieces:
-        nums += [r3(x), r3(y), r3(z), r3(yaw), sx, 0.5, 0.5]
+        nums += [r3(x), r3(y), r3(z), r3(yaw), r3(sx), 0.5, 0.5]
     return nums
 
 
@@ -286,23 +288,55 @@ class Site:
         path = [pt(px + 1.5, 0, pz - 1.2), pt(*foot), pt(*top)]
         return path, pt(*top), pt(foot[0] - 2.0, 0, foot[2]), (foot, top)
 
-    def winding(self, height):
-        r = self.radius + 2.0
+    def winding(self, pieces, everything):
+        """Climbs round the building hugging its outline at every height, then winds up
+        through the stage hugging the outline of each of its courses, so that every brick
+        of the stage, and every window on the way, passes within reach."""
+        building = Outline(everything)
+        stage = Outline(pieces)
+        low, high = stage.heights[0], stage.heights[-1]
         px, _, pz = self.pile
         path = [pt(px + 1.5, 0, pz - 1.2)]
-        per_turn = 16
-        climb_turns = max(1, int(math.ceil(height / 6.0)))
-        steps = climb_turns * per_turn
+        per_turn = 24
         start = -math.pi / 2 - 0.6
-        for i in range(steps + 1):
+        climb = max(1, int(math.ceil(low / 4.0))) * per_turn
+        for i in range(climb + 1):
             a = start + 2 * math.pi * i / per_turn
-            path.append(pt(r * math.cos(a), height * i / steps, r * math.sin(a)))
-        for i in range(1, per_turn + 1):
-            a = start + 2 * math.pi * (steps + i) / per_turn
-            path.append(pt((r - 0.7) * math.cos(a), height, (r - 0.7) * math.sin(a)))
-        last = path[-1]
+            h = low * i / climb
+            r = building.radius(a, h)
+            path.append(pt(r * math.cos(a), h, r * math.sin(a)))
+        wind = max(1, int(math.ceil((high - low) / 1.5)) + 1) * per_turn
+        for i in range(1, wind + 1):
+            a = start + 2 * math.pi * (climb + i) / per_turn
+            h = low + (high - low) * i / wind
+            r = stage.radius(a, h)
+            path.append(pt(r * math.cos(a), h, r * math.sin(a)))
         exit_point = pt(px + 2.5, 0, pz + 2.0)
-        return path, last, exit_point, None
+        return path, path[-1], exit_point, None
+
+
+class Outline:
+    """The widest brick of each course in each direction, plus a walking margin."""
+    SECTORS = 32
+
+    def __init__(self, pieces):
+        self.courses = {}
+        for x, y, z, _, _ in pieces:
+            profile = self.courses.setdefault(round(y, 3), [0.0] * self.SECTORS)
+            k = self.sector(math.atan2(z, x))
+            profile[k] = max(profile[k], math.hypot(x, z))
+        for profile in self.courses.values():
+            widest = max(profile)
+            for k in range(self.SECTORS):
+                profile[k] = profile[k] or widest
+        self.heights = sorted(self.courses)
+
+    def sector(self, a):
+        return int(((a % (2 * math.pi)) / (2 * math.pi)) * self.SECTORS) % self.SECTORS
+
+    def radius(self, a, h):
+        y = min(self.heights, key=lambda c: abs(c - h))
+        return self.courses[y][self.sector(a)] + 1.2
 
 
 def ramp_object(name, segment, spiral):
@@ -316,7 +350,7 @@ def ramp_object(name, segment, spiral):
                          "components": [{"type": "MeshRenderer", "material": "scaffold_wood",
                                          "color": [0.62, 0.47, 0.30]}]})
     for i, p in enumerate(spiral or []):
-        if i % 2 == 0:
+        if i % 4 == 0:
             children.append({"name": "step%d" % i, "pos": [p[0], r3(p[1] - 0.1), p[2]], "scale": [1.2, 0.15, 1.2],
                              "components": [{"type": "MeshRenderer", "material": "scaffold_wood",
                                              "color": [0.62, 0.47, 0.30]}]})
@@ -329,7 +363,7 @@ def pile_pieces(origin, count, layers):
     per_layer = count // layers
     for i in range(count):
         layer, k = divmod(i, per_layer)
-        pieces += [r3(ox + (k % 5) * 1.05 - 2.1), r3(0.25 + layer * 0.5), r3(oz + (k // 5) * 0.55), 0.0, 1.0, 1.0, 1.0]
+        pieces += [r3(ox + (k % 5) * 1.05 - 2.1), r3(0.25 + layer * 0.5), r3(oz + (k // 5) * 0.55), 0, 1, 1, 1]
     return pieces
 
 
@@ -373,11 +407,13 @@ def generate(number):
     bricks_script["mirrorObjects"] = [{"material": "glass", "color": [0.70, 0.86, 0.95, 0.6], "mesh": "quad",
                                        "items": piece_numbers(glass)}]
 
-    # Each stage's worker height: the bottom of its bricks.
+    # On a straight ramp the worker walks at the bottom of the stage's bricks.
     def bottom(name):
         pieces = stage_pieces[name] or walls
         return max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
 
+    everything = [p for name in STAGES for p in stage_pieces[name]] + walls + \
+        [(x, y, z, yaw, 1.0) for x, y, z, yaw in shape.frames + shape.panes]
     paths = {"type": "Building4PathScript"}
     ramps = {"type": "Building4Ramps"}
     ramp_objects = []
@@ -399,7 +435,7 @@ def generate(number):
             path, pos, exit_point, segment = site.straight(height)
             ramp_objects.append(ramp_object(ramp, (segment[0], segment[1]) if height > 0 else None, None))
         else:
-            path, pos, exit_point, _ = site.winding(height)
+            path, pos, exit_point, _ = site.winding(stage_pieces[stage], everything)
             ramp_objects.append(ramp_object(ramp, None, path[1:]))
         paths[exit_name] = exit_point
         paths[pos_name] = pos

@@ -1,0 +1,83 @@
+// Building a landmark from its asset and walking it item by item.
+#include "buildings/BuildingAssetLoader.h"
+#include "buildings/ReferenceManager.h"
+#include "economy/DataManager.h"
+#include "engine/AssetService.h"
+#include "engine/GameObject.h"
+#include "engine/JsonParser.h"
+#include "engine/PreferenceStore.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+nlohmann::json ReadBuilding(int n) {
+    const auto file =
+        engine::AssetService::FindDefaultRoot() / "buildings" / ("Building-" + std::to_string(n) + ".json");
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = engine::JsonParser::Parse(text);
+    return parsed ? *parsed.value : nlohmann::json();
+}
+
+// Object tree, components, checks: what a load costs once the file is parsed.
+void BM_InstantiateBuilding(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const nlohmann::json tree = ReadBuilding(n);
+    engine::World world;
+    for (auto _ : state) {
+        auto built = BuildingScripts::BuildingAssetLoader::Instantiate(world, tree, "Building");
+        if (!built.Ok()) {
+            state.SkipWithError(built.error.c_str());
+            break;
+        }
+        world.DestroyImmediate(*built.building);
+    }
+}
+BENCHMARK(BM_InstantiateBuilding)->Arg(1)->Arg(9)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// Registration on the first frame and the replay of every item, as a relaunch of a
+// finished building does.
+void BM_RegisterAndReplayBuilding(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const nlohmann::json tree = ReadBuilding(n);
+    auto store = engine::PreferenceStore::InMemory();
+    DataManager::SetStore(store.get());
+    std::int64_t items = 0;
+    std::unique_ptr<engine::World> previous;
+    for (auto _ : state) {
+        state.PauseTiming();
+        previous.reset();
+        auto owned = std::make_unique<engine::World>();
+        engine::World& world = *owned;
+        auto& screen = world.CreateObject("GameScreen");
+        screen.AddComponent<Managers::ReferenceManager>();
+        auto& gm = screen.AddComponent<Managers::GameManager>();
+        auto built = BuildingScripts::BuildingAssetLoader::Instantiate(world, tree, "Building");
+        if (!built.Ok()) {
+            state.SkipWithError(built.error.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        built.building->SetActive(true);
+        world.Step(1.0f / 60.0f);
+        while (engine::GameObject* item = gm.GetCurrentBrick(0)) {
+            item->SetActive(true);
+            ++items;
+        }
+        previous = std::move(owned); // torn down outside the timing
+    }
+    previous.reset();
+    state.SetItemsProcessed(items);
+    DataManager::SetStore(nullptr);
+}
+BENCHMARK(BM_RegisterAndReplayBuilding)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
