@@ -1,7 +1,5 @@
 #include "app/Autoplay.h"
 
-#include <array>
-
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
 #include "engine/SceneManager.h"
@@ -9,6 +7,8 @@
 #include "gameplay/GameManager.h"
 #include "scenes/MainScene.h"
 #include "ui/GamePlayGui.h"
+
+#include <array>
 
 namespace app {
 
@@ -47,7 +47,8 @@ void Autoplay::BuyCheapest() {
     }};
     const Offer* best = nullptr;
     for (const Offer& offer : offers) {
-        if (offer.open && gm.CanMinusMoney(*offer.price) && (best == nullptr || *offer.price < *best->price)) {
+        if (offer.open && gm.CanMinusMoney(*offer.price) &&
+            (best == nullptr || *offer.price < *best->price)) {
             best = &offer;
         }
     }

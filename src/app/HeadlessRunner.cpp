@@ -1,9 +1,5 @@
 #include "app/HeadlessRunner.h"
 
-#include <numeric>
-#include <ostream>
-#include <thread>
-
 #include "buildings/BuildingOrderManager.h"
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
@@ -13,15 +9,20 @@
 #include "engine/Key.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "workers/EmployeeSpawner.h"
 #include "workers/EmployeeScript.h"
+#include "workers/EmployeeSpawner.h"
+
+#include <numeric>
+#include <ostream>
+#include <thread>
 
 namespace app {
 
 namespace {
 long long PlacedIn(const Managers::GameManager& gm) {
-    return std::accumulate(gm.bricks.begin(), gm.bricks.end(), 0LL,
-                           [](long long sum, const Managers::Bricks& b) { return sum + b.currentBrickIndex; });
+    return std::accumulate(
+        gm.bricks.begin(), gm.bricks.end(), 0LL,
+        [](long long sum, const Managers::Bricks& b) { return sum + b.currentBrickIndex; });
 }
 
 int BuildingNumber(int workingIndex) {
@@ -218,13 +219,23 @@ bool HeadlessRunner::Execute(const QaCommand& c, std::ostream& err) {
         RunFor(wait);
         return _failure.empty() || fail(_failure);
     }
-    case QaCommand::Kind::Click: return Click(c.text, error) || fail(error);
-    case QaCommand::Kind::Key: return Key(c.text, error) || fail(error);
-    case QaCommand::Kind::Pause: Pause(); return true;
-    case QaCommand::Kind::Resume: Resume(); return true;
-    case QaCommand::Kind::Quit: _quit = true; return true;
-    case QaCommand::Kind::Relaunch: return Relaunch(c.seconds, error) || fail(error);
-    case QaCommand::Kind::Dump: return Report().Write(c.text, error) || fail(error);
+    case QaCommand::Kind::Click:
+        return Click(c.text, error) || fail(error);
+    case QaCommand::Kind::Key:
+        return Key(c.text, error) || fail(error);
+    case QaCommand::Kind::Pause:
+        Pause();
+        return true;
+    case QaCommand::Kind::Resume:
+        Resume();
+        return true;
+    case QaCommand::Kind::Quit:
+        _quit = true;
+        return true;
+    case QaCommand::Kind::Relaunch:
+        return Relaunch(c.seconds, error) || fail(error);
+    case QaCommand::Kind::Dump:
+        return Report().Write(c.text, error) || fail(error);
     case QaCommand::Kind::Expect: {
         const auto value = Report().Field(c.text);
         if (!value) {

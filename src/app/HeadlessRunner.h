@@ -1,16 +1,16 @@
 #pragma once
 
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "app/QaScript.h"
+#include "app/RunReport.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
-
-#include "app/Autoplay.h"
-#include "app/GameSession.h"
-#include "app/QaScript.h"
-#include "app/RunReport.h"
 
 namespace app {
 
@@ -21,8 +21,8 @@ class HeadlessRunner {
 public:
     struct Settings {
         std::filesystem::path dataDir;
-        double seconds = 60.0;         // game seconds to run; with a script, a limit
-        bool secondsIsLimit = false;   // with a script: stop there even mid-script
+        double seconds = 60.0;       // game seconds to run; with a script, a limit
+        bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
         std::filesystem::path report;

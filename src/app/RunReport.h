@@ -1,19 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
 // What a headless run saw, as the JSON its --report and `dump` write.
 struct RunReport {
     struct CompletedBuilding {
-        int number = 0;        // the building number of the asset
-        double seconds = 0.0;  // game time from its load to its completion
+        int number = 0;       // the building number of the asset
+        double seconds = 0.0; // game time from its load to its completion
     };
 
     double gameSeconds = 0.0;

@@ -1,12 +1,15 @@
 #include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "app/QaScript.h"
+#include "app/SaveFolder.h"
+#include "engine/AssetService.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "scenes/GameScenes.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "app/GameSession.h"
-#include "app/HeadlessRunner.h"
-#include "app/QaScript.h"
 
 #ifdef PLINTHOR_HAS_FRONTEND
 #include "frontend/RunWindowed.h"
@@ -56,15 +59,16 @@ int RunWindow(const app::AppOptions& options) {
         w.lockstep = true; // the shot shows exactly that much game time, however fast we draw
         w.vsync = false;
     }
-    app::GameSession session;
+    app::SaveFolder folder;
     std::string error;
-    if (!session.Open(options.dataDir, error, false)) {
+    if (!folder.Open(options.dataDir, error)) {
         std::cerr << "plinthor: " << error << "\n";
         return 1;
     }
-    const int code = frontend::RunWindowed(w, session.World(), [&session](engine::World&) { session.LoadFirstScene(); });
-    session.Close();
-    return code;
+    return frontend::RunWindowed(w, [](engine::World& world) {
+        scenes::GameScenes::Register(world, engine::AssetService::FindDefaultRoot());
+        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    });
 }
 #endif
 

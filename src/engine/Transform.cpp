@@ -51,6 +51,7 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
                           glm::scale(glm::mat4(1.0f), _localScale);
         _world = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
         _dirty = false;
+        _inverseDirty = true;
     }
     return _world;
 }
@@ -109,7 +110,12 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+    const glm::mat4& toWorld = LocalToWorldMatrix();
+    if (_inverseDirty) {
+        _worldInverse = glm::inverse(toWorld);
+        _inverseDirty = false;
+    }
+    return glm::vec3(_worldInverse * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

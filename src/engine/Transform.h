@@ -82,6 +82,9 @@ private:
     glm::vec3 _localScale{1.0f};
     mutable glm::mat4 _world{1.0f};
     mutable bool _dirty = true;
+    // The inverse of _world, for moving children in world space; follows _world.
+    mutable glm::mat4 _worldInverse{1.0f};
+    mutable bool _inverseDirty = true;
 };
 
 } // namespace engine

@@ -10,7 +10,8 @@
 namespace frontend {
 
 namespace {
-int Run(const WindowOptions& options, engine::World& world, const std::function<void(engine::World&)>& setup) {
+int Run(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+    engine::World world;
     GameWindow window(world, options);
     if (!window.Open()) {
         std::cerr << "plinthor: " << window.Error() << "\n";
@@ -25,20 +26,8 @@ int Run(const WindowOptions& options, engine::World& world, const std::function<
 } // namespace
 
 int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
-    int code = 0;
-    {
-        engine::World world;
-        code = Run(options, world, setup);
-    }
+    int code = Run(options, setup);
     SDL_Quit(); // after the window and world are gone
-    return code;
-}
-
-// The engine holds nothing of SDL's, so the caller's world may outlive SDL.
-int RunWindowed(const WindowOptions& options, engine::World& world,
-                const std::function<void(engine::World&)>& setup) {
-    const int code = Run(options, world, setup);
-    SDL_Quit(); // after the window is gone
     return code;
 }
 

@@ -14,8 +14,5 @@ namespace frontend {
 // loads the scenes) and runs the game until the window closes. Returns the
 // process exit code: 0 after a normal close, 1 when no window could be had.
 int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup);
-// The same on a world owned by the caller, which outlives the window.
-int RunWindowed(const WindowOptions& options, engine::World& world,
-                const std::function<void(engine::World&)>& setup);
 
 } // namespace frontend

@@ -1,10 +1,4 @@
 // Timed boosters, the tap speed-up and the three short rewards.
-#include "gameplay/GameManager.h"
-
-#include <algorithm>
-#include <charconv>
-#include <string>
-
 #include "buildings/BuildingManagerScript.h"
 #include "economy/DataManager.h"
 #include "economy/KeyRegistry.h"
@@ -14,9 +8,14 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "rewards/BoosterManager.h"
 #include "ui/GamePlayGui.h"
 #include "workers/EmployeeSpawner.h"
-#include "rewards/BoosterManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
 
 namespace Managers {
 
@@ -55,9 +54,8 @@ Helpers::Timer* GameManager::NewBoosterTimer(const std::string& name) {
 
 void GameManager::SortBoostTimers() {
     std::erase_if(_boostTimers, [](const engine::WeakRef<Helpers::Timer>& t) { return !t.Alive(); });
-    std::stable_sort(_boostTimers.begin(), _boostTimers.end(), [](const auto& a, const auto& b) {
-        return a->maxTimeInSec < b->maxTimeInSec;
-    });
+    std::stable_sort(_boostTimers.begin(), _boostTimers.end(),
+                     [](const auto& a, const auto& b) { return a->maxTimeInSec < b->maxTimeInSec; });
 }
 
 void GameManager::SetBoostFactors(float booster, float time) {

@@ -1,9 +1,8 @@
 // Cash, gems and the three upgrades.
-#include "gameplay/GameManager.h"
-
 #include "buildings/BuildingManagerScript.h"
 #include "economy/EventManagerScript.h"
 #include "economy/Preferences.h"
+#include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"

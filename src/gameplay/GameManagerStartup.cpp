@@ -1,23 +1,22 @@
 // Creation, loading the current building, the start sequence and saving.
-#include "gameplay/GameManager.h"
-
-#include <string>
-
+#include "buildings/BuildingAssetLoader.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrderManager.h"
 #include "economy/DataManager.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
+#include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
+#include "workers/EmployeeSpawner.h"
 #include "world/LoadingAnimation.h"
 #include "world/RotateAround.h"
-#include "workers/EmployeeSpawner.h"
-#include "engine/Device.h"
-#include "buildings/BuildingAssetLoader.h"
+
+#include <string>
 
 namespace Managers {
 
@@ -128,7 +127,8 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
         gui->UpdateButtonsUi();
     } else {
-        engine::CrashLog().Error("Exception occur at GameManager OnLoadAssetDone line 264 the gameplay screen is missing");
+        engine::CrashLog().Error(
+            "Exception occur at GameManager OnLoadAssetDone line 264 the gameplay screen is missing");
     }
 }
 

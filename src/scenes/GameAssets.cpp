@@ -4,6 +4,7 @@
 #include "economy/Timer.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
+#include "engine/AssetService.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SphereCollider.h"
@@ -36,7 +37,8 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
 }
 } // namespace
 
-GameAssets::GameAssets(engine::World& world, engine::AssetService& assets) : _world(world), _assets(assets) {
+GameAssets::GameAssets(engine::World& world, const std::filesystem::path& assetRoot)
+    : _world(world), _assets(std::make_unique<engine::AssetService>(assetRoot, world.mainThread())) {
     // Children of an inactive holder that outlives the scenes: templates that never run.
     engine::GameObject& holder = world.CreateObject("GameAssets");
     world.DontDestroyOnLoad(holder);
@@ -46,27 +48,27 @@ GameAssets::GameAssets(engine::World& world, engine::AssetService& assets) : _wo
     }
     _brickPiece = &MakePiece(holder, "TempBrick", "brick", {0.75f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.5f, 0.5f});
     _woodPiece = &MakePiece(holder, "TempWood", "wood", {0.55f, 0.35f, 0.18f, 1.0f}, {1.0f, 0.15f, 0.5f});
-    _mirrorPiece = &MakePiece(holder, "TempMirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {1.0f, 0.6f, 0.05f});
+    _mirrorPiece =
+        &MakePiece(holder, "TempMirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {1.0f, 0.6f, 0.05f});
     engine::GameObject& timer = world.CreateObject("BoosterTimer", &holder);
     _boostTimer = &timer.AddComponent<Helpers::Timer>();
 }
 
-GameAssets::~GameAssets() = default;
+GameAssets::~GameAssets() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->buildingLoader = nullptr;
+    }
+    _loader.reset();
+    _assets.reset();
+}
 
 GameAssets& GameAssets::Of(engine::World& world) {
     return *world.GetSystem<GameAssets>();
 }
 
 BuildingScripts::BuildingAssetLoader& GameAssets::NewBuildingLoader() {
-    _loader = std::make_unique<BuildingScripts::BuildingAssetLoader>(_world, _assets);
+    _loader = std::make_unique<BuildingScripts::BuildingAssetLoader>(_world, *_assets);
     return *_loader;
-}
-
-void GameAssets::ReleaseLoader() {
-    if (auto* gm = Managers::GameManager::Instance) {
-        gm->buildingLoader = nullptr;
-    }
-    _loader.reset();
 }
 
 engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look) {
@@ -102,7 +104,7 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
 }
 
 engine::GameObject& GameAssets::MakePiece(engine::GameObject& holder, const char* name, const char* material,
-                                         glm::vec4 color, glm::vec3 scale) {
+                                          glm::vec4 color, glm::vec3 scale) {
     engine::GameObject& piece = _world.CreateObject(name, &holder);
     piece.transform().SetLocalScale(scale);
     auto& renderer = piece.AddComponent<engine::MeshRenderer>();

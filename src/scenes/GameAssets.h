@@ -1,10 +1,11 @@
 #pragma once
 
-#include <glm/glm.hpp>
-#include <memory>
-
 #include "engine/WorldSystem.h"
 #include "workers/EmployeeList.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 class AssetService;
@@ -24,10 +25,12 @@ namespace scenes {
 
 // What the game scene is made from and keeps for the whole launch: the worker
 // templates (with the index of the one handed out last), the flying-piece and
-// booster-timer templates, and the building loader over the app's assets.
+// booster-timer templates, and the assets read by key with the building loader.
+// The loader goes before the asset service, and the service before the world's queue
+// it answers through.
 class GameAssets : public engine::WorldSystem {
 public:
-    GameAssets(engine::World& world, engine::AssetService& assets);
+    GameAssets(engine::World& world, const std::filesystem::path& assetRoot);
     ~GameAssets() override;
 
     static GameAssets& Of(engine::World& world);
@@ -39,8 +42,6 @@ public:
     Helpers::Timer& BoostTimer() { return *_boostTimer; }
     // A loader for the scene being built; the previous scene's loader goes with it.
     BuildingScripts::BuildingAssetLoader& NewBuildingLoader();
-    // Lets go of the building before the asset service goes, at the end of a launch.
-    void ReleaseLoader();
 
 private:
     engine::GameObject& MakeWorker(engine::GameObject& holder, int look);
@@ -48,7 +49,7 @@ private:
                                   glm::vec4 color, glm::vec3 scale);
 
     engine::World& _world;
-    engine::AssetService& _assets;
+    std::unique_ptr<engine::AssetService> _assets;
     Helpers::EmployeeList _employees;
     engine::GameObject* _brickPiece = nullptr;
     engine::GameObject* _woodPiece = nullptr;

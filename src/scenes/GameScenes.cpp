@@ -7,11 +7,12 @@
 
 namespace scenes {
 
-void GameScenes::Register(engine::World& world, engine::AssetService& assets) {
+void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot) {
     if (world.GetSystem<GameAssets>() == nullptr) {
-        world.AddSystem<GameAssets>(world, assets);
+        world.AddSystem<GameAssets>(world, assetRoot);
     }
-    world.scenes().Register(MainScene::name, MainScene::buildIndex, [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(MainScene::name, MainScene::buildIndex,
+                            [](engine::World& w) { MainScene::Build(w); });
 }
 
 // The loader and consent scenes in front of it come with the service layer.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
-class AssetService;
 class World;
 } // namespace engine
 
@@ -10,8 +11,8 @@ namespace scenes {
 // The scenes of the game, registered with their names and build indices.
 class GameScenes {
 public:
-    // Registers every scene and the assets they are made from; `assets` outlives the world.
-    static void Register(engine::World& world, engine::AssetService& assets);
+    // Registers every scene and the assets they are made from, read from `assetRoot`.
+    static void Register(engine::World& world, const std::filesystem::path& assetRoot);
     // The scene a launch opens.
     static const char* FirstScene();
 };

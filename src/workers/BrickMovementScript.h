@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 class GameObject;

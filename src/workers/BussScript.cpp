@@ -1,7 +1,5 @@
 #include "workers/BussScript.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -10,6 +8,8 @@
 #include "gameplay/GameManager.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/StepTowards.h"
+
+#include <string>
 
 namespace Helpers {
 
@@ -53,8 +53,10 @@ void BussScript::TurnTo(const engine::Transform* waypoint) {
 
 const std::vector<engine::Transform*>* BussScript::CurrentPath() const {
     switch (direction) {
-    case Direction::Coming: return &comingPath;
-    case Direction::Going: return &goingPath;
+    case Direction::Coming:
+        return &comingPath;
+    case Direction::Going:
+        return &goingPath;
     }
     return nullptr;
 }

@@ -1,8 +1,5 @@
 #include "workers/EmployeeGroupScript.h"
 
-#include <algorithm>
-#include <string>
-
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/ReferenceManager.h"
 #include "engine/GameObject.h"
@@ -13,6 +10,9 @@
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Helpers {
 
 bool EmployeeGroupScript::IsMultiPath() const {
@@ -21,7 +21,8 @@ bool EmployeeGroupScript::IsMultiPath() const {
 }
 
 void EmployeeGroupScript::ShowBuss(int index) {
-    if (index >= 0 && index < static_cast<int>(buss.size()) && buss[static_cast<std::size_t>(index)] != nullptr) {
+    if (index >= 0 && index < static_cast<int>(buss.size()) &&
+        buss[static_cast<std::size_t>(index)] != nullptr) {
         buss[static_cast<std::size_t>(index)]->ShowBuss();
     }
 }
@@ -118,9 +119,11 @@ void EmployeeGroupScript::GetEmployee(int index) {
     }
     auto* registry = Managers::ReferenceManager::Instance;
     auto* gm = Managers::GameManager::Instance;
-    if (registry != nullptr && gm != nullptr && workerGroupIndex < static_cast<int>(registry->buildingReferenceScript.size()) &&
+    if (registry != nullptr && gm != nullptr &&
+        workerGroupIndex < static_cast<int>(registry->buildingReferenceScript.size()) &&
         workerGroupIndex < static_cast<int>(gm->bricks.size())) {
-        const auto& units = registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
+        const auto& units =
+            registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
         const int floor = gm->bricks[static_cast<std::size_t>(workerGroupIndex)].currentFloorIndex;
         if (index >= 0 && index < static_cast<int>(units.size())) {
             const auto& floors = units[static_cast<std::size_t>(index)].buildingPath;
@@ -129,9 +132,11 @@ void EmployeeGroupScript::GetEmployee(int index) {
             }
         }
     }
-    if (index >= 0 && index < static_cast<int>(buss.size()) && buss[static_cast<std::size_t>(index)] != nullptr &&
+    if (index >= 0 && index < static_cast<int>(buss.size()) &&
+        buss[static_cast<std::size_t>(index)] != nullptr &&
         buss[static_cast<std::size_t>(index)]->employeeSpawnPoint != nullptr) {
-        _tempEmployee->transform().SetPosition(buss[static_cast<std::size_t>(index)]->employeeSpawnPoint->Position());
+        _tempEmployee->transform().SetPosition(
+            buss[static_cast<std::size_t>(index)]->employeeSpawnPoint->Position());
     }
     _tempEmployee->gameObject().SetActive(true);
     if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/Behaviour.h"
 
 namespace engine {
 class Routine;

@@ -1,9 +1,7 @@
 #include "workers/EmployeeScript.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/BuildingOrderManager.h"
 #include "buildings/BuildingPathScript.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/ReferenceManager.h"
@@ -17,11 +15,13 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "buildings/BuildingOrderManager.h"
 #include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/StepTowards.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace Helpers {
 
@@ -62,8 +62,9 @@ BuildingScripts::BuildingUnitScript* EmployeeScript::Unit() const {
         return nullptr;
     }
     const auto& units = manager->workerGroup[static_cast<std::size_t>(workerGroupIndex)].buildingUnits;
-    return unitIndex >= 0 && unitIndex < static_cast<int>(units.size()) ? units[static_cast<std::size_t>(unitIndex)]
-                                                                        : nullptr;
+    return unitIndex >= 0 && unitIndex < static_cast<int>(units.size())
+               ? units[static_cast<std::size_t>(unitIndex)]
+               : nullptr;
 }
 
 const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
@@ -74,7 +75,8 @@ const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
         workerGroupIndex >= static_cast<int>(gm->bricks.size())) {
         return nullptr;
     }
-    const auto& units = registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
+    const auto& units =
+        registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
     if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size())) {
         return nullptr;
     }
@@ -180,7 +182,8 @@ void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
     glm::vec3 level = _tempRotation;
     level.y = transform().Position().y; // turn about the vertical axis only
     engine::KillTweens(transform(), false);
-    engine::DoLookAt(transform(), level, turnSeconds / (factor > 0.0f ? factor : 1.0f)).SetEase(engine::Ease::Linear);
+    engine::DoLookAt(transform(), level, turnSeconds / (factor > 0.0f ? factor : 1.0f))
+        .SetEase(engine::Ease::Linear);
 }
 
 void EmployeeScript::SimpleWalk() {
@@ -222,11 +225,21 @@ void EmployeeScript::LateUpdate() {
         return;
     }
     switch (employeeState) {
-    case Managers::State::Forward: MoveTowardsBuilding(); break;
-    case Managers::State::Backward: MoveInQueue(); break;
-    case Managers::State::BrickPlacing: MoveToPlaceBrick(); break;
-    case Managers::State::Exit: MoveToExit(); break;
-    case Managers::State::None: MoveInsideTheHouse(); break;
+    case Managers::State::Forward:
+        MoveTowardsBuilding();
+        break;
+    case Managers::State::Backward:
+        MoveInQueue();
+        break;
+    case Managers::State::BrickPlacing:
+        MoveToPlaceBrick();
+        break;
+    case Managers::State::Exit:
+        MoveToExit();
+        break;
+    case Managers::State::None:
+        MoveInsideTheHouse();
+        break;
     default:
         engine::CrashLog().Error("Exception occur at EmployeeScript state " +
                                  std::to_string(static_cast<int>(employeeState)) + " is out of range");
@@ -255,7 +268,8 @@ void EmployeeScript::MoveTowardsBuilding() {
             return;
         }
         if (!_canPlaceBrickWhileRotate &&
-            glm::length(transform().Position() - _targetObject->transform().Position()) <= _brickPlaceDistance) {
+            glm::length(transform().Position() - _targetObject->transform().Position()) <=
+                _brickPlaceDistance) {
             PlaceBrick();
             _canPlaceBrickWhileRotate = true;
         }
@@ -299,7 +313,8 @@ void EmployeeScript::PlaceBrick() {
         const engine::Transform& item = _targetObject->transform();
         piece.SetRotation(item.Rotation());
         piece.SetLocalScale(item.LocalScale());
-        piece.SetPosition(brickObject != nullptr ? brickObject->transform().Position() : transform().Position());
+        piece.SetPosition(brickObject != nullptr ? brickObject->transform().Position()
+                                                 : transform().Position());
         _tempBrick->SetBrickPosition(_targetObject, item.Position());
     } else if (_targetObject != nullptr) {
         _targetObject->SetActive(true); // no piece to throw: the item appears at once
@@ -350,11 +365,12 @@ void EmployeeScript::MoveInQueue() {
 
 void EmployeeScript::MoveInsideTheHouse() {
     if (_currentIndex < 0 || _currentIndex >= static_cast<int>(ForwardPath.size())) {
-        const int building = Managers::BuildingOrderManager::Instance != nullptr
-                                 ? Managers::BuildingOrderManager::Instance->getMyBuildingNumber(
-                                       DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex()
-                                                                        : Game().CurrentWorkingIndex)
-                                 : 0;
+        const int building =
+            Managers::BuildingOrderManager::Instance != nullptr
+                ? Managers::BuildingOrderManager::Instance->getMyBuildingNumber(
+                      DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex()
+                                                       : Game().CurrentWorkingIndex)
+                : 0;
         engine::CrashLog().Error("Exception occurs at MoveInsideTheHouse line 119 building id " +
                                  std::to_string(building) + " waypoint " + std::to_string(_currentIndex) +
                                  " is outside the path into the building");

@@ -35,7 +35,8 @@ void EmployeeSpawner::SpawnEmployees() {
         if (templ == nullptr) {
             return;
         }
-        engine::GameObject& worker = world().Instantiate(templ->gameObject(), at, glm::quat(1, 0, 0, 0), &gameObject());
+        engine::GameObject& worker =
+            world().Instantiate(templ->gameObject(), at, glm::quat(1, 0, 0, 0), &gameObject());
         worker.SetName("Employee " + std::to_string(i));
         worker.SetActive(false);
         if (auto* script = worker.GetComponent<Helpers::EmployeeScript>()) {
@@ -68,7 +69,8 @@ void EmployeeSpawner::SpawnEmployeeBuss(int employeeToSpawn) {
             }
             return;
         }
-        employeeGroupScript[static_cast<std::size_t>(_employeeGroupCount)]->SpawnSinglePathBuss(employeeToSpawn);
+        employeeGroupScript[static_cast<std::size_t>(_employeeGroupCount)]->SpawnSinglePathBuss(
+            employeeToSpawn);
     } else {
         auto* group = employeeGroupScript[static_cast<std::size_t>(_employeeGroupCount)];
         if (isMultiPathBuilding) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "economy/Money.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

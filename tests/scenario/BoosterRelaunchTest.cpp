@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "scenario/GameRun.h"
 
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
-
-#include "scenario/GameRun.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "buildings/BuildingOrderManager.h"
 #include "scenario/GameRun.h"
 #include "scenes/MainScene.h"
 #include "workers/EmployeeSpawner.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,13 +17,17 @@ TEST(FirstLandmark, FreshInstallStartsAtTheBeginningWithTheScenePrices) {
     EXPECT_EQ(gm.currentLevel, 0);
     EXPECT_EQ(gm.CurrentWorkingIndex, 0);
     EXPECT_EQ(gm._totalEmployeesUnlocked, 1);
-    EXPECT_EQ(gm.currentEmployeeCountPrice.ToString(), scenes::MainScene::startingEmployeeCountUpgradePrice.ToString());
-    EXPECT_EQ(gm.currentEarningUpgradePrice.ToString(), scenes::MainScene::startingEarningUpgradePrice.ToString());
-    EXPECT_EQ(gm.currentSpeedUpgradePrice.ToString(), scenes::MainScene::startingSpeedUpgradePrice.ToString());
+    EXPECT_EQ(gm.currentEmployeeCountPrice.ToString(),
+              scenes::MainScene::startingEmployeeCountUpgradePrice.ToString());
+    EXPECT_EQ(gm.currentEarningUpgradePrice.ToString(),
+              scenes::MainScene::startingEarningUpgradePrice.ToString());
+    EXPECT_EQ(gm.currentSpeedUpgradePrice.ToString(),
+              scenes::MainScene::startingSpeedUpgradePrice.ToString());
     EXPECT_EQ(DataManager::Instance->IsFirstTimeStart(), 1);
     EXPECT_GT(gm.GetTotalBricksCount(), 0);
     // The first bus brings the one worker.
-    EXPECT_TRUE(run.Runner().RunUntil([] { return Managers::EmployeeSpawner::Instance->employeeCount == 1; }, 60.0));
+    EXPECT_TRUE(
+        run.Runner().RunUntil([] { return Managers::EmployeeSpawner::Instance->employeeCount == 1; }, 60.0));
 }
 
 // The simple player finishes the first landmark, the crew walks in, and the next
@@ -37,7 +41,8 @@ TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
     ASSERT_TRUE(run.Runner().RunUntil(
         [] {
             const Managers::GameManager* gm = GameRun::GM();
-            return gm != nullptr && gm->CurrentWorkingIndex == 1 && gm->flagDownloaded && !gm->IsBuildingCompleted();
+            return gm != nullptr && gm->CurrentWorkingIndex == 1 && gm->flagDownloaded &&
+                   !gm->IsBuildingCompleted();
         },
         1200.0))
         << run.Runner().Report().ToJson().dump();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <numeric>
-
 #include "app/HeadlessRunner.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
+
+#include <numeric>
 
 namespace scenario {
 

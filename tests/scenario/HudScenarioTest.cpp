@@ -32,7 +32,6 @@ class HudScenarioTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    std::unique_ptr<engine::AssetService> assets;
     std::unique_ptr<engine::TestDriver> driver;
     Managers::GameManager* gm = nullptr;
 
@@ -43,9 +42,7 @@ protected:
     }
 
     void Launch() {
-        assets = std::make_unique<engine::AssetService>(engine::AssetService::FindDefaultRoot(),
-                                                        world->mainThread());
-        scenes::GameScenes::Register(*world, *assets);
+        scenes::GameScenes::Register(*world, engine::AssetService::FindDefaultRoot());
         driver = std::make_unique<engine::TestDriver>(*world);
         driver->LoadScene(scenes::MainScene::name);
         gm = Managers::GameManager::Instance;
@@ -65,7 +62,6 @@ protected:
     void TearDown() override {
         driver.reset();
         world.reset();
-        assets.reset();
         ClearHudEvents();
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();

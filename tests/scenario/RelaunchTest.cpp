@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/PreferenceStore.h"
 #include "scenario/GameRun.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class DataDirLock;
+class PreferenceStore;
+} // namespace engine
+
+namespace app {
+
+// The data folder of one launch: created when missing, locked against a second copy
+// of the game, its logs attached and its preference store opened as the game's store.
+class SaveFolder {
+public:
+    SaveFolder();
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    // False with the reason in `error` when the folder cannot be had.
+    bool Open(const std::filesystem::path& dir, std::string& error);
+    // Flushes and closes the store and lets go of the folder; safe to call twice.
+    void Close();
+
+    engine::PreferenceStore& Store() { return *_store; }
+
+private:
+    std::unique_ptr<engine::DataDirLock> _lock;
+    std::unique_ptr<engine::PreferenceStore> _store;
+};
+
+} // namespace app
