@@ -186,7 +186,7 @@ void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameOb
                              [&bonus] { bonus.RewardedToUser(); });
     Label(world, offer.gameObject(), "Mark", "$x2", 48, {150.0f, 80.0f}, {0.0f, 22.0f}, kDark);
     bonus.permanentBoosterTimer =
-        &Label(world, offer.gameObject(), "Label", "for 5 min", 28, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);
+        &Label(world, offer.gameObject(), "Label", "for 5 min", 24, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);
     offer.gameObject().SetActive(false);
     bonus.permanentEarningButton = &offer.gameObject();
 
