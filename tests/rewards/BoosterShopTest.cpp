@@ -2,7 +2,10 @@
 
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "rewards/TimeJumpScript.h"
+#include "ui/ParticleManagerScript.h"
+#include "workers/BrickMovementScript.h"
 
 #include <cmath>
 
@@ -179,6 +182,41 @@ TEST_F(BoosterShopTest, AFreeBoosterIsTwiceTheSpeedForAMinute) {
     EXPECT_TRUE(Shown(Hud("BoosterStartedPanel")));
     Play(61.0);
     EXPECT_FALSE(gm->IsBoostEnable);
+}
+
+TEST_F(BoosterShopTest, SuperWorkersAreMadeHiddenPerUnitAndComeAndGoTogether) {
+    Launch(0);
+    auto& pool = world->CreateObject("ParticleManager").AddComponent<Other::ParticleManagerScript>();
+    auto& brick = world->CreateTemplate("Brick");
+    brick.AddComponent<Helpers::BrickMovementScript>();
+    pool.tempBrick = &brick;
+    auto& stop = world->CreateObject("Stop1");
+    std::vector<Helpers::SuperEmployeePath> paths(2);
+    paths[1].stopPosition = &stop.transform();
+
+    shop->SpawnSuperEmployee(2, paths, 3);
+    ASSERT_EQ(shop->_superEmployeesList.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const auto& s = shop->_superEmployeesList[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(s.object.Alive());
+        EXPECT_FALSE(s.object->ActiveSelf());
+        EXPECT_EQ(s.index, k);
+        EXPECT_EQ(s.groupIndex, 3);
+    }
+    EXPECT_EQ(shop->_superEmployeesList[1].path.stopPosition, &stop.transform());
+    EXPECT_EQ(pool.transform().ChildCount(), 2u * 70u) << "flying bricks for each super worker";
+
+    gm->GiveSuperWorkerBoosterReward();
+    EXPECT_TRUE(shop->_superEmployeesList[0].object->ActiveSelf());
+    EXPECT_TRUE(shop->_superEmployeesList[1].object->ActiveSelf());
+    Play(15.5);
+    EXPECT_FALSE(shop->_superEmployeesList[0].object->ActiveSelf());
+    EXPECT_FALSE(shop->_superEmployeesList[1].object->ActiveSelf());
+
+    // A building asking for more workers than it has points gets as many as it has points.
+    shop->SpawnSuperEmployee(3, paths, 0);
+    EXPECT_EQ(shop->_superEmployeesList.size(), 4u);
+    EXPECT_TRUE(engine::CrashLog().Contains("no points for super worker 2 of group 0"));
 }
 
 // Seconds jumped, money per brick, seconds per tick, what the jump pays.
