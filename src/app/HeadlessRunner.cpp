@@ -55,6 +55,7 @@ bool HeadlessRunner::Start(std::string& error) {
 
 bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
+    _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
     if (!_session.Open(_settings.dataDir, error)) {
         return false;
@@ -97,7 +98,9 @@ void HeadlessRunner::Track() {
     if (gm == nullptr) {
         return;
     }
-    if (gm != _trackedManager) {
+    // A new scene may reuse the old manager's memory: a finished building followed by
+    // one that is not tells as well.
+    if (gm != _trackedManager || (_buildingDone && !gm->IsBuildingCompleted())) {
         _trackedManager = gm;
         _buildingStart = _gameSeconds;
         _buildingDone = false;

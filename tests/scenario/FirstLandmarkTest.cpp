@@ -51,10 +51,16 @@ TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
     EXPECT_EQ(report.completed[0].number, firstNumber);
     EXPECT_EQ(report.itemsPlaced, total);
     EXPECT_EQ(report.building, Managers::BuildingOrderManager::Instance->getMyBuildingNumber(1));
+    // The run goes on counting on the second landmark.
+    run.Runner().RunFor(60.0);
+    const app::RunReport later = run.Runner().Report();
+    EXPECT_GT(later.itemsPlacedInBuilding, 0);
+    EXPECT_EQ(later.itemsPlaced, total + later.itemsPlacedInBuilding);
+    EXPECT_EQ(later.buildingsCompleted, 1);
     // The move on was saved: a relaunch opens the second landmark from its start.
     ASSERT_TRUE(run.Relaunch());
     EXPECT_EQ(GameRun::GM()->CurrentWorkingIndex, 1);
-    EXPECT_EQ(GameRun::VisibleItems(0), 0);
+    EXPECT_EQ(GameRun::VisibleItems(0), later.itemsPlacedInBuilding);
 }
 
 } // namespace

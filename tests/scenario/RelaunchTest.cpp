@@ -1,3 +1,5 @@
+#include "buildings/BuildingManagerScript.h"
+#include "buildings/BuildingUnitScript.h"
 #include "engine/PreferenceStore.h"
 #include "scenario/GameRun.h"
 
@@ -55,6 +57,27 @@ TEST(Relaunch, PausingWritesThePlayStateAndFlushes) {
     EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor);
     EXPECT_FLOAT_EQ(view.EmployeeCurrentSpeed(), gm.employeeSpeed);
     DataManager::SetStore(&run.Runner().Session().Store());
+}
+
+} // namespace
+
+namespace {
+
+// Without a running booster, a high worker-count level shortens every queue's wait
+// at the next start.
+TEST(Relaunch, AHighWorkerLevelShortensTheQueueWaitAtTheNextStart) {
+    for (const auto& [level, wait] : {std::pair{30, 0.2f}, std::pair{40, 0.12f}, std::pair{10, 3.0f}}) {
+        GameRun run;
+        ASSERT_TRUE(run.Start());
+        GameRun::GM()->countIndex = level;
+        run.Runner().Pause();
+        ASSERT_TRUE(run.Relaunch());
+        for (const auto& group : BuildingScripts::BuildingManagerScript::Instance->workerGroup) {
+            for (const auto* unit : group.buildingUnits) {
+                EXPECT_FLOAT_EQ(unit->timeToComplete, wait) << "level " << level;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/Animator.h"
+#include "workers/BrickMovementScript.h"
 #include "workers/CrewFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,31 @@ TEST_F(Walker, ABoostSpeedsTheAnimationNotTheWalk) {
     driver.RunFor(1.0);
     EXPECT_FLOAT_EQ(worker->gameObject().GetComponent<engine::Animator>()->speed, 2.0f);
     EXPECT_NEAR(worker->transform().Position().z, 3.0f, 3.0f / 60.0f + 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// More pieces wanted than the pool holds hands out a piece still in flight: the item
+// it was thrown at shows at once instead of staying hidden for ever.
+TEST_F(CrewFixture, APieceTakenAgainInFlightShowsItsFirstItem) {
+    engine::GameObject& pieceObject = world.CreateObject("Piece");
+    auto& piece = pieceObject.AddComponent<Helpers::BrickMovementScript>();
+    engine::GameObject& first = world.CreateObject("First");
+    engine::GameObject& second = world.CreateObject("Second");
+    first.SetActive(false);
+    second.SetActive(false);
+    first.transform().SetPosition({0.0f, 10.0f, 0.0f});
+    second.transform().SetPosition({0.0f, -10.0f, 0.0f});
+    piece.SetBrickPosition(&first, first.transform().Position());
+    driver.StepFrames(2);
+    EXPECT_FALSE(first.ActiveSelf());
+    piece.SetBrickPosition(&second, second.transform().Position());
+    EXPECT_TRUE(first.ActiveSelf());
+    ASSERT_TRUE(driver.RunUntil([&] { return second.ActiveSelf(); }, 600));
+    EXPECT_FALSE(pieceObject.ActiveSelf());
+    EXPECT_EQ(pieceObject.transform().Position(), Helpers::BrickMovementScript::parkedAt);
 }
 
 } // namespace
