@@ -240,7 +240,7 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
     auto& label = world.CreateObject("Text", &templ);
     auto& text = label.AddComponent<engine::TextMesh>();
     text.text = "$0";
-    text.size = 0.6f;
+    text.size = 1.2f; // world units: readable over the building from the game camera
     gui.textPopUpGo = &templ;
     gui.parentTextPopUp = &world.CreateObject("TextPopUps");
 }

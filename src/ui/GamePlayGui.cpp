@@ -1,9 +1,7 @@
 #include "ui/GamePlayGui.h"
 
-#include "ads/AdsIntegration.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
-#include "economy/Preferences.h"
 #include "engine/Button.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -14,13 +12,12 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
-#include "engine/TweenManager.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/OptionalRefs.h"
 #include "ui/SoundManager.h"
 
-#include <exception>
 #include <string>
 
 namespace UiScripts {
@@ -31,20 +28,6 @@ using Managers::GameManager;
 GamePlayGui* GamePlayGui::Instance = nullptr;
 
 namespace {
-
-constexpr float kBarRefillSeconds = 30.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* text, std::string value) {
-    if (text != nullptr) {
-        text->text = std::move(value);
-    }
-}
 
 void SetInteractable(engine::Button* button, bool on) {
     if (button != nullptr) {
@@ -73,6 +56,9 @@ void GamePlayGui::Awake() {
 }
 
 void GamePlayGui::OnEnable() {
+    if (Instance != this) {
+        return; // a second HUD, about to go
+    }
     // Removed first, so that a listener is never added twice.
     EventManagerScript::OnMoneyUpdated.Remove(_moneyListener);
     _moneyListener = EventManagerScript::OnMoneyUpdated.Add([this] { UpdateMoney(); });
@@ -85,6 +71,9 @@ void GamePlayGui::OnDisable() {
 
 void GamePlayGui::Start() {
     GameManager* gm = GameManager::Instance;
+    if (Instance != this) {
+        return;
+    }
     if (gm == nullptr) {
         engine::CrashLog().Error("Exception occur at GamePlayGui Start: no game manager in the scene");
         return;
@@ -274,6 +263,8 @@ void GamePlayGui::PulseCounter(engine::GameObject* frame) {
         return;
     }
     engine::Transform& t = frame->transform();
+    // Coins arrive one after another; each pulse takes over from the last.
+    engine::KillTweens(t);
     engine::DoScale(t, 1.15f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&t] {
         engine::DoScale(t, 1.0f, 0.1f).SetEase(engine::Ease::Linear);
     });
@@ -360,123 +351,6 @@ void GamePlayGui::ShowTextPopUp(const glm::vec3& position) {
     const float factor = gm->permanentEarningFactor + (golden ? 4.0f : 0.0f);
     text->text = "$" + Money::Multiply(gm->currentEarningAmount, factor).ToString();
     text->color = golden ? _goldenColor : glm::vec4(1.0f);
-}
-
-// ---- level-up bar and panel ----
-
-float GamePlayGui::SecondsToFill(float v) {
-    if (v <= 0.25f) {
-        return 35.0f;
-    }
-    if (v < 0.5f) {
-        return 25.0f;
-    }
-    if (v < 0.75f) {
-        return 18.0f;
-    }
-    if (v < 0.9f) {
-        return 10.0f;
-    }
-    return 2.0f;
-}
-
-void GamePlayGui::FillLevelUpBar(float timeToComplete) {
-    if (const GameManager* gm = GameManager::Instance; gm != nullptr) {
-        SetText(levelUpText, "Lvl " + std::to_string(gm->currentLevel));
-    }
-    SetActive(levelUpButton, false);
-    SetActive(levelBar, true);
-    if (levelSliderImage == nullptr) {
-        return;
-    }
-    engine::Image* bar = levelSliderImage;
-    world().tweens().Kill(bar);
-    bar->SetFillAmount(_fillBarValue);
-    engine::DoFloat(
-        world().tweens(), bar, bar->GetLifetime().Watch(), [bar] { return bar->FillAmount(); },
-        [bar](float v) { bar->SetFillAmount(v); }, 1.0f, timeToComplete)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([this] {
-            SetActive(levelUpButton, true);
-            SetActive(levelBar, false);
-            EventManagerScript::OnLevelUpdateButtonVisible();
-        });
-}
-
-void GamePlayGui::OnLevelUpButtonClick() {
-    EventManagerScript::OnLevelUpdateButtonClick();
-    if (!IsStackEmpty) {
-        return;
-    }
-    try {
-        GameManager* gm = GameManager::Instance;
-        if (gm == nullptr || levelUpPanel == nullptr) {
-            return;
-        }
-        _fillBarValue = 0.0f;
-        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice),
-                                     gm->currentEarningAmount);
-        _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
-        SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());
-        SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());
-        SetText(levelUp5XBonusText, Money::Multiply(_levelUpBonusMoney, 3.0).ToString());
-        gm->currentLevel += 1;
-        ShowPopUp(*levelUpPanel);
-        SetActive(levelUpButton, false);
-        // The analytics reporter reports "level_achieved" with the new level here once it exists.
-    } catch (const std::exception& e) {
-        engine::CrashLog().Error(std::string("Exception occur at OnLevelUpButtonClick line 359") + e.what());
-    }
-}
-
-void GamePlayGui::OnLevelUpCloseButtonClick() {
-    CollectLevelUpReward(_levelUpBonusMoney);
-    if (Preferences::Instance().Interstital_levelup() == 1 && AdsIntegration::Instance != nullptr) {
-        AdsIntegration::Instance->showInterstitial();
-    }
-}
-
-void GamePlayGui::OnLevelUpx5ButtonClick() {
-    _levelUpBonusMoney = Money::Multiply(_levelUpBonusMoney, 5.0);
-    CollectLevelUpReward(_levelUpBonusMoney);
-}
-
-void GamePlayGui::OnLeveUp5xButtonClick() {
-    GameManager* gm = GameManager::Instance;
-    if (gm == nullptr) {
-        return;
-    }
-    if (gm->totalDiamonds < gemsNeedToBuyLevelUp5XBonus) {
-        engine::EngineLog().Info("Need More Gems Level Up Bonus");
-        NoGemPanel();
-        return;
-    }
-    _levelUpBonusMoney = Money::Multiply(_levelUpBonusMoney, 3.0);
-    gm->DetectDiamonds(gemsNeedToBuyLevelUp5XBonus);
-    CollectLevelUpReward(_levelUpBonusMoney);
-    engine::EngineLog().Info("Have Gems For 5x Level Up");
-}
-
-void GamePlayGui::CollectLevelUpReward(const Money& reward) {
-    ShowCoinParticle();
-    if (GameManager* gm = GameManager::Instance; gm != nullptr) {
-        gm->UpdateMoney(reward);
-    }
-    FillLevelUpBar(kBarRefillSeconds);
-    HidePopUp();
-    RateUsLevelConditions();
-}
-
-void GamePlayGui::NoGemPanel() {
-    SetActive(pnNoGems, true);
-}
-
-void GamePlayGui::RateUsLevelConditions() {
-    // The rating prompt's level check runs here once the prompt exists.
-}
-
-float GamePlayGui::LevelBarFill() const {
-    return levelSliderImage != nullptr ? levelSliderImage->FillAmount() : _fillBarValue;
 }
 
 } // namespace UiScripts

@@ -100,6 +100,9 @@ protected:
 // rules (money per brick 500, levels 1, divisors 11.4), all by clicks.
 TEST_F(HudScenarioTest, BuyingEachUpgradeByClickingRedrawsItsPriceLevelAndTheMoney) {
     Launch();
+    // The scene tunes the worker and speed divisors; the example is given for the built-in ones.
+    gm->timeToUpdateSpeedFactor = 11.4f;
+    gm->timeToUpdateCountFactor = 11.4f;
     EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "0");
     EXPECT_EQ(TextAt(Hud("BottomPanel/EarningButton/Price")),
               scenes::MainScene::startingEarningUpgradePrice.ToString());

@@ -110,9 +110,11 @@ TEST_F(GamePlayGuiPopUpTest, CoinBurstsRotateAndTheCoinsHideAfterTwoSeconds) {
 TEST_F(GamePlayGuiPopUpTest, ASecondHudRemovesItself) {
     Build();
     UiScripts::GamePlayGui& second = BuildGameplayHud(world);
+    EXPECT_TRUE(second.popUpText.empty());
     driver.StepFrames(1);
     EXPECT_EQ(UiScripts::GamePlayGui::Instance, gui);
-    EXPECT_NE(UiScripts::GamePlayGui::Instance, &second);
+    EXPECT_EQ(Managers::EventManagerScript::OnMoneyUpdated.Count(), 1u);
+    EXPECT_EQ(Object("TextPopUps").transform().ChildCount(), 20u);
 }
 
 } // namespace

@@ -61,6 +61,12 @@ TEST_F(GamePlayGuiUpgradeTest, ButtonsFollowWhatTheMoneyAffords) {
     EXPECT_TRUE(ButtonAt(Hud("BottomPanel/CountButton")).interactable);
     EXPECT_FALSE(ButtonAt(Hud("BottomPanel/SpeedButton")).interactable);
 
+    // The label fades with its button, a frame later.
+    driver.StepFrames(1);
+    EXPECT_FLOAT_EQ(Object(Hud("BottomPanel/EarningButton/Price")).GetComponent<engine::Text>()->color.a,
+                    1.0f);
+    EXPECT_LT(Object(Hud("BottomPanel/SpeedButton/Price")).GetComponent<engine::Text>()->color.a, 0.5f);
+
     ASSERT_TRUE(Click(Hud("BottomPanel/EarningButton"))); // 50 left
     EXPECT_FALSE(ButtonAt(Hud("BottomPanel/EarningButton")).interactable);
     EXPECT_FALSE(ButtonAt(Hud("BottomPanel/CountButton")).interactable);
@@ -91,6 +97,22 @@ TEST_F(GamePlayGuiUpgradeTest, ThePressThatFindsTheTopSpeedShowsMaxAtOnce) {
     EXPECT_EQ(TextAt(Hud("BottomPanel/SpeedButton/Price")), "MAX");
     EXPECT_FALSE(ButtonAt(Hud("BottomPanel/SpeedButton")).interactable);
     EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "1.0M");
+}
+
+TEST_F(GamePlayGuiUpgradeTest, CountersPulseWhenCoinsAndGemsArrive) {
+    Build();
+    const auto pulses = [this](const std::string& path) {
+        engine::Transform& t = Object(Hud(path)).transform();
+        driver.RunFor(0.1);
+        EXPECT_NEAR(t.LocalScale().x, 1.15f, 0.01f) << path;
+        driver.RunFor(0.12);
+        EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f) << path;
+    };
+    gui->CashPopUp();
+    gui->CashPopUp(); // a second coin right behind the first
+    pulses("TopBar/MoneyCounter");
+    gui->GemPopUp();
+    pulses("TopBar/GemCounter");
 }
 
 TEST_F(GamePlayGuiUpgradeTest, ANegativeBalanceIsShownAndKeptAsZero) {
