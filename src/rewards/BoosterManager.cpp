@@ -1,8 +1,5 @@
 #include "rewards/BoosterManager.h"
 
-#include <charconv>
-#include <cstddef>
-
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -12,6 +9,9 @@
 #include "rewards/TimeJumpScript.h"
 #include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
+
+#include <charconv>
+#include <cstddef>
 
 namespace Managers {
 
@@ -35,7 +35,8 @@ bool InRange(int index, std::size_t size) {
 // Hours of a warp of `minutes`, with one decimal: 30 gives 0.5.
 std::string Hours(int minutes) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, minutes / 60.0, std::chars_format::fixed, 1);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, minutes / 60.0, std::chars_format::fixed, 1);
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(minutes / 60);
 }
 } // namespace
@@ -82,7 +83,8 @@ void BoosterManager::OnBoosterButtonClick(int index) {
         return;
     }
     gm->DetectDiamonds(price);
-    gm->SetBoostFactors(static_cast<float>(boosterFactor[index]), static_cast<float>(boosterTime[index] * 60));
+    gm->SetBoostFactors(static_cast<float>(boosterFactor[index]),
+                        static_cast<float>(boosterTime[index] * 60));
     ShowBoosterPanel(index);
     if (reportBoosterBought) {
         reportBoosterBought(std::to_string(boosterFactor[index]), boosterTime[index]);
@@ -198,9 +200,11 @@ void BoosterManager::HideBoosterPanel() {
 }
 
 void BoosterManager::SpawnSuperEmployee(int superEmployeesToSpawn,
-                                        const std::vector<Helpers::SuperEmployeePath>& paths, int groupIndex) {
+                                        const std::vector<Helpers::SuperEmployeePath>& paths,
+                                        int groupIndex) {
     if (superEmployee == nullptr) {
-        engine::CrashLog().Error("Exception occur at SpawnSuperEmployee the super worker template is missing");
+        engine::CrashLog().Error(
+            "Exception occur at SpawnSuperEmployee the super worker template is missing");
         return;
     }
     for (int k = 0; k < superEmployeesToSpawn; ++k) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
 #include "engine/WeakRef.h"
 #include "workers/SuperEmployeePath.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;

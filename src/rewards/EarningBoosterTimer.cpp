@@ -1,7 +1,5 @@
 #include "rewards/EarningBoosterTimer.h"
 
-#include <algorithm>
-
 #include "economy/DataManager.h"
 #include "economy/KeyRegistry.h"
 #include "economy/Preferences.h"
@@ -11,6 +9,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "rewards/PermanentEarningBonus.h"
+
+#include <algorithm>
 
 namespace Helpers {
 
@@ -50,7 +50,8 @@ void EarningBoosterTimer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
+        timer =
+            std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
     }
     Refresh();
 }

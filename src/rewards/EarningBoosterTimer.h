@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Text;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <functional>
 #include <string>
-
-#include "engine/Behaviour.h"
 
 namespace engine {
 class Button;

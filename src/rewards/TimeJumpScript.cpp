@@ -1,9 +1,9 @@
 #include "rewards/TimeJumpScript.h"
 
-#include <cmath>
-
 #include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
+
+#include <cmath>
 
 TimeJumpScript* TimeJumpScript::Instance = nullptr;
 

@@ -1,7 +1,5 @@
 #include "scenes/BoosterPanels.h"
 
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,6 +17,8 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 
+#include <string>
+
 using namespace hud_widgets;
 
 namespace {
@@ -31,7 +31,8 @@ const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};
 const glm::vec4 kBadge{0.07f, 0.09f, 0.17f, 0.9f};
 const glm::vec4 kClose{0.85f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kGreen{0.2f, 0.7f, 0.3f, 1.0f};
-const glm::vec4 kBoostColors[] = {{0.25f, 0.78f, 0.35f, 1.0f}, {0.2f, 0.55f, 0.95f, 1.0f}, {0.7f, 0.35f, 0.95f, 1.0f}};
+const glm::vec4 kBoostColors[] = {
+    {0.25f, 0.78f, 0.35f, 1.0f}, {0.2f, 0.55f, 0.95f, 1.0f}, {0.7f, 0.35f, 0.95f, 1.0f}};
 const glm::vec4 kWarpColor{0.95f, 0.55f, 0.15f, 1.0f};
 
 // Right-edge badges: local x in place and off-screen.
@@ -61,7 +62,8 @@ Modal Window(engine::World& world, engine::GameObject& root, const std::string& 
 
 // The price of an option: a gem and its count.
 void Price(engine::World& world, engine::GameObject& option, int gems) {
-    auto& frame = Panel(world, option, "PriceFrame", {220.0f, 110.0f}, {270.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.35f});
+    auto& frame =
+        Panel(world, option, "PriceFrame", {220.0f, 110.0f}, {270.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.35f});
     GemMark(world, frame.gameObject(), 60.0f, {-60.0f, 0.0f});
     Label(world, frame.gameObject(), "Price", std::to_string(gems), 60, {120.0f, 100.0f}, {30.0f, 0.0f});
 }
@@ -109,9 +111,11 @@ void BuildTimeWarpShop(engine::World& world, engine::GameObject& root, UiScripts
                                   [&manager, i] { manager.On_Time_Warp_ButtonClick(i); });
         auto& option = button.gameObject();
         auto& icon = Panel(world, option, "Icon", {140.0f, 140.0f}, {-310.0f, 0.0f}, kWarpColor);
-        Label(world, icon.gameObject(), "Hours", o.minutes < 60 ? std::to_string(o.minutes) + "m" : std::to_string(o.minutes / 60) + "h", 60,
+        Label(world, icon.gameObject(), "Hours",
+              o.minutes < 60 ? std::to_string(o.minutes) + "m" : std::to_string(o.minutes / 60) + "h", 60,
               kDark);
-        Label(world, option, "Title", std::to_string(o.minutes) + " MINUTES", 50, {380.0f, 70.0f}, {-40.0f, 35.0f});
+        Label(world, option, "Title", std::to_string(o.minutes) + " MINUTES", 50, {380.0f, 70.0f},
+              {-40.0f, 35.0f});
         *labels[i] = &Label(world, option, "Payout", "$0", 48, {380.0f, 60.0f}, {-40.0f, -40.0f}, kGold);
         Price(world, option, o.gems);
         manager.timeWarpGemsRequired.push_back(o.gems);
@@ -127,7 +131,8 @@ void BuildTimeRewardPanel(engine::World& world, engine::GameObject& root, Manage
     const Modal modal = Window(world, root, "TimeRewardPanel", {820.0f, 700.0f}, "TIME WARP");
     auto& window = modal.window;
     Label(world, window, "Text", "You earned", 48, {760.0f, 70.0f}, {0.0f, 120.0f});
-    manager.timeTextAmount = &Label(world, window, "Amount", "$0", 100, {760.0f, 130.0f}, {0.0f, 0.0f}, kGold);
+    manager.timeTextAmount =
+        &Label(world, window, "Amount", "$0", 100, {760.0f, 130.0f}, {0.0f, 0.0f}, kGold);
     auto& collect = MakeButton(world, window, "CollectButton", {500.0f, 130.0f}, {0.0f, -220.0f}, kGreen,
                                [&manager] { manager.OnTimeWarpCollectButtonClick(); });
     Label(world, collect.gameObject(), "Text", "COLLECT", 60);
@@ -135,7 +140,8 @@ void BuildTimeRewardPanel(engine::World& world, engine::GameObject& root, Manage
     manager.timeRewardPanel->SetActive(false);
 }
 
-void BuildBoosterStartedPanel(engine::World& world, engine::GameObject& root, Managers::BoosterManager& manager) {
+void BuildBoosterStartedPanel(engine::World& world, engine::GameObject& root,
+                              Managers::BoosterManager& manager) {
     const Modal modal = Window(world, root, "BoosterStartedPanel", {760.0f, 640.0f}, "BOOSTER ON!");
     auto& window = modal.window;
     auto& icon = Panel(world, window, "Icon", {180.0f, 180.0f}, {0.0f, 60.0f}, kBoostColors[0]);

@@ -1,8 +1,5 @@
 #include "ui/BoosterTimeBadge.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -10,6 +7,9 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "gameplay/GameManager.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace UiScripts {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Behaviour.h"
+
+#include <string>
 
 namespace engine {
 class GameObject;

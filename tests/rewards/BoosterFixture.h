@@ -76,14 +76,18 @@ protected:
         return *o;
     }
     bool Click(const std::string& path) { return Object(path).GetComponent<engine::Button>()->Click(); }
-    const std::string& TextAt(const std::string& path) { return Object(path).GetComponent<engine::Text>()->text; }
+    const std::string& TextAt(const std::string& path) {
+        return Object(path).GetComponent<engine::Text>()->text;
+    }
     bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
 
     static std::string Hud(const std::string& rest) { return std::string(kGameplayHudRoot) + "/" + rest; }
     static std::string BoosterOptionPath(int i) {
         return Hud("BoosterShopPanel/Window/Option" + std::to_string(i));
     }
-    static std::string WarpOptionPath(int i) { return Hud("TimeWarpPanel/Window/Option" + std::to_string(i)); }
+    static std::string WarpOptionPath(int i) {
+        return Hud("TimeWarpPanel/Window/Option" + std::to_string(i));
+    }
 
     // Opens the booster shop from the HUD and buys option i.
     void BuyBooster(int i) {

@@ -1,5 +1,4 @@
 #include "BoosterFixture.h"
-
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -230,8 +229,8 @@ struct JumpCase {
 TEST_F(BoosterShopTest, AJumpPaysWholeTicksOnlyAndNothingUnderOneTick) {
     Launch(0);
     const JumpCase cases[] = {
-        {11.0f, 500.0, 11.4f, 0.0},   {0.0f, 500.0, 11.4f, 0.0},       {-60.0f, 500.0, 11.4f, 0.0},
-        {1.9f, 500.0, 2.0f, 0.0},     {12.0f, 500.0, 11.4f, 500.0},    {2.0f, 500.0, 2.0f, 500.0},
+        {11.0f, 500.0, 11.4f, 0.0},     {0.0f, 500.0, 11.4f, 0.0},         {-60.0f, 500.0, 11.4f, 0.0},
+        {1.9f, 500.0, 2.0f, 0.0},       {12.0f, 500.0, 11.4f, 500.0},      {2.0f, 500.0, 2.0f, 500.0},
         {600.0f, 100.0, 11.4f, 5200.0}, {7200.0f, 500.0, 11.4f, 315500.0},
     };
     auto* jump = TimeJumpScript::Instance;

@@ -1,5 +1,4 @@
 #include "BoosterFixture.h"
-
 #include "economy/Preferences.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -25,7 +24,8 @@ struct PermanentEarningBonusTest : BoosterFixture {
     }
     // The offer shows within two pacing periods of being due.
     bool WaitForOffer() {
-        return engine::TestDriver(*world, dt).RunUntil([&] { return Shown(offer); }, static_cast<int>(11.0f / dt));
+        return engine::TestDriver(*world, dt)
+            .RunUntil([&] { return Shown(offer); }, static_cast<int>(11.0f / dt));
     }
     int State() { return Preferences::Instance().Booster_permanent_state(); }
     int Left() { return doubler->timer->remainingTime; }
@@ -112,14 +112,16 @@ TEST_F(PermanentEarningBonusTest, ARestartResumesThePeriodWithTheTimeAwayTakenOf
     EXPECT_EQ(State(), 0);
 }
 
-TEST_F(PermanentEarningBonusTest, ThePeriodNeverOutlastsItsLengthWhenTheClockWasMovedBackAndEndsIfItPassedAway) {
+TEST_F(PermanentEarningBonusTest,
+       ThePeriodNeverOutlastsItsLengthWhenTheClockWasMovedBackAndEndsIfItPassedAway) {
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
     Play(100.0);
 
     Restart(-2h);
-    EXPECT_EQ(Left(), 299) << "a start moment in the future gives the full length (less the first frame), not more";
+    EXPECT_EQ(Left(), 299)
+        << "a start moment in the future gives the full length (less the first frame), not more";
     EXPECT_EQ(store->GetFloat(Helpers::EarningBoosterTimer::MaxEarningBoosterTime, 0.0f), 300.0f);
 
     Restart(10min); // it ends on the first frame

@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <sstream>
-#include <string>
-
 #include "app/QaScript.h"
 #include "engine/Button.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "scenario/GameRun.h"
 #include "scenes/GameplayHud.h"
-#include "ui/GamePlayGui.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
 #include "support/TempDir.h"
+#include "ui/GamePlayGui.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -89,17 +88,16 @@ TEST_F(BoosterShopScenario, ABoosterAndAWarpBoughtByClicksWhileTheCrewWorks) {
 TEST(BoosterShopScript, TheDoublerThroughTheRunnersScript) {
     testsupport::TempDir dir;
     Seed(dir.Path(), 0);
-    const std::string text =
-        "wait 12\n"
-        "expect earningFactor 1\n"
-        "click GameplayHud/OtherPanel/PermanentEarningButton\n"
-        "expect earningFactor 2\n"
-        "wait 60\n"
-        "relaunch 180\n"
-        "wait 5\n"
-        "expect earningFactor 2\n"
-        "wait 60\n"
-        "expect earningFactor 1\n";
+    const std::string text = "wait 12\n"
+                             "expect earningFactor 1\n"
+                             "click GameplayHud/OtherPanel/PermanentEarningButton\n"
+                             "expect earningFactor 2\n"
+                             "wait 60\n"
+                             "relaunch 180\n"
+                             "wait 5\n"
+                             "expect earningFactor 2\n"
+                             "wait 60\n"
+                             "expect earningFactor 1\n";
     app::HeadlessRunner::Settings s;
     s.dataDir = dir.Path();
     std::string error;
