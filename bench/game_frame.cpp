@@ -6,6 +6,8 @@
 #include "engine/Physics.h"
 #include "engine/PreferenceStore.h"
 #include "gameplay/GameManager.h"
+#include "engine/Collider.h"
+#include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +70,11 @@ void BM_GameFrame(benchmark::State& state) {
         site->runner->RunFor(1.0 / 60.0);
     }
     state.counters["workers"] = Managers::EmployeeSpawner::Instance->employeeCount;
+    int armed = 0;
+    for (auto* w : Managers::EmployeeSpawner::Instance->employeeList) {
+        armed += (w->_coll != nullptr && w->_coll->Enabled()) ? 1 : 0;
+    }
+    state.counters["workerColliders"] = armed;
     state.counters["colliders"] =
         static_cast<double>(engine::Physics::Of(site->runner->Session().World()).ColliderCount());
     state.counters["complete"] = gm.IsBuildingCompleted() ? 1 : 0;

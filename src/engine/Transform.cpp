@@ -47,8 +47,13 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
-                          glm::scale(glm::mat4(1.0f), _localScale);
+        // Translation x rotation x scale, composed directly: moving objects (workers,
+        // pieces) recompute it every frame.
+        glm::mat4 local = glm::toMat4(_localRotation);
+        local[0] *= _localScale.x;
+        local[1] *= _localScale.y;
+        local[2] *= _localScale.z;
+        local[3] = glm::vec4(_localPosition, 1.0f);
         _world = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
         _dirty = false;
         _inverseDirty = true;

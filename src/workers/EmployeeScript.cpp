@@ -40,6 +40,9 @@ void Show(engine::GameObject* object, bool shown) {
 void EmployeeScript::Awake() {
     _animator = gameObject().GetComponent<engine::Animator>();
     _coll = gameObject().GetComponent<engine::Collider>();
+    if (_coll != nullptr) {
+        _coll->SetEnabled(false); // until its place is the head of a queue
+    }
     if (brickObject != nullptr) {
         _brickMaterial = brickObject->GetComponent<engine::MeshRenderer>();
     }
@@ -156,8 +159,19 @@ void EmployeeScript::MoveInHouse() {
     employeeState = Managers::State::None;
 }
 
+void EmployeeScript::ArmHeadMarker() {
+    // Only a worker whose place is the head can reach the head marker, so the collider
+    // is switched on then: the marker is touched at the same moment, and the hundreds
+    // waiting further back cost the trigger checks nothing.
+    if (_headMarkerArmed && _targetIndex == 0 && _coll != nullptr) {
+        _coll->SetEnabled(true);
+        _headMarkerArmed = false;
+    }
+}
+
 void EmployeeScript::UpdatePositionInQueue(int index) {
     _targetIndex = index;
+    ArmHeadMarker();
     if (_currentIndex >= 0 && _currentIndex < static_cast<int>(BackwardPath.size())) {
         RotateTowardsTarget(BackwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
     }
@@ -169,6 +183,7 @@ void EmployeeScript::UpdatePositionInQueue(int index, int targetIndex, bool chan
     }
     _currentIndex = targetIndex;
     _targetIndex = index;
+    ArmHeadMarker();
 }
 
 void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
@@ -342,9 +357,7 @@ void EmployeeScript::MoveToExit() {
     SimpleWalk();
     Show(brickObject, false);
     _canPlaceBrickWhileRotate = false;
-    if (_coll != nullptr) {
-        _coll->SetEnabled(true);
-    }
+    _headMarkerArmed = true;
     employeeState = Managers::State::Backward;
     _currentIndex = static_cast<int>(BackwardPath.size()) - 1;
     if (auto* unit = Unit()) {

@@ -61,6 +61,9 @@ public:
     std::int32_t workerGroupIndex = 0;
     Managers::State employeeState = Managers::State::Backward;
     glm::vec3 _tempRotation{0.0f};
+    // Set at the exit point (and from the start): the collider goes on when the
+    // worker's queue place becomes the head.
+    bool _headMarkerArmed = true;
 
     static constexpr float placeReach = 1.0f;
     static constexpr float turnSeconds = 0.1f;
@@ -95,6 +98,7 @@ private:
     void MoveInsideTheHouse();
     void PlaceBrick();
     void HideParticles();
+    void ArmHeadMarker();
     bool StepTo(const glm::vec3& target);
     BuildingScripts::BuildingUnitScript* Unit() const;
     const Managers::FloorPath* CurrentFloorPath() const;

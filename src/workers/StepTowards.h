@@ -16,7 +16,9 @@ inline bool StepTowards(engine::Transform& t, const glm::vec3& target, float max
     const glm::vec3 toGo = target - here;
     const float distance = glm::length(toGo);
     if (distance <= maxStep) {
-        t.SetPosition(target);
+        if (distance > 0.0f) { // a worker waiting on its spot stays put without moving its children
+            t.SetPosition(target);
+        }
         return true;
     }
     const glm::vec3 next = here + toGo * (maxStep / distance);
