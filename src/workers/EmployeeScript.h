@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "workers/State.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include "engine/Behaviour.h"
-#include "workers/State.h"
 
 namespace engine {
 class Animator;
