@@ -130,6 +130,26 @@ TEST_F(PermanentEarningBonusTest,
     EXPECT_EQ(State(), 0);
 }
 
+TEST_F(PermanentEarningBonusTest, TimeInTheBackgroundCountsAndAnUnreadableStartIsLogged) {
+    LaunchWithDoubler(true);
+    ASSERT_TRUE(WaitForOffer());
+    ASSERT_TRUE(Click(offer));
+    engine::TestDriver driver(*world, dt);
+    driver.LoseFocus();
+    now += 100s;
+    driver.GainFocus();
+    EXPECT_EQ(Left(), 200);
+
+    store->SetString(Helpers::EarningBoosterTimer::BoosterRewardTime, "yesterday");
+    driver.LoseFocus();
+    EXPECT_NE(store->GetString(Helpers::EarningBoosterTimer::BoosterRewardTime, ""), "yesterday")
+        << "losing focus stores the start moment again";
+    store->SetString(Helpers::EarningBoosterTimer::BoosterRewardTime, "yesterday");
+    driver.GainFocus();
+    EXPECT_TRUE(engine::CrashLog().Contains("Exception Occur at EarningBoosterTimer InitializeTimer"));
+    EXPECT_EQ(Left(), 200) << "the countdown keeps what it had";
+}
+
 TEST_F(PermanentEarningBonusTest, SwitchedOffTheDoublerIsNeverOffered) {
     // Even a period saved as running does not come back while the setting is off.
     store->SetInt("IsFirstTimeStart", 1);
