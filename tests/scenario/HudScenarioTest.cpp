@@ -142,6 +142,19 @@ TEST_F(HudScenarioTest, BuyingEachUpgradeByClickingRedrawsItsPriceLevelAndTheMon
     EXPECT_EQ(gm->currentEarningAmount.ToString(), "540");
 }
 
+// The tutorial hears of a bought worker, and not of a refused press.
+TEST_F(HudScenarioTest, BuyingAWorkerTellsTheTutorial) {
+    Launch();
+    int workers = 0;
+    Managers::EventManagerScript::OnWorkerUpdate.Add([&workers] { ++workers; });
+    UiScripts::GamePlayGui::Instance->UpdateEmployeeCount(); // no money yet
+    EXPECT_EQ(workers, 0);
+    gm->UpdateMoney(Money(1.0, MoneyPrefix::M));
+    ASSERT_TRUE(Click(Hud("BottomPanel/CountButton")));
+    EXPECT_EQ(workers, 1);
+    EXPECT_EQ(gm->countIndex, 2);
+}
+
 TEST_F(HudScenarioTest, AButtonWaitsForTheMoneyItsPriceNeeds) {
     Launch();
     const Money price = gm->currentEarningUpgradePrice;

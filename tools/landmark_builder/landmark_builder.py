@@ -204,7 +204,7 @@ def stairs_for(shape, radius):
     for i in range(steps):
         z = -(radius + 1.0 + (steps - i) * 0.5)
         for x in (-1.0, 0.0, 1.0):
-            pieces.append((x, i * BRICK_Y + BRICK_Y / 2 - 2 * BRICK_Y, z, 0.0, 1.0))
+            pieces.append((x, i * BRICK_Y + BRICK_Y / 2, z, 0.0, 1.0))
     return pieces
 
 
@@ -214,7 +214,7 @@ def plinth_for(radius):
     out = []
     for c in range(2):
         for x, z, yaw, sx in along_outline(outline):
-            out.append((x, c * BRICK_Y + BRICK_Y / 2 - 2 * BRICK_Y, z, yaw, sx))
+            out.append((x, c * BRICK_Y + BRICK_Y / 2, z, yaw, sx))
     return out
 
 
