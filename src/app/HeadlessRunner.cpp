@@ -161,6 +161,8 @@ RunReport HeadlessRunner::Report() const {
         std::snprintf(factor, sizeof factor, "%g", gm->boostFactor);
         r.boostFactor = factor;
         r.booster = gm->GetBoosterTimer();
+        std::snprintf(factor, sizeof factor, "%g", gm->permanentEarningFactor);
+        r.earningFactor = factor;
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;

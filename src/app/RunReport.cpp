@@ -28,6 +28,7 @@ nlohmann::json RunReport::ToJson() const {
         {"buildingComplete", buildingComplete},
         {"boostFactor", boostFactor},
         {"booster", booster},
+        {"earningFactor", earningFactor},
         {"loadError", loadError},
         {"completed", done},
     };

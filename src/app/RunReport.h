@@ -33,6 +33,8 @@ struct RunReport {
     bool buildingComplete = false;
     std::string boostFactor = "1";
     std::string booster = "";
+    // What a brick pays, in bricks' worth: 2 while the earning doubler runs.
+    std::string earningFactor = "1";
     std::string loadError;
     std::vector<CompletedBuilding> completed;
 

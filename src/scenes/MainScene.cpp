@@ -8,8 +8,8 @@
 #include "engine/Light.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "rewards/BoosterManager.h"
 #include "scenes/GameAssets.h"
+#include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
@@ -42,7 +42,6 @@ void MainScene::Build(engine::World& world) {
     world.CreateObject("ReferenceManager").AddComponent<Managers::ReferenceManager>();
 
     world.CreateObject("SoundManager").AddComponent<SoundManager>();
-    world.CreateObject("BoosterManager").AddComponent<Managers::BoosterManager>();
 
     auto& particles = world.CreateObject("ParticleManager").AddComponent<Other::ParticleManagerScript>();
     particles.tempBrick = &assets.BrickPiece();
@@ -82,7 +81,8 @@ void MainScene::Build(engine::World& world) {
 
     // After the game manager has woken, so that the counters start from the loaded state;
     // the building arrives in a later frame and then redraws the upgrade prices.
-    BuildGameplayHud(world);
+    UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
+    BuildBoosterPanels(world, gui);
 }
 
 } // namespace scenes
