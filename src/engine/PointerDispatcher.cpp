@@ -45,7 +45,15 @@ void PointerDispatcher::BeginFrame(World& world) {
     if (_pressed && _pressOnUI) {
         Drag(input.MousePosition());
     }
-    input.SetPointerOverUI(UiLayout::RaycastTarget(world, input.MousePosition()) != nullptr);
+    // Laying out the whole UI every frame is the dearest part of a quiet frame,
+    // so the answer is refreshed only when the pointer moved, pressed or
+    // released; over a still pointer it may lag a panel that opens under it.
+    const glm::vec2 at = input.MousePosition();
+    if (!_overUiKnown || at != _lastPointer || !input.PointerTransitions().empty() || _pressed) {
+        input.SetPointerOverUI(UiLayout::RaycastTarget(world, at) != nullptr);
+        _lastPointer = at;
+        _overUiKnown = true;
+    }
 }
 
 void PointerDispatcher::Press(World& world, const glm::vec2& at) {

@@ -35,6 +35,8 @@ private:
 
     bool _pressed = false;
     bool _pressOnUI = false;
+    bool _overUiKnown = false;
+    glm::vec2 _lastPointer{0.0f};
     WeakRef<Component> _uiPress;     // the control pressed, if any
     WeakRef<GameObject> _worldPress; // the object under a world press
 };

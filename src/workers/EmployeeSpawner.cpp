@@ -35,8 +35,11 @@ void EmployeeSpawner::SpawnEmployees() {
         if (templ == nullptr) {
             return;
         }
+        // Workers are scene roots: they move every frame, and a root's position
+        // needs no parent matrix. The scene change that follows a landmark takes
+        // them away with everything else.
         engine::GameObject& worker =
-            world().Instantiate(templ->gameObject(), at, glm::quat(1, 0, 0, 0), &gameObject());
+            world().Instantiate(templ->gameObject(), at, glm::quat(1, 0, 0, 0));
         worker.SetName("Employee " + std::to_string(i));
         worker.SetActive(false);
         if (auto* script = worker.GetComponent<Helpers::EmployeeScript>()) {
