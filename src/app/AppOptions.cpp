@@ -1,5 +1,8 @@
 #include "app/AppOptions.h"
 
+#include "engine/DataDirectory.h"
+#include "engine/Device.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,6 +91,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.script = v;
+        } else if (a == "--assets") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.assets = v;
+        } else if (a == "--region") {
+            if (!value(v) || !engine::Device::IsRegionCode(v)) {
+                error = error.empty() ? "--region takes a two-letter region code, for example DE" : error;
+                return std::nullopt;
+            }
+            o.region = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -114,11 +128,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 }
 
 std::filesystem::path AppOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-        return std::filesystem::path(xdg) / "plinthor";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-        return std::filesystem::path(home) / ".local" / "share" / "plinthor";
+    if (auto dir = engine::DataDirectory::Resolve(std::nullopt)) {
+        return dir->Path();
     }
     return "plinthor-data";
 }
@@ -128,7 +139,10 @@ std::string AppOptions::Usage() {
            "  --window WxH              window size (default 540x960)\n"
            "  --screenshot FILE.png     save a frame and exit...\n"
            "  --after SECONDS           ...after this many game seconds (default 0)\n"
-           "  --data-dir DIR            where saves and screenshots go\n"
+           "  --data-dir DIR            where saves and screenshots go (else $PLINTHOR_DATA_DIR,\n"
+           "                            $XDG_DATA_HOME/plinthor, ~/.local/share/plinthor)\n"
+           "  --assets DIR              the game's assets (default: beside the program or the source tree)\n"
+           "  --region CODE             the player's two-letter region (default: from the locale)\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
            "  --headless                run without a window, as fast as it can:\n"

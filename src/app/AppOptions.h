@@ -14,6 +14,9 @@ struct AppOptions {
     std::filesystem::path screenshot;
     double screenshotAfter = 0.0;
     std::filesystem::path dataDir;
+    // Asset root (empty: beside the program, else the source tree) and region override.
+    std::filesystem::path assets;
+    std::string region;
     bool headless = false;
     // Headless runs: game seconds to run, the simple player, the report and the QA script.
     double seconds = 60.0;
@@ -29,7 +32,8 @@ struct AppOptions {
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
-    // $XDG_DATA_HOME/plinthor, else ~/.local/share/plinthor, else ./plinthor-data.
+    // $PLINTHOR_DATA_DIR, else $XDG_DATA_HOME/plinthor, else ~/.local/share/plinthor,
+    // else ./plinthor-data.
     static std::filesystem::path DefaultDataDir();
 };
 

@@ -15,15 +15,19 @@ GameSession::~GameSession() {
     Close();
 }
 
-bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error) {
+bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error,
+                       const std::filesystem::path& assets, const std::string& region) {
     Close();
     if (!_folder.Open(dataDir, error)) {
         return false;
     }
     _device = std::make_unique<engine::Device>();
+    if (!region.empty()) {
+        _device->SetRegion(region);
+    }
     Managers::GameManager::device = _device.get();
     _world = std::make_unique<engine::World>();
-    scenes::GameScenes::Register(*_world, engine::AssetService::FindDefaultRoot());
+    scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;
 }

@@ -26,7 +26,9 @@ public:
 
     // Opens the folder and the first scene. False with the reason in `error` when the
     // folder cannot be had.
-    bool Open(const std::filesystem::path& dataDir, std::string& error);
+    // `assets` empty: the default asset root; `region` empty: from the locale.
+    bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
+              const std::string& region = {});
     // Ends the launch; safe to call twice.
     void Close();
 

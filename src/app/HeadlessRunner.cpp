@@ -46,7 +46,7 @@ HeadlessRunner::~HeadlessRunner() {
 
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
-    if (!_session.Open(_settings.dataDir, error)) {
+    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -57,7 +57,7 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error)) {
+    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;

@@ -21,6 +21,8 @@ class HeadlessRunner {
 public:
     struct Settings {
         std::filesystem::path dataDir;
+        std::filesystem::path assets; // empty: the default asset root
+        std::string region;           // empty: from the locale
         double seconds = 60.0;       // game seconds to run; with a script, a limit
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;

@@ -3,8 +3,10 @@
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
 #include "engine/AssetService.h"
+#include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "gameplay/GameManager.h"
 #include "scenes/GameScenes.h"
 
 #include <iostream>
@@ -28,6 +30,8 @@ namespace {
 int RunHeadless(const app::AppOptions& options) {
     app::HeadlessRunner::Settings settings;
     settings.dataDir = options.dataDir;
+    settings.assets = options.assets;
+    settings.region = options.region;
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
@@ -65,10 +69,20 @@ int RunWindow(const app::AppOptions& options) {
         std::cerr << "plinthor: " << error << "\n";
         return 1;
     }
-    return frontend::RunWindowed(w, [](engine::World& world) {
-        scenes::GameScenes::Register(world, engine::AssetService::FindDefaultRoot());
+    engine::Device device;
+    if (!options.region.empty()) {
+        device.SetRegion(options.region);
+    }
+    Managers::GameManager::device = &device;
+    w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
+    const std::filesystem::path assets =
+        options.assets.empty() ? engine::AssetService::FindDefaultRoot() : options.assets;
+    const int status = frontend::RunWindowed(w, [&assets](engine::World& world) {
+        scenes::GameScenes::Register(world, assets);
         world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     });
+    Managers::GameManager::device = nullptr;
+    return status;
 }
 #endif
 

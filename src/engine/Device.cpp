@@ -50,8 +50,12 @@ std::string Device::DetectRegion() {
     return "US";
 }
 
+bool Device::IsRegionCode(std::string_view code) {
+    return code.size() == 2 && IsLetter(code[0]) && IsLetter(code[1]);
+}
+
 bool Device::SetRegion(std::string_view code) {
-    if (code.size() != 2 || !IsLetter(code[0]) || !IsLetter(code[1])) {
+    if (!IsRegionCode(code)) {
         EngineLog().Warning("Region \"" + std::string(code) + "\" is not a two-letter code; keeping " +
                             _region);
         return false;

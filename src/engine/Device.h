@@ -31,6 +31,8 @@ public:
     const std::string& Region() const { return _region; }
     // For --region: two letters of either case; anything else is refused.
     bool SetRegion(std::string_view code);
+    // Two ASCII letters, either case.
+    static bool IsRegionCode(std::string_view code);
     // "de_AT.UTF-8" -> "AT"; nothing for "C", "POSIX", "en" or garbage.
     static std::optional<std::string> RegionFromLocale(std::string_view locale);
     static std::string DetectRegion();

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace app {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5",
-                                "--data-dir", "/tmp/d", "--debug-console"},
+                                "--data-dir", "/tmp/d", "--debug-console", "--assets", "/opt/a", "--region", "at"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
@@ -17,6 +19,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o->screenshotAfter, 2.5);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_TRUE(o->debugConsole);
+    EXPECT_EQ(o->assets, "/opt/a");
+    EXPECT_EQ(o->region, "at");
     EXPECT_FALSE(o->headless);
 
     auto defaults = AppOptions::Parse({}, error);
@@ -38,12 +42,32 @@ TEST(AppOptionsTest, RefusesBadInputWithAReason) {
         {"--after", "nan"},
         {"--screenshot"},
         {"--frobnicate"},
+        {"--region", "AUT"},
+        {"--region", "1A"},
+        {"--assets"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
+    const char* saved = std::getenv("PLINTHOR_DATA_DIR");
+    const std::string keep = saved != nullptr ? saved : "";
+    setenv("PLINTHOR_DATA_DIR", "/tmp/plinthor-from-env", 1);
+    std::string error;
+    auto o = AppOptions::Parse({}, error);
+    auto flag = AppOptions::Parse({"--data-dir", "/tmp/flag"}, error);
+    if (saved != nullptr) {
+        setenv("PLINTHOR_DATA_DIR", keep.c_str(), 1);
+    } else {
+        unsetenv("PLINTHOR_DATA_DIR");
+    }
+    ASSERT_TRUE(o && flag) << error;
+    EXPECT_EQ(o->dataDir, "/tmp/plinthor-from-env");
+    EXPECT_EQ(flag->dataDir, "/tmp/flag");
 }
 
 } // namespace
