@@ -3,6 +3,9 @@
 // or virtual display (xvfb-run -a build/bench/frontend_frame); reports the
 // median and 95th percentile of whole frames (events, one logic step, drawing,
 // swap), draw calls, cold start to the first frame and peak memory.
+// FRAME_SHOT=DIR also saves the scene after two game seconds as
+// DIR/instanced.png and DIR/one-call-per-object.png, to check that a faster
+// renderer still draws the same picture.
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/resource.h>
 #include <vector>
 
@@ -91,8 +95,25 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
+void SaveShotIfAsked(bool instancing) {
+    const char* dir = std::getenv("FRAME_SHOT");
+    if (dir == nullptr) {
+        return;
+    }
+    engine::World world;
+    BuildLandmark(world);
+    frontend::WindowOptions options = Options(instancing);
+    options.screenshot = std::filesystem::path(dir) / (instancing ? "instanced.png" : "one-call-per-object.png");
+    options.screenshotAfter = 2.0;
+    frontend::GameWindow window(world, options);
+    if (window.Open()) {
+        window.Run();
+    }
+}
+
 void FrameTime(benchmark::State& state) {
     bool instancing = state.range(0) != 0;
+    SaveShotIfAsked(instancing);
     engine::World world;
     BuildLandmark(world);
     frontend::GameWindow window(world, Options(instancing));
