@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/BakedBatch.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/RenderQueue.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,9 @@ private:
 
     GlProgram _mesh, _sky, _particle;
     std::array<std::unique_ptr<GpuMesh>, 10> _meshes;
+    std::array<MeshData, 10> _meshData;
+    // Opaque rigid batches, kept in world space between frames.
+    std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
     std::unique_ptr<GpuMesh> _ground;
     GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
     std::size_t _particleCapacity = 0;
