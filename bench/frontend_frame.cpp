@@ -90,6 +90,13 @@ frontend::WindowOptions Options(bool instancing) {
     return o;
 }
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
@@ -125,6 +132,7 @@ void FrameTime(benchmark::State& state) {
         window.RunFrame(); // warm up caches and buffers
     }
     std::vector<double> frames;
+    double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         window.RunFrame();
@@ -132,6 +140,10 @@ void FrameTime(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
     }
+    // All threads, the driver's rasteriser threads included: on a shared
+    // machine this moves less with the load than the wall clock does.
+    state.counters["cpu_all_ms"] =
+        (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames.size());
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);

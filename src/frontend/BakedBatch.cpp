@@ -1,7 +1,9 @@
 #include "frontend/BakedBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 
 namespace frontend {
 
@@ -15,6 +17,36 @@ constexpr GLuint kInstanceParams = 8;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
+}
+
+// The six planes of the view volume (x, y, z in both directions) from the
+// rows of the view-projection matrix; inside where dot(plane, (p, 1)) >= 0.
+std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& m) {
+    glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                    t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) {
+        p /= glm::length(glm::vec3(p));
+    }
+    return planes;
+}
+
+float MeshRadius(const MeshData& mesh) {
+    float r = 0.0f;
+    for (const MeshVertex& v : mesh.vertices) {
+        r = std::max(r, glm::length(v.position));
+    }
+    return r;
+}
+
+bool InView(const std::array<glm::vec4, 6>& planes, const MeshInstance& m, float meshRadius) {
+    float scale = std::max({glm::length(glm::vec3(m.rows[0][0], m.rows[1][0], m.rows[2][0])),
+                            glm::length(glm::vec3(m.rows[0][1], m.rows[1][1], m.rows[2][1])),
+                            glm::length(glm::vec3(m.rows[0][2], m.rows[1][2], m.rows[2][2]))});
+    glm::vec4 centre(m.Position(), 1.0f);
+    float radius = meshRadius * scale;
+    return std::all_of(planes.begin(), planes.end(),
+                       [&](const glm::vec4& p) { return glm::dot(p, centre) >= -radius; });
 }
 
 bool SameInstances(const std::vector<MeshInstance>& a, const std::vector<MeshInstance>& b) {
@@ -45,14 +77,40 @@ void BakedBatch::Bake(const MeshData& mesh, const std::vector<MeshInstance>& ins
     }
 }
 
+void BakedBatch::FacingTriangles(const MeshData& mesh, const std::vector<Vertex>& vertices,
+                                 const glm::vec3& eye, std::vector<std::uint32_t>& out) {
+    out.clear();
+    std::size_t copies = mesh.vertices.empty() ? 0 : vertices.size() / mesh.vertices.size();
+    for (std::size_t i = 0; i < copies; ++i) {
+        auto base = static_cast<std::uint32_t>(i * mesh.vertices.size());
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            std::uint32_t a = base + mesh.indices[t], b = base + mesh.indices[t + 1],
+                          c = base + mesh.indices[t + 2];
+            const glm::vec3& pa = vertices[a].position;
+            // Counter-clockwise about the outward normal: seen from the eye
+            // only when the eye is on the outward side of the plane.
+            glm::vec3 n = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
+            if (glm::dot(n, eye - pa) > 0.0f) {
+                out.insert(out.end(), {a, b, c});
+            }
+        }
+    }
+}
+
 bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& instances,
-                        const glm::vec3& eye) {
-    if (_vao != 0 && eye == _lastEye && SameInstances(instances, _last)) {
+                        const glm::vec3& eye, const glm::mat4& viewProjection) {
+    if (_vao != 0 && eye == _lastEye && viewProjection == _lastViewProjection &&
+        SameInstances(instances, _last)) {
         return false;
     }
     _last.assign(instances.begin(), instances.end());
     _lastEye = eye;
-    _sorted.assign(instances.begin(), instances.end());
+    _lastViewProjection = viewProjection;
+    auto planes = ViewPlanes(viewProjection);
+    float radius = MeshRadius(mesh);
+    _sorted.clear();
+    std::copy_if(instances.begin(), instances.end(), std::back_inserter(_sorted),
+                 [&](const MeshInstance& m) { return InView(planes, m, radius); });
     auto distance = [&eye](const MeshInstance& m) {
         glm::vec3 d = m.Position() - eye;
         return glm::dot(d, d);
@@ -60,11 +118,12 @@ bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& i
     std::sort(_sorted.begin(), _sorted.end(),
               [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
     Bake(mesh, _sorted, _vertices);
-    Upload(mesh, _sorted.size());
+    FacingTriangles(mesh, _vertices, eye, _indices);
+    Upload();
     return true;
 }
 
-void BakedBatch::Upload(const MeshData& mesh, std::size_t count) {
+void BakedBatch::Upload() {
     if (_vao == 0) {
         glGenVertexArrays(1, &_vao);
         glGenBuffers(1, &_vbo);
@@ -90,23 +149,15 @@ void BakedBatch::Upload(const MeshData& mesh, std::size_t count) {
                      GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
-    if (count > _indexedInstances) {
-        // The indices only depend on how many copies there are.
-        _indexedInstances = count + count / 4;
-        std::vector<std::uint32_t> indices;
-        indices.reserve(_indexedInstances * mesh.indices.size());
-        auto stride = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (std::uint32_t i = 0; i < _indexedInstances; ++i) {
-            for (std::uint32_t index : mesh.indices) {
-                indices.push_back(index + i * stride);
-            }
-        }
-        glBindVertexArray(_vao);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        glBindVertexArray(0);
+    glBindVertexArray(_vao);
+    auto indexBytes = static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t));
+    if (_indices.size() > _indexCapacity) {
+        _indexCapacity = _indices.size() + _indices.size() / 4;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)),
+                     nullptr, GL_DYNAMIC_DRAW);
     }
-    _indexCount = static_cast<GLsizei>(count * mesh.indices.size());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, _indices.data());
+    glBindVertexArray(0);
 }
 
 void BakedBatch::Draw() const {
@@ -117,7 +168,7 @@ void BakedBatch::Draw() const {
     glVertexAttrib4f(kInstanceRow + 1, 0.0f, 1.0f, 0.0f, 0.0f);
     glVertexAttrib4f(kInstanceRow + 2, 0.0f, 0.0f, 1.0f, 0.0f);
     glVertexAttrib4f(kInstanceColor, 1.0f, 1.0f, 1.0f, 1.0f);
-    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 

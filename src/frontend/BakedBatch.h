@@ -23,10 +23,13 @@ public:
     BakedBatch& operator=(const BakedBatch&) = delete;
     ~BakedBatch();
 
-    // Bakes the instances unless they and the eye are those of the last bake;
+    // Bakes the instances unless they and the view are those of the last bake;
     // true when it baked. Near objects come first so that hidden surfaces fail
-    // the depth test before they are shaded.
-    bool Update(const MeshData& mesh, const std::vector<MeshInstance>& instances, const glm::vec3& eye);
+    // the depth test before they are shaded. Objects outside the view and
+    // faces turned away from the eye are left out: what the GPU would cull
+    // anyway, without the per-triangle price of getting there.
+    bool Update(const MeshData& mesh, const std::vector<MeshInstance>& instances, const glm::vec3& eye,
+                const glm::mat4& viewProjection);
     void Draw() const;
 
     struct Vertex {
@@ -38,16 +41,22 @@ public:
     static void Bake(const MeshData& mesh, const std::vector<MeshInstance>& instances,
                      std::vector<Vertex>& out);
 
+    // The indices of the triangles of `vertices` (copies of `mesh` in a row)
+    // that face `eye`; zero-area ones are dropped too.
+    static void FacingTriangles(const MeshData& mesh, const std::vector<Vertex>& vertices,
+                                const glm::vec3& eye, std::vector<std::uint32_t>& out);
+
 private:
-    void Upload(const MeshData& mesh, std::size_t count);
+    void Upload();
 
     std::vector<MeshInstance> _last;
     glm::vec3 _lastEye{0.0f};
+    glm::mat4 _lastViewProjection{0.0f};
     std::vector<MeshInstance> _sorted;
     std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
     GLuint _vao = 0, _vbo = 0, _ibo = 0;
-    std::size_t _vertexCapacity = 0, _indexedInstances = 0;
-    GLsizei _indexCount = 0;
+    std::size_t _vertexCapacity = 0, _indexCapacity = 0;
 };
 
 } // namespace frontend

@@ -103,14 +103,15 @@ void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& w
                                           : glm::vec2(kHazeStart, kHazeEnd));
 }
 
-std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& eye) {
+std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
+    const glm::vec3& eye = view.position;
     auto kind = static_cast<std::size_t>(batch.mesh);
     if (_instancing && !batch.transparent && batch.mesh != engine::MeshKind::Worker) {
         auto& baked = _baked[{batch.mesh, batch.material}];
         if (!baked) {
             baked = std::make_unique<BakedBatch>();
         }
-        baked->Update(_meshData[kind], batch.instances, eye);
+        baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection());
         baked->Draw();
         return 1;
     }
@@ -178,7 +179,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
 
     for (const MeshBatch& batch : queue.Batches()) {
         if (!batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view.position);
+            stats.drawCalls += DrawBatch(batch, view);
             stats.instances += batch.instances.size();
         }
     }
@@ -187,7 +188,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glDepthMask(GL_FALSE);
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view.position);
+            stats.drawCalls += DrawBatch(batch, view);
             stats.instances += batch.instances.size();
         }
     }

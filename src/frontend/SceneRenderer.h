@@ -56,7 +56,7 @@ public:
 
 private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
-    std::size_t DrawBatch(const MeshBatch& batch, const glm::vec3& eye);
+    std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
     std::vector<MeshInstance> _sorted;
 
     GlProgram _mesh, _sky, _particle;
