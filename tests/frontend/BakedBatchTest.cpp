@@ -1,6 +1,9 @@
 #include "frontend/BakedBatch.h"
 
+#include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
+#include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/World.h"
 #include "frontend/GlWindow.h"
@@ -8,6 +11,7 @@
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -97,19 +101,95 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
     EXPECT_EQ(MeshBuilder::ForKind(engine::MeshKind::Box).indices.size() / 3, 12u);
 }
 
+class BakedDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.width = 180;
+        options.height = 320;
+        if (!window.Open(options)) {
+            GTEST_SKIP() << "no window here: " << window.Error();
+        }
+        ASSERT_TRUE(renderer.Init()) << renderer.Error();
+        size = window.DrawableSize();
+    }
+    Pixels Draw(const RenderQueue& queue) {
+        renderer.Render(world, queue, size);
+        Pixels p = Screenshot::Capture(size);
+        window.Swap();
+        return p;
+    }
+
+    GlWindow window;
+    engine::World world;
+    SceneRenderer renderer;
+    glm::ivec2 size{0};
+};
+
+// Baking moves the instance work from the shader to the CPU; the picture must
+// not change: bricks with and without emission and a car's fixed-colour parts
+// among walking figures and their see-through shadows, against drawing each
+// object on its own.
+TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
+    auto& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.transform().SetPosition({0.0f, 1.6f, -4.0f});
+    cameraObject.transform().LookAt({0.0f, 0.7f, 0.0f});
+    cameraObject.AddComponent<engine::Camera>();
+    world.CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+    for (int i = 0; i < 4; ++i) {
+        auto& w = world.CreateObject("Worker");
+        w.transform().SetPosition({-1.5f + static_cast<float>(i), 0.0f, 0.0f});
+        w.transform().SetEulerAngles({0.0f, 40.0f * static_cast<float>(i), 0.0f});
+        auto& r = w.AddComponent<engine::MeshRenderer>();
+        r.mesh = engine::MeshKind::Worker;
+        r.material = "worker";
+        r.color = {0.9f, 0.1f, 0.8f, 1.0f};
+        auto& animator = w.AddComponent<engine::Animator>();
+        animator.SetBool(i % 2 == 0 ? engine::AnimatorParams::WalkWithObject : engine::AnimatorParams::SimpleWalk,
+                         i != 3);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto& brick = world.CreateObject("Brick");
+        brick.transform().SetPosition({-1.25f + 0.5f * static_cast<float>(i), 0.12f, 1.0f});
+        brick.transform().SetLocalScale({0.45f, 0.24f, 0.3f});
+        auto& r = brick.AddComponent<engine::MeshRenderer>();
+        r.material = "brick";
+        r.color = {0.7f, 0.35f, 0.25f, 1.0f};
+        r.emission = i == 2 ? 0.5f : 0.0f;
+    }
+    auto& car = world.CreateObject("Car");
+    car.transform().SetPosition({2.5f, 0.0f, 3.0f});
+    car.AddComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Car;
+
+    RenderQueue queue;
+    for (int frame = 0; frame < 5; ++frame) {
+        world.Step(1.0f / 60.0f); // some way into the walk
+        queue.Build(world);
+    }
+    renderer.SetInstancing(true);
+    Pixels baked = Draw(queue);
+    renderer.SetInstancing(false);
+    Pixels single = Draw(queue);
+    ASSERT_EQ(baked.rgba.size(), single.rgba.size());
+    int differing = 0, figure = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            glm::ivec3 a(baked.At(x, y)), b(single.At(x, y));
+            glm::ivec3 d = glm::abs(a - b);
+            differing += std::max({d.x, d.y, d.z}) > 24 ? 1 : 0;
+            figure += a.r > a.g + 60 && a.b > a.g + 60 ? 1 : 0; // the shirts
+        }
+    }
+    EXPECT_GT(figure, 100) << "the figures are in the picture";
+    // Rounding may move an edge pixel here and there, nothing more.
+    EXPECT_LT(differing, size.x * size.y / 500);
+}
+
 // The baked copy must follow the world: a box moved away no longer shows,
 // one put back shows again, and a view turned elsewhere sees the new scene.
-TEST(BakedBatchTest, RedrawsWhenABakedObjectMovesOrTheCameraTurns) {
-    GlWindow window;
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.width = 90;
-    options.height = 160;
-    if (!window.Open(options)) {
-        GTEST_SKIP() << "no window here: " << window.Error();
-    }
-    engine::World world;
+TEST_F(BakedDrawing, RedrawsWhenABakedObjectMovesOrTheCameraTurns) {
     auto& cameraObject = world.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0.0f, 1.0f, -6.0f});
     cameraObject.AddComponent<engine::Camera>();
@@ -119,16 +199,10 @@ TEST(BakedBatchTest, RedrawsWhenABakedObjectMovesOrTheCameraTurns) {
     r.material = "brick";
     r.color = {0.9f, 0.1f, 0.1f, 1.0f};
 
-    SceneRenderer renderer;
-    ASSERT_TRUE(renderer.Init()) << renderer.Error();
     RenderQueue queue;
-    glm::ivec2 size = window.DrawableSize();
     auto centre = [&] {
         queue.Build(world);
-        renderer.Render(world, queue, size);
-        Pixels p = Screenshot::Capture(size);
-        window.Swap();
-        return p.At(size.x / 2, size.y / 2);
+        return Draw(queue).At(size.x / 2, size.y / 2);
     };
     auto red = [](glm::u8vec4 c) { return c.r > c.g + 80 && c.r > c.b + 80; };
 
