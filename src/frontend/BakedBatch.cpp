@@ -108,22 +108,26 @@ bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& i
     _lastViewProjection = viewProjection;
     auto planes = ViewPlanes(viewProjection);
     float radius = MeshRadius(mesh);
-    _sorted.clear();
-    std::copy_if(instances.begin(), instances.end(), std::back_inserter(_sorted),
+    // Only the upload is kept: the working copies go once it is made, so that
+    // a scene of many batches holds no more than one batch's worth of them.
+    std::vector<MeshInstance> sorted;
+    std::copy_if(instances.begin(), instances.end(), std::back_inserter(sorted),
                  [&](const MeshInstance& m) { return InView(planes, m, radius); });
     auto distance = [&eye](const MeshInstance& m) {
         glm::vec3 d = m.Position() - eye;
         return glm::dot(d, d);
     };
-    std::sort(_sorted.begin(), _sorted.end(),
+    std::sort(sorted.begin(), sorted.end(),
               [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
-    Bake(mesh, _sorted, _vertices);
-    FacingTriangles(mesh, _vertices, eye, _indices);
-    Upload();
+    std::vector<Vertex> vertices;
+    Bake(mesh, sorted, vertices);
+    std::vector<std::uint32_t> indices;
+    FacingTriangles(mesh, vertices, eye, indices);
+    Upload(vertices, indices);
     return true;
 }
 
-void BakedBatch::Upload() {
+void BakedBatch::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
     if (_vao == 0) {
         glGenVertexArrays(1, &_vao);
         glGenBuffers(1, &_vbo);
@@ -142,22 +146,13 @@ void BakedBatch::Upload() {
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
-    if (_vertices.size() > _vertexCapacity) {
-        _vertexCapacity = _vertices.size() + _vertices.size() / 4;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(Vertex)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
     glBindVertexArray(_vao);
-    auto indexBytes = static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t));
-    if (_indices.size() > _indexCapacity) {
-        _indexCapacity = _indices.size() + _indices.size() / 4;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)),
-                     nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, _indices.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
+    _indexCount = static_cast<GLsizei>(indices.size());
 }
 
 void BakedBatch::Draw() const {
@@ -168,7 +163,13 @@ void BakedBatch::Draw() const {
     glVertexAttrib4f(kInstanceRow + 1, 0.0f, 1.0f, 0.0f, 0.0f);
     glVertexAttrib4f(kInstanceRow + 2, 0.0f, 0.0f, 1.0f, 0.0f);
     glVertexAttrib4f(kInstanceColor, 1.0f, 1.0f, 1.0f, 1.0f);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    // In slices: the software driver sizes its working memory by the draw,
+    // and one draw of a whole landmark cost some 6 MB more at the peak.
+    constexpr GLsizei kChunk = 3 * 1024;
+    for (GLsizei first = 0; first < _indexCount; first += kChunk) {
+        glDrawElements(GL_TRIANGLES, std::min(kChunk, _indexCount - first), GL_UNSIGNED_INT,
+                       Offset(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    }
     glBindVertexArray(0);
 }
 

@@ -47,16 +47,13 @@ public:
                                 const glm::vec3& eye, std::vector<std::uint32_t>& out);
 
 private:
-    void Upload();
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
     std::vector<MeshInstance> _last;
     glm::vec3 _lastEye{0.0f};
     glm::mat4 _lastViewProjection{0.0f};
-    std::vector<MeshInstance> _sorted;
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
     GLuint _vao = 0, _vbo = 0, _ibo = 0;
-    std::size_t _vertexCapacity = 0, _indexCapacity = 0;
+    GLsizei _indexCount = 0;
 };
 
 } // namespace frontend
