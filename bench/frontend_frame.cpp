@@ -3,6 +3,9 @@
 // or virtual display (xvfb-run -a build/bench/frontend_frame); reports the
 // median and 95th percentile of whole frames (events, one logic step, drawing,
 // swap), draw calls, cold start to the first frame and peak memory.
+// FRAME_SHOT=DIR also saves the scene after two game seconds as
+// DIR/instanced.png and DIR/one-call-per-object.png, to check that a faster
+// renderer still draws the same picture.
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/resource.h>
 #include <vector>
 
@@ -86,13 +90,37 @@ frontend::WindowOptions Options(bool instancing) {
     return o;
 }
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
+void SaveShotIfAsked(bool instancing) {
+    const char* dir = std::getenv("FRAME_SHOT");
+    if (dir == nullptr) {
+        return;
+    }
+    engine::World world;
+    BuildLandmark(world);
+    frontend::WindowOptions options = Options(instancing);
+    options.screenshot = std::filesystem::path(dir) / (instancing ? "instanced.png" : "one-call-per-object.png");
+    options.screenshotAfter = 2.0;
+    frontend::GameWindow window(world, options);
+    if (window.Open()) {
+        window.Run();
+    }
+}
+
 void FrameTime(benchmark::State& state) {
     bool instancing = state.range(0) != 0;
+    SaveShotIfAsked(instancing);
     engine::World world;
     BuildLandmark(world);
     frontend::GameWindow window(world, Options(instancing));
@@ -104,6 +132,7 @@ void FrameTime(benchmark::State& state) {
         window.RunFrame(); // warm up caches and buffers
     }
     std::vector<double> frames;
+    double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         window.RunFrame();
@@ -111,6 +140,10 @@ void FrameTime(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
     }
+    // All threads, the driver's rasteriser threads included: on a shared
+    // machine this moves less with the load than the wall clock does.
+    state.counters["cpu_all_ms"] =
+        (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames.size());
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);

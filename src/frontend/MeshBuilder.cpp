@@ -41,8 +41,15 @@ MeshData MeshBuilder::Take() {
         }
         remap[i] = it->second;
     }
-    for (std::uint32_t index : _data.indices) {
-        out.indices.push_back(remap[index]);
+    // Caps and poles are built from quads collapsed to a point; once their
+    // corners are merged, the zero-area triangles among them draw nothing but
+    // still cost a triangle setup each.
+    for (std::size_t t = 0; t + 2 < _data.indices.size(); t += 3) {
+        std::uint32_t a = remap[_data.indices[t]], b = remap[_data.indices[t + 1]],
+                      c = remap[_data.indices[t + 2]];
+        if (a != b && b != c && a != c) {
+            out.indices.insert(out.indices.end(), {a, b, c});
+        }
     }
     _data = {};
     return out;

@@ -58,8 +58,9 @@ bool SceneRenderer::Init() {
         return false;
     }
     for (std::size_t k = 0; k < _meshes.size(); ++k) {
+        _meshData[k] = MeshBuilder::ForKind(static_cast<engine::MeshKind>(k));
         _meshes[k] = std::make_unique<GpuMesh>();
-        _meshes[k]->Upload(MeshBuilder::ForKind(static_cast<engine::MeshKind>(k)));
+        _meshes[k]->Upload(_meshData[k]);
     }
     _ground = std::make_unique<GpuMesh>();
     _ground->Upload(MeshBuilder().Quad(glm::vec3(0.0f), glm::vec2(1.0f)).Take());
@@ -102,8 +103,19 @@ void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& w
                                           : glm::vec2(kHazeStart, kHazeEnd));
 }
 
-std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const glm::vec3& eye) {
-    auto& mesh = *_meshes[static_cast<std::size_t>(batch.mesh)];
+std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
+    const glm::vec3& eye = view.position;
+    auto kind = static_cast<std::size_t>(batch.mesh);
+    if (_instancing && !batch.transparent && batch.mesh != engine::MeshKind::Worker) {
+        auto& baked = _baked[{batch.mesh, batch.material}];
+        if (!baked) {
+            baked = std::make_unique<BakedBatch>();
+        }
+        baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection());
+        baked->Draw();
+        return 1;
+    }
+    auto& mesh = *_meshes[kind];
     // Near objects first, so that hidden surfaces fail the depth test before
     // they are shaded; far first for see-through ones, so they blend correctly.
     _sorted.assign(batch.instances.begin(), batch.instances.end());
@@ -167,7 +179,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
 
     for (const MeshBatch& batch : queue.Batches()) {
         if (!batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view.position);
+            stats.drawCalls += DrawBatch(batch, view);
             stats.instances += batch.instances.size();
         }
     }
@@ -176,7 +188,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glDepthMask(GL_FALSE);
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view.position);
+            stats.drawCalls += DrawBatch(batch, view);
             stats.instances += batch.instances.size();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/BakedBatch.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/RenderQueue.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,11 +56,14 @@ public:
 
 private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
-    std::size_t DrawBatch(const MeshBatch& batch, const glm::vec3& eye);
+    std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
     std::vector<MeshInstance> _sorted;
 
     GlProgram _mesh, _sky, _particle;
     std::array<std::unique_ptr<GpuMesh>, 10> _meshes;
+    std::array<MeshData, 10> _meshData;
+    // Opaque rigid batches, kept in world space between frames.
+    std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
     std::unique_ptr<GpuMesh> _ground;
     GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
     std::size_t _particleCapacity = 0;

@@ -1,0 +1,176 @@
+#include "frontend/BakedBatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+
+namespace frontend {
+
+namespace {
+constexpr GLuint kPosition = 0;
+constexpr GLuint kColor = 2;
+constexpr GLuint kLimb = 3;
+constexpr GLuint kInstanceRow = 4; // three rows: 4..6
+constexpr GLuint kInstanceColor = 7;
+constexpr GLuint kInstanceParams = 8;
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+// The six planes of the view volume (x, y, z in both directions) from the
+// rows of the view-projection matrix; inside where dot(plane, (p, 1)) >= 0.
+std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& m) {
+    glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                    t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) {
+        p /= glm::length(glm::vec3(p));
+    }
+    return planes;
+}
+
+float MeshRadius(const MeshData& mesh) {
+    float r = 0.0f;
+    for (const MeshVertex& v : mesh.vertices) {
+        r = std::max(r, glm::length(v.position));
+    }
+    return r;
+}
+
+bool InView(const std::array<glm::vec4, 6>& planes, const MeshInstance& m, float meshRadius) {
+    float scale = std::max({glm::length(glm::vec3(m.rows[0][0], m.rows[1][0], m.rows[2][0])),
+                            glm::length(glm::vec3(m.rows[0][1], m.rows[1][1], m.rows[2][1])),
+                            glm::length(glm::vec3(m.rows[0][2], m.rows[1][2], m.rows[2][2]))});
+    glm::vec4 centre(m.Position(), 1.0f);
+    float radius = meshRadius * scale;
+    return std::all_of(planes.begin(), planes.end(),
+                       [&](const glm::vec4& p) { return glm::dot(p, centre) >= -radius; });
+}
+
+bool SameInstances(const std::vector<MeshInstance>& a, const std::vector<MeshInstance>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(MeshInstance)) == 0;
+}
+} // namespace
+
+BakedBatch::~BakedBatch() {
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ibo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+void BakedBatch::Bake(const MeshData& mesh, const std::vector<MeshInstance>& instances,
+                      std::vector<Vertex>& out) {
+    out.resize(instances.size() * mesh.vertices.size());
+    Vertex* v = out.data();
+    for (const MeshInstance& m : instances) {
+        for (const MeshVertex& s : mesh.vertices) {
+            glm::vec4 local(s.position, 1.0f);
+            v->position = glm::vec3(glm::dot(m.rows[0], local), glm::dot(m.rows[1], local),
+                                    glm::dot(m.rows[2], local));
+            // As the mesh shader does: fixed parts keep their colour, the rest takes the object's.
+            v->color = s.color.a > 0.0f ? glm::vec4(glm::vec3(s.color), s.color.a * m.color.a) : m.color;
+            v->emission = m.params.x;
+            ++v;
+        }
+    }
+}
+
+void BakedBatch::FacingTriangles(const MeshData& mesh, const std::vector<Vertex>& vertices,
+                                 const glm::vec3& eye, std::vector<std::uint32_t>& out) {
+    out.clear();
+    std::size_t copies = mesh.vertices.empty() ? 0 : vertices.size() / mesh.vertices.size();
+    for (std::size_t i = 0; i < copies; ++i) {
+        auto base = static_cast<std::uint32_t>(i * mesh.vertices.size());
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            std::uint32_t a = base + mesh.indices[t], b = base + mesh.indices[t + 1],
+                          c = base + mesh.indices[t + 2];
+            const glm::vec3& pa = vertices[a].position;
+            // Counter-clockwise about the outward normal: seen from the eye
+            // only when the eye is on the outward side of the plane.
+            glm::vec3 n = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
+            if (glm::dot(n, eye - pa) > 0.0f) {
+                out.insert(out.end(), {a, b, c});
+            }
+        }
+    }
+}
+
+bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& instances,
+                        const glm::vec3& eye, const glm::mat4& viewProjection) {
+    if (_vao != 0 && eye == _lastEye && viewProjection == _lastViewProjection &&
+        SameInstances(instances, _last)) {
+        return false;
+    }
+    _last.assign(instances.begin(), instances.end());
+    _lastEye = eye;
+    _lastViewProjection = viewProjection;
+    auto planes = ViewPlanes(viewProjection);
+    float radius = MeshRadius(mesh);
+    // Only the upload is kept: the working copies go once it is made, so that
+    // a scene of many batches holds no more than one batch's worth of them.
+    std::vector<MeshInstance> sorted;
+    std::copy_if(instances.begin(), instances.end(), std::back_inserter(sorted),
+                 [&](const MeshInstance& m) { return InView(planes, m, radius); });
+    auto distance = [&eye](const MeshInstance& m) {
+        glm::vec3 d = m.Position() - eye;
+        return glm::dot(d, d);
+    };
+    std::sort(sorted.begin(), sorted.end(),
+              [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
+    std::vector<Vertex> vertices;
+    Bake(mesh, sorted, vertices);
+    std::vector<std::uint32_t> indices;
+    FacingTriangles(mesh, vertices, eye, indices);
+    Upload(vertices, indices);
+    return true;
+}
+
+void BakedBatch::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    if (_vao == 0) {
+        glGenVertexArrays(1, &_vao);
+        glGenBuffers(1, &_vbo);
+        glGenBuffers(1, &_ibo);
+        glBindVertexArray(_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(kPosition);
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(kColor);
+        glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
+        glEnableVertexAttribArray(kInstanceParams);
+        glVertexAttribPointer(kInstanceParams, 1, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(Vertex, emission)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+        glBindVertexArray(0);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindVertexArray(_vao);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+    _indexCount = static_cast<GLsizei>(indices.size());
+}
+
+void BakedBatch::Draw() const {
+    glBindVertexArray(_vao);
+    // Attributes without an array read these constants.
+    glVertexAttrib3f(kLimb, 0.0f, 0.0f, 0.0f);
+    glVertexAttrib4f(kInstanceRow, 1.0f, 0.0f, 0.0f, 0.0f);
+    glVertexAttrib4f(kInstanceRow + 1, 0.0f, 1.0f, 0.0f, 0.0f);
+    glVertexAttrib4f(kInstanceRow + 2, 0.0f, 0.0f, 1.0f, 0.0f);
+    glVertexAttrib4f(kInstanceColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    // In slices: the software driver sizes its working memory by the draw,
+    // and one draw of a whole landmark cost some 6 MB more at the peak.
+    constexpr GLsizei kChunk = 3 * 1024;
+    for (GLsizei first = 0; first < _indexCount; first += kChunk) {
+        glDrawElements(GL_TRIANGLES, std::min(kChunk, _indexCount - first), GL_UNSIGNED_INT,
+                       Offset(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace frontend
