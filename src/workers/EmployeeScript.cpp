@@ -45,6 +45,7 @@ void EmployeeScript::Awake() {
     }
     if (brickObject != nullptr) {
         _brickMaterial = brickObject->GetComponent<engine::MeshRenderer>();
+        _brickScale = brickObject->transform().LocalScale();
     }
 }
 
@@ -118,7 +119,8 @@ void EmployeeScript::ReadyToMoveTowardTarget() {
             gm.tempBrickMaterial.ApplyTo(*_brickMaterial);
         }
         if (brickObject != nullptr) {
-            brickObject->transform().SetLocalScale({gm.BrickXSize, 1.0f, 1.0f});
+            // The width class scales the carried brick's authored size, not a unit cube.
+            brickObject->transform().SetLocalScale({_brickScale.x * gm.BrickXSize, _brickScale.y, _brickScale.z});
         }
         IsMaterialUpdate = false;
     }

@@ -55,6 +55,7 @@ public:
     static constexpr std::string_view WithObject = "WalkWithObject";
     glm::vec3 _pos{0.0f};
     engine::MeshRenderer* _brickMaterial = nullptr;
+    glm::vec3 _brickScale{1.0f}; // the carried brick's authored scale
     bool IsMaterialUpdate = false;
     BrickMovementScript* _tempBrick = nullptr;
     std::int32_t unitIndex = 0;

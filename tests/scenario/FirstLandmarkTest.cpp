@@ -1,6 +1,8 @@
 #include "buildings/BuildingOrderManager.h"
 #include "scenario/GameRun.h"
 #include "scenes/MainScene.h"
+#include "engine/World.h"
+#include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,41 @@ TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
     ASSERT_TRUE(run.Relaunch());
     EXPECT_EQ(GameRun::GM()->CurrentWorkingIndex, 1);
     EXPECT_EQ(GameRun::VisibleItems(0), later.itemsPlacedInBuilding);
+}
+
+} // namespace
+
+namespace {
+
+// What a player sees of the first minutes: the first bricks stand above the ground,
+// and a worker carries a brick of the size it was made with, not a unit cube.
+TEST(FirstLandmark, PlacedBricksShowAboveGroundAndCarriedBricksKeepTheirSize) {
+    GameRun run;
+    ASSERT_TRUE(run.Start());
+    Helpers::EmployeeScript* worker = nullptr;
+    run.Runner().RunUntil(
+        [&worker] {
+            for (auto* w : GameRun::GM()->world().FindObjectsOfType<Helpers::EmployeeScript>()) {
+                if (w->brickObject != nullptr && w->brickObject->ActiveSelf()) {
+                    worker = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        120.0);
+    ASSERT_NE(worker, nullptr);
+    const glm::vec3 carried = worker->brickObject->transform().LocalScale();
+    EXPECT_LT(carried.y, 0.5f);
+    EXPECT_LT(carried.z, 0.5f);
+
+    ASSERT_TRUE(run.Runner().RunUntil([] { return GameRun::VisibleItems(0) >= 3; }, 300.0));
+    for (const engine::GameObject* item : GameRun::GM()->bricks[0].listOfBricks) {
+        if (item->ActiveSelf()) {
+            const engine::Transform& t = item->transform();
+            EXPECT_GE(t.Position().y + 0.5f * t.LossyScale().y, 0.0f) << item->Path() << " is under the ground";
+        }
+    }
 }
 
 } // namespace
