@@ -89,10 +89,12 @@ void GameManager::LoadCurrentBuilding() {
     }
     buildingLoader->Load(number, [this](const BuildingScripts::BuildingAssetLoader::Result& result) {
         if (!result.Ok()) {
-            // The start sequence keeps waiting and the loading overlay stays up; the
-            // reason is kept for whoever can show it.
+            // The start sequence keeps waiting; the screen tells the player why.
             _loadError = result.error;
             engine::CrashLog().Error("Exception occur at GameManager OnLoadAssetDone " + result.error);
+            if (auto* gui = UiScripts::GamePlayGui::Instance) {
+                gui->ShowLoadError(result.error);
+            }
             return;
         }
         OnLoadAssetDone(*result.building);

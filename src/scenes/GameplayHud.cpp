@@ -198,6 +198,20 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     gui.pnNoGems = &noGems;
 }
 
+// Over everything: the landmark's asset could not be loaded.
+void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& panel = Backdrop(world, root, "LoadErrorPanel", 0.7f);
+    auto& box = Panel(world, panel, "Window", {980.0f, 640.0f}, {0.0f, 0.0f}, kWindow).gameObject();
+    Label(world, box, "Title", "This landmark could not be loaded", 52, {940.0f, 90.0f}, {0.0f, 220.0f}, kGold);
+    for (int i = 0; i < 4; ++i) {
+        gui.loadErrorLines.push_back(&Label(world, box, "Line" + std::to_string(i), "", 34, {940.0f, 60.0f},
+                                            {0.0f, 100.0f - 70.0f * static_cast<float>(i)}));
+    }
+    Label(world, box, "Hint", "Its file is damaged: reinstall the game.", 36, {940.0f, 60.0f}, {0.0f, -240.0f});
+    panel.SetActive(false);
+    gui.pnLoadError = &panel;
+}
+
 // Coin and gem icons that show for a moment after a payout.
 void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& coins = world.CreateObject("MoveAbleCoins", &root);
@@ -269,6 +283,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildMoveAbleIcons(world, root, gui);
     BuildBottomPanel(world, root, gui);
     BuildLevelUpPanel(world, root, gui);
+    BuildLoadErrorPanel(world, root, gui);
     BuildWorldEffects(world, gui);
 
     root.SetActive(true);

@@ -116,6 +116,32 @@ void GamePlayGui::ShowPopUp(engine::GameObject& panel) {
     IsStackEmpty = false;
 }
 
+void GamePlayGui::ShowLoadError(const std::string& reason) {
+    if (pnLoadError == nullptr) {
+        return;
+    }
+    // The reason reads "asset: object: component.field: what"; a line per part.
+    std::size_t line = 0;
+    std::size_t from = 0;
+    while (line < loadErrorLines.size()) {
+        const std::size_t cut = line + 1 < loadErrorLines.size() ? reason.find(": ", from) : std::string::npos;
+        if (loadErrorLines[line] != nullptr) {
+            loadErrorLines[line]->text = reason.substr(from, cut == std::string::npos ? cut : cut - from);
+        }
+        ++line;
+        if (cut == std::string::npos) {
+            break;
+        }
+        from = cut + 2;
+    }
+    for (; line < loadErrorLines.size(); ++line) {
+        if (loadErrorLines[line] != nullptr) {
+            loadErrorLines[line]->text.clear();
+        }
+    }
+    pnLoadError->SetActive(true);
+}
+
 void GamePlayGui::HidePopUp() {
     if (_popUpStack.size() != 1) {
         return;

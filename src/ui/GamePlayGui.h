@@ -56,6 +56,10 @@ public:
     engine::Button* x5LevelUpButton = nullptr;
     int gemsNeedToBuyLevelUp5XBonus = 10;
     engine::GameObject* pnNoGems = nullptr;
+    // Shown over everything when the landmark cannot be loaded; one line of the
+    // reason per text.
+    engine::GameObject* pnLoadError = nullptr;
+    std::vector<engine::Text*> loadErrorLines;
     engine::Button* employeeEarningButton = nullptr;
     engine::Button* employeeSpeedButton = nullptr;
     engine::Button* employeeCountButton = nullptr;
@@ -86,6 +90,9 @@ public:
     // with nothing open does nothing.
     void ShowPopUp(engine::GameObject& panel);
     void HidePopUp();
+    // Tells the player the landmark cannot be built, with the reason, instead of
+    // leaving an empty site.
+    void ShowLoadError(const std::string& reason);
 
     void UpdateEmployeeEarning();
     void UpdateEmployeeSpeed();
