@@ -1,5 +1,7 @@
 #include "app/SaveFolder.h"
 
+#include "engine/LocalNotifications.h"
+
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "engine/DataDirLock.h"
@@ -28,6 +30,7 @@ bool SaveFolder::Open(const std::filesystem::path& dir, std::string& error) {
     _store = engine::PreferenceStore::Open(folder.PreferencesFile());
     DataManager::SetStore(_store.get());
     Preferences::DestroyInstance(); // the settings load afresh from this store
+    _notifications = std::make_unique<engine::LocalNotifications>(dir, _clock);
     return true;
 }
 
@@ -38,6 +41,7 @@ void SaveFolder::Close() {
         Preferences::DestroyInstance();
         _store.reset();
     }
+    _notifications.reset();
     _lock.reset();
 }
 

@@ -4,15 +4,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/SystemClock.h"
+
 namespace engine {
 class DataDirLock;
+class LocalNotifications;
 class PreferenceStore;
 } // namespace engine
 
 namespace app {
 
 // The data folder of one launch: created when missing, locked against a second copy
-// of the game, its logs attached and its preference store opened as the game's store.
+// of the game, its logs attached, its preference store opened as the game's store and
+// its reminder notifications read (the due ones are logged as the launch begins).
 class SaveFolder {
 public:
     SaveFolder();
@@ -26,10 +30,13 @@ public:
     void Close();
 
     engine::PreferenceStore& Store() { return *_store; }
+    engine::LocalNotifications& Notifications() { return *_notifications; }
 
 private:
+    engine::SystemClock _clock;
     std::unique_ptr<engine::DataDirLock> _lock;
     std::unique_ptr<engine::PreferenceStore> _store;
+    std::unique_ptr<engine::LocalNotifications> _notifications;
 };
 
 } // namespace app
