@@ -23,11 +23,7 @@ using namespace hud_widgets;
 
 namespace {
 
-const glm::vec4 kWindow{0.13f, 0.16f, 0.3f, 0.98f};
 const glm::vec4 kOption{0.2f, 0.24f, 0.42f, 1.0f};
-const glm::vec4 kGold{1.0f, 0.82f, 0.16f, 1.0f};
-const glm::vec4 kGem{0.25f, 0.85f, 1.0f, 1.0f};
-const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};
 const glm::vec4 kBadge{0.07f, 0.09f, 0.17f, 0.9f};
 const glm::vec4 kClose{0.85f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kGreen{0.2f, 0.7f, 0.3f, 1.0f};

@@ -22,10 +22,6 @@ namespace {
 
 const glm::vec4 kBarColor{0.07f, 0.09f, 0.17f, 0.82f};
 const glm::vec4 kFrameColor{0.0f, 0.0f, 0.0f, 0.38f};
-const glm::vec4 kGold{1.0f, 0.82f, 0.16f, 1.0f};
-const glm::vec4 kGem{0.25f, 0.85f, 1.0f, 1.0f};
-const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};
-const glm::vec4 kWindow{0.13f, 0.16f, 0.3f, 0.98f};
 
 // Gem price of the gem choice on the level-up panel.
 constexpr int kGemsForLevelUpBonus = 10;

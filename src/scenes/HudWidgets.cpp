@@ -34,10 +34,9 @@ engine::Image& Panel(engine::World& world, engine::GameObject& parent, const std
     return image;
 }
 
-engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, int fontSize, const glm::vec4& color) {
-    auto& o = world.CreateObject(name, &parent);
-    o.AddComponent<engine::RectTransform>().Stretch();
+namespace {
+// The screen's one text style: bold, in the given size and colour.
+engine::Text& LabelOn(engine::GameObject& o, const std::string& text, int fontSize, const glm::vec4& color) {
     auto& t = o.AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = fontSize;
@@ -45,17 +44,19 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const std:
     t.color = color;
     return t;
 }
+} // namespace
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, int fontSize, const glm::vec4& color) {
+    auto& o = world.CreateObject(name, &parent);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    return LabelOn(o, text, fontSize, color);
+}
 
 engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
                     const std::string& text, int fontSize, glm::vec2 size, glm::vec2 position,
                     const glm::vec4& color) {
-    auto& o = Box(world, parent, name, size, position);
-    auto& t = o.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.bold = true;
-    t.color = color;
-    return t;
+    return LabelOn(Box(world, parent, name, size, position), text, fontSize, color);
 }
 
 engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,

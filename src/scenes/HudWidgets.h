@@ -17,6 +17,12 @@ class World;
 // positions are reference pixels of a 1080 x 1920 canvas.
 namespace hud_widgets {
 
+// The screen's shared colours.
+inline const glm::vec4 kWindow{0.13f, 0.16f, 0.3f, 0.98f}; // panel windows
+inline const glm::vec4 kGold{1.0f, 0.82f, 0.16f, 1.0f};    // coins, money amounts
+inline const glm::vec4 kGem{0.25f, 0.85f, 1.0f, 1.0f};     // gems
+inline const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};    // marks drawn on gold
+
 engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
                             glm::vec2 position = glm::vec2(0.0f));
 // A child rectangle anchored at the parent's centre.
