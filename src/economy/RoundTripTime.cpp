@@ -1,5 +1,6 @@
 #include "economy/RoundTripTime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -141,4 +142,8 @@ std::optional<RoundTripTime::Moment> RoundTripTime::Parse(std::string_view text,
     const Moment local =
         Moment{sys_days{date}.time_since_epoch()} + hours{*h} + minutes{*mi} + seconds{*s} + Ticks{*f};
     return local - offset;
+}
+
+RoundTripTime::Ticks RoundTripTime::CountdownLeft(Moment start, Ticks fullLength) {
+    return std::clamp<Ticks>(start - Now() + fullLength, Ticks{0}, fullLength);
 }

@@ -33,4 +33,10 @@ public:
     // for universal time) and nothing after it. On failure returns nothing and says
     // why in `error`.
     static std::optional<Moment> Parse(std::string_view text, std::string& error);
+
+    // A countdown of `fullLength` is stored as the moment it would have started to
+    // have `timeLeft` now; reading it back gives the time left now. The time left
+    // stays within [0, full length], so a clock moved back never gives more.
+    static Moment CountdownStart(Ticks timeLeft, Ticks fullLength) { return Now() + (timeLeft - fullLength); }
+    static Ticks CountdownLeft(Moment start, Ticks fullLength);
 };

@@ -57,8 +57,7 @@ void Timer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer =
-            std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
+        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
     }
     RefreshRemainingTime();
 }
@@ -88,7 +87,8 @@ void Timer::SaveBoosterTime() {
         return; // never started: its keys carry no name yet
     }
     engine::PreferenceStore& store = DataManager::Store();
-    store.SetString(_timedRewardsTime, RoundTripTime::Format(RoundTripTime::Now() + (timer - FullLength())));
+    store.SetString(_timedRewardsTime,
+                    RoundTripTime::Format(RoundTripTime::CountdownStart(timer, FullLength())));
     store.SetFloat(_maxBoosterTimePref, maxTimeInSec);
 }
 

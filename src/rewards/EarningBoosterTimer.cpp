@@ -50,8 +50,7 @@ void EarningBoosterTimer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer =
-            std::clamp<Ticks>(lastRewardTime - RoundTripTime::Now() + FullLength(), Ticks{0}, FullLength());
+        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
     }
     Refresh();
 }
@@ -87,7 +86,7 @@ void EarningBoosterTimer::ResetBooster() {
 
 void EarningBoosterTimer::SaveTime() {
     engine::PreferenceStore& store = DataManager::Store();
-    const auto start = RoundTripTime::Now() + (timer - FullLength());
+    const auto start = RoundTripTime::CountdownStart(timer, FullLength());
     store.SetString(boosterRewardTime.key, RoundTripTime::Format(start));
     store.SetFloat(maxEarningBoosterTime.key, maxTimeInSec);
 }
