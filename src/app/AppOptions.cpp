@@ -29,6 +29,11 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
            out <= 86400.0;
 }
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [p, e] = std::from_chars(text.data(), end, out);
+    return !text.empty() && e == std::errc() && p == end;
+}
 } // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -102,6 +107,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !ParseSeed(v, seed)) {
+                error = error.empty() ? "--seed takes a whole number from 0 to 18446744073709551615" : error;
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -143,6 +155,7 @@ std::string AppOptions::Usage() {
            "                            $XDG_DATA_HOME/plinthor, ~/.local/share/plinthor)\n"
            "  --assets DIR              the game's assets (default: beside the program or the source tree)\n"
            "  --region CODE             the player's two-letter region (default: from the locale)\n"
+           "  --seed N                  the random seed (default: fixed when headless, else drawn)\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
            "  --headless                run without a window, as fast as it can:\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct AppOptions {
     bool autoplay = false;
     std::filesystem::path report;
     std::filesystem::path script;
+    // The random seed; headless runs use a fixed one when none is given.
+    std::optional<std::uint64_t> seed;
     bool debugConsole = false;
     bool vsync = true;
     bool help = false;

@@ -9,7 +9,7 @@
 
 namespace app {
 
-GameSession::GameSession() = default;
+GameSession::GameSession(const engine::Clock* clock) : _clock(clock), _folder(clock) {}
 
 GameSession::~GameSession() {
     Close();
@@ -27,6 +27,12 @@ bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error,
     }
     Managers::GameManager::device = _device.get();
     _world = std::make_unique<engine::World>();
+    if (_clock != nullptr) {
+        _world->SetClock(*_clock);
+    }
+    if (_seed) {
+        _world->random().Seed(*_seed);
+    }
     scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;

@@ -2,11 +2,14 @@
 
 #include "app/SaveFolder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
+class Clock;
 class Device;
 class PreferenceStore;
 class World;
@@ -19,7 +22,9 @@ namespace app {
 // down (which saves), store flushed and closed.
 class GameSession {
 public:
-    GameSession();
+    // The world and the reminders read `clock` (the system's when none is given); it
+    // must outlive the session.
+    explicit GameSession(const engine::Clock* clock = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -29,6 +34,8 @@ public:
     // `assets` empty: the default asset root; `region` empty: from the locale.
     bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
               const std::string& region = {});
+    // Seeds the random source of every world opened from now on.
+    void SetSeed(std::uint64_t seed) { _seed = seed; }
     // Ends the launch; safe to call twice.
     void Close();
 
@@ -37,6 +44,8 @@ public:
     engine::PreferenceStore& Store() { return _folder.Store(); }
 
 private:
+    const engine::Clock* _clock;
+    std::optional<std::uint64_t> _seed;
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
     std::unique_ptr<engine::World> _world;

@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include "buildings/BuildingOrderManager.h"
-#include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -12,9 +11,9 @@
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
+#include <chrono>
 #include <numeric>
 #include <ostream>
-#include <thread>
 
 namespace app {
 
@@ -29,23 +28,28 @@ int BuildingNumber(int workingIndex) {
     auto* order = Managers::BuildingOrderManager::Instance;
     return order != nullptr ? order->getMyBuildingNumber(workingIndex) : 0;
 }
+// Where the wall clock of every run starts: 2026-01-01 00:00:00 universal time.
+const engine::Clock::TimePoint kRunStart{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}.time_since_epoch()};
+
+// Long enough for any asset read or web request; a job still running after it is a fault.
+constexpr std::chrono::seconds kBackgroundLimit{60};
 } // namespace
 
-HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings)) {
-    // The wall clock of the game runs on, plus the time a relaunch spent away.
-    RoundTripTime::SetClock([this] {
-        return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
-               std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
-    });
+HeadlessRunner::HeadlessRunner(Settings settings)
+    : _settings(std::move(settings)), _clock(kRunStart), _session(&_clock) {
+    _session.SetSeed(_settings.seed);
 }
 
 HeadlessRunner::~HeadlessRunner() {
     _session.Close();
-    RoundTripTime::SetClock({});
+}
+
+void HeadlessRunner::SetClock() {
+    const std::chrono::duration<double> since(_gameSeconds + _awaySeconds);
+    _clock.Set(kRunStart + std::chrono::round<engine::Clock::TimePoint::duration>(since));
 }
 
 bool HeadlessRunner::Start(std::string& error) {
-    _wallStart = std::chrono::steady_clock::now();
     if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
         return false;
     }
@@ -57,6 +61,7 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
+    SetClock();
     if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
         return false;
     }
@@ -78,18 +83,19 @@ void HeadlessRunner::Resume() {
 
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
+    // Game time holds while a job runs on another thread: its answer then reaches the
+    // game in the frame after it was asked for, on a fast machine as on a busy one.
+    if (!world.mainThread().WaitForBackground(kBackgroundLimit)) {
+        _failure = "background work still running after " + std::to_string(kBackgroundLimit.count()) + " s";
+        return;
+    }
     world.Step(static_cast<float>(_settings.frameSeconds));
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
+    SetClock();
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
-    }
-    // Assets are read on another thread in wall-clock time; stepping on meanwhile
-    // would spend game seconds on a loading screen only because we step so fast.
-    const auto* gm = Managers::GameManager::Instance;
-    if (gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 
@@ -137,7 +143,6 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double max
 RunReport HeadlessRunner::Report() const {
     RunReport r;
     r.gameSeconds = _gameSeconds;
-    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
     r.frames = _frames;
     r.launches = _launches;
     r.buildingsCompleted = static_cast<int>(_completed.size());

@@ -5,7 +5,10 @@
 #include "app/QaScript.h"
 #include "app/RunReport.h"
 
-#include <chrono>
+#include "engine/FakeClock.h"
+#include "engine/Random.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -17,6 +20,12 @@ namespace app {
 // Runs the real game scenes without a window, frame after frame as fast as it can,
 // with an optional simple player and QA script, and reports what happened. Tests
 // drive it in process; `plinthor --headless` runs it from the command line.
+//
+// A run is reproducible: the same settings give the same report, byte for byte. The
+// wall clock the game reads starts at a fixed moment and moves with game time (and
+// with the time a relaunch spends away), random draws come from the world's source
+// seeded with `seed`, and no frame is stepped while a background job (an asset read,
+// a web answer) is still running.
 class HeadlessRunner {
 public:
     struct Settings {
@@ -30,6 +39,7 @@ public:
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
+        std::uint64_t seed = engine::Random::kDefaultSeed;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -65,13 +75,16 @@ private:
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);
 
+    void SetClock();
+
     Settings _settings;
+    // Declared before the session, which reads it.
+    engine::FakeClock _clock;
     GameSession _session;
     Autoplay _autoplay;
     double _gameSeconds = 0.0;
     long long _frames = 0;
     int _launches = 0;
-    std::chrono::steady_clock::time_point _wallStart;
     double _awaySeconds = 0.0;
     std::string _failure;
     bool _quit = false;

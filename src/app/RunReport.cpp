@@ -11,7 +11,6 @@ nlohmann::json RunReport::ToJson() const {
     }
     return {
         {"gameSeconds", gameSeconds},
-        {"wallSeconds", wallSeconds},
         {"frames", frames},
         {"launches", launches},
         {"buildingsCompleted", buildingsCompleted},

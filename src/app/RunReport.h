@@ -8,7 +8,9 @@
 
 namespace app {
 
-// What a headless run saw, as the JSON its --report and `dump` write.
+// What a headless run saw, as the JSON its --report and `dump` write. Only what the
+// game did goes in (no wall time), so that two runs with the same settings write the
+// same bytes.
 struct RunReport {
     struct CompletedBuilding {
         int number = 0;       // the building number of the asset
@@ -16,7 +18,6 @@ struct RunReport {
     };
 
     double gameSeconds = 0.0;
-    double wallSeconds = 0.0;
     long long frames = 0;
     int launches = 0;
     int buildingsCompleted = 0;

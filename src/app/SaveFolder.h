@@ -19,7 +19,9 @@ namespace app {
 // its reminder notifications read (the due ones are logged as the launch begins).
 class SaveFolder {
 public:
-    SaveFolder();
+    // Reminder times are read on `clock` (the system's when none is given); it must
+    // outlive the folder.
+    explicit SaveFolder(const engine::Clock* clock = nullptr);
     ~SaveFolder();
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -33,7 +35,8 @@ public:
     engine::LocalNotifications& Notifications() { return *_notifications; }
 
 private:
-    engine::SystemClock _clock;
+    engine::SystemClock _systemClock;
+    const engine::Clock& _clock;
     std::unique_ptr<engine::DataDirLock> _lock;
     std::unique_ptr<engine::PreferenceStore> _store;
     std::unique_ptr<engine::LocalNotifications> _notifications;

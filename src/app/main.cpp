@@ -10,6 +10,7 @@
 #include "scenes/GameScenes.h"
 
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ int RunHeadless(const app::AppOptions& options) {
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
     settings.report = options.report;
+    if (options.seed) {
+        settings.seed = *options.seed;
+    }
     if (!options.script.empty()) {
         std::string error;
         if (!app::QaScript::Load(options.script, settings.script, error)) {
@@ -77,7 +81,11 @@ int RunWindow(const app::AppOptions& options) {
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     const std::filesystem::path assets =
         options.assets.empty() ? engine::AssetService::FindDefaultRoot() : options.assets;
-    const int status = frontend::RunWindowed(w, [&assets](engine::World& world) {
+    // A screenshot shows the same game every time; a player gets a fresh draw.
+    const std::uint64_t seed = options.seed.value_or(
+        options.screenshot.empty() ? std::random_device{}() : engine::Random::kDefaultSeed);
+    const int status = frontend::RunWindowed(w, [&assets, seed](engine::World& world) {
+        world.random().Seed(seed);
         scenes::GameScenes::Register(world, assets);
         world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     });

@@ -57,7 +57,7 @@ void Timer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
+        timer = RoundTripTime::CountdownLeft(world().clock(), lastRewardTime, FullLength());
     }
     RefreshRemainingTime();
 }
@@ -88,7 +88,7 @@ void Timer::SaveBoosterTime() {
     }
     engine::PreferenceStore& store = DataManager::Store();
     store.SetString(_timedRewardsTime,
-                    RoundTripTime::Format(RoundTripTime::CountdownStart(timer, FullLength())));
+                    RoundTripTime::Format(RoundTripTime::CountdownStart(world().clock(), timer, FullLength())));
     store.SetFloat(_maxBoosterTimePref, maxTimeInSec);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
+#include "engine/SystemClock.h"
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
 
@@ -90,6 +91,10 @@ public:
     Time& time() { return _time; }
     const Time& time() const { return _time; }
     Random& random() { return _random; }
+    // The wall clock the game reads moments from: the system's unless a runner
+    // or a test hands in its own, which must outlive the world.
+    const Clock& clock() const { return *_clock; }
+    void SetClock(const Clock& clock) { _clock = &clock; }
     MainThreadQueue& mainThread() { return _mainThread; }
     Scheduler& scheduler() { return *_scheduler; }
     RoutineRunner& routines() { return *_routines; }
@@ -137,6 +142,8 @@ private:
 
     Time _time;
     Random _random;
+    SystemClock _systemClock;
+    const Clock* _clock = &_systemClock;
     MainThreadQueue _mainThread;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<RoutineRunner> _routines;

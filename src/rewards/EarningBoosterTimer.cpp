@@ -50,7 +50,7 @@ void EarningBoosterTimer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
+        timer = RoundTripTime::CountdownLeft(world().clock(), lastRewardTime, FullLength());
     }
     Refresh();
 }
@@ -86,7 +86,7 @@ void EarningBoosterTimer::ResetBooster() {
 
 void EarningBoosterTimer::SaveTime() {
     engine::PreferenceStore& store = DataManager::Store();
-    const auto start = RoundTripTime::CountdownStart(timer, FullLength());
+    const auto start = RoundTripTime::CountdownStart(world().clock(), timer, FullLength());
     store.SetString(boosterRewardTime.key, RoundTripTime::Format(start));
     store.SetFloat(maxEarningBoosterTime.key, maxTimeInSec);
 }

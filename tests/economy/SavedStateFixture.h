@@ -12,7 +12,7 @@
 #include <memory>
 
 // A fresh game store for every test, clean logs, a decimal point and a wall clock the
-// test moves by hand. Reopen() stands for a restart: the store is closed without a
+// test moves by hand (worlds made by a test read it once given `clock`). Reopen() stands for a restart: the store is closed without a
 // flush of its own (what was not flushed is lost, as after a crash) and opened again.
 class SavedStateFixture : public ::testing::Test {
 protected:
@@ -20,11 +20,18 @@ protected:
     std::unique_ptr<engine::PreferenceStore> store;
     RoundTripTime::Moment now = RoundTripTime::Moment{std::chrono::hours{24 * 20'000}};
 
+    // Reads `now`.
+    struct HandClock final : engine::Clock {
+        const RoundTripTime::Moment& now;
+        explicit HandClock(const RoundTripTime::Moment& n) : now(n) {}
+        TimePoint Now() const override { return std::chrono::time_point_cast<TimePoint::duration>(now); }
+    };
+    HandClock clock{now};
+
     void SetUp() override {
         engine::SetDecimalSeparator('.');
         engine::EngineLog().Clear();
         engine::CrashLog().Clear();
-        RoundTripTime::SetClock([this] { return now; });
         store = engine::PreferenceStore::Open(dir / "preferences.db");
         DataManager::SetStore(store.get());
     }
@@ -32,7 +39,6 @@ protected:
     void TearDown() override {
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
-        RoundTripTime::SetClock({});
         engine::ResetDecimalSeparator();
     }
 
