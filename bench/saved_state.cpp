@@ -5,8 +5,8 @@
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "economy/RoundTripTime.h"
-#include "engine/SystemClock.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SystemClock.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -29,7 +29,8 @@ int BuildingNumber(int workingIndex) {
     return order != nullptr ? order->getMyBuildingNumber(workingIndex) : 0;
 }
 // Where the wall clock of every run starts: 2026-01-01 00:00:00 universal time.
-const engine::Clock::TimePoint kRunStart{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}.time_since_epoch()};
+const engine::Clock::TimePoint kRunStart{
+    std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}.time_since_epoch()};
 
 // Long enough for any asset read or web request; a job still running after it is a fault.
 constexpr std::chrono::seconds kBackgroundLimit{60};
@@ -38,6 +39,7 @@ constexpr std::chrono::seconds kBackgroundLimit{60};
 HeadlessRunner::HeadlessRunner(Settings settings)
     : _settings(std::move(settings)), _clock(kRunStart), _session(&_clock) {
     _session.SetSeed(_settings.seed);
+    _session.PrefillOnNextOpen(_settings.prefs);
 }
 
 HeadlessRunner::~HeadlessRunner() {

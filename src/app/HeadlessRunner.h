@@ -4,7 +4,6 @@
 #include "app/GameSession.h"
 #include "app/QaScript.h"
 #include "app/RunReport.h"
-
 #include "engine/FakeClock.h"
 #include "engine/Random.h"
 
@@ -40,6 +39,8 @@ public:
         std::vector<QaCommand> script;
         bool hasScript = false;
         std::uint64_t seed = engine::Random::kDefaultSeed;
+        // Written into the store before the first launch.
+        engine::PrefMap prefs;
     };
 
     explicit HeadlessRunner(Settings settings);

@@ -132,6 +132,7 @@ std::optional<RoundTripTime::Moment> RoundTripTime::Parse(std::string_view text,
     return local - offset;
 }
 
-RoundTripTime::Ticks RoundTripTime::CountdownLeft(const engine::Clock& clock, Moment start, Ticks fullLength) {
+RoundTripTime::Ticks RoundTripTime::CountdownLeft(const engine::Clock& clock, Moment start,
+                                                  Ticks fullLength) {
     return std::clamp<Ticks>(start - Now(clock) + fullLength, Ticks{0}, fullLength);
 }

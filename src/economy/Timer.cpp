@@ -87,8 +87,8 @@ void Timer::SaveBoosterTime() {
         return; // never started: its keys carry no name yet
     }
     engine::PreferenceStore& store = DataManager::Store();
-    store.SetString(_timedRewardsTime,
-                    RoundTripTime::Format(RoundTripTime::CountdownStart(world().clock(), timer, FullLength())));
+    store.SetString(_timedRewardsTime, RoundTripTime::Format(RoundTripTime::CountdownStart(
+                                           world().clock(), timer, FullLength())));
     store.SetFloat(_maxBoosterTimePref, maxTimeInSec);
 }
 

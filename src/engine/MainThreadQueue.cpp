@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MainThreadQueue::Ticket::~Ticket() { _queue.EndBackground(); }
+MainThreadQueue::Ticket::~Ticket() {
+    _queue.EndBackground();
+}
 
 void MainThreadQueue::Post(std::function<void()> work) {
     std::lock_guard lock(_mutex);

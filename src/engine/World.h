@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Random.h"
+#include "engine/SystemClock.h"
+#include "engine/Time.h"
+#include "engine/WorldSystem.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -8,13 +15,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/GameObject.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/Random.h"
-#include "engine/SystemClock.h"
-#include "engine/Time.h"
-#include "engine/WorldSystem.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "economy/RoundTripTime.h"
+
 #include "engine/FakeClock.h"
 #include "engine/SystemClock.h"
 

@@ -12,8 +12,9 @@
 #include <memory>
 
 // A fresh game store for every test, clean logs, a decimal point and a wall clock the
-// test moves by hand (worlds made by a test read it once given `clock`). Reopen() stands for a restart: the store is closed without a
-// flush of its own (what was not flushed is lost, as after a crash) and opened again.
+// test moves by hand (a world the test makes reads it once handed `clock`). Reopen()
+// stands for a restart: the store is closed without a flush of its own (what was not
+// flushed is lost, as after a crash) and opened again.
 class SavedStateFixture : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
