@@ -29,6 +29,17 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
            out <= 86400.0;
 }
+// KEY=VALUE with a key that is not empty.
+bool SplitPref(const std::string& text, std::string& key, std::string& value) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        return false;
+    }
+    key = text.substr(0, eq);
+    value = text.substr(eq + 1);
+    return true;
+}
+
 bool ParseSeed(const std::string& text, std::uint64_t& out) {
     const char* end = text.data() + text.size();
     auto [p, e] = std::from_chars(text.data(), end, out);
@@ -114,6 +125,25 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.seed = seed;
+        } else if (a == "--pref-int" || a == "--pref-text") {
+            std::string key;
+            std::string text;
+            if (!value(v) || !SplitPref(v, key, text)) {
+                error = error.empty() ? a + " takes KEY=VALUE" : error;
+                return std::nullopt;
+            }
+            if (a == "--pref-text") {
+                o.prefs[key] = text;
+            } else {
+                std::int32_t number = 0;
+                const char* end = text.data() + text.size();
+                auto [p, e] = std::from_chars(text.data(), end, number);
+                if (text.empty() || e != std::errc() || p != end) {
+                    error = "--pref-int takes KEY=N with a whole number N";
+                    return std::nullopt;
+                }
+                o.prefs[key] = number;
+            }
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -129,8 +159,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
-        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
+    if (!o.headless &&
+        (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() || !o.prefs.empty())) {
+        error = "--seconds, --frame, --autoplay, --report, --script and --pref-* go with --headless";
         return std::nullopt;
     }
     if (o.dataDir.empty()) {
@@ -164,6 +195,8 @@ std::string AppOptions::Usage() {
            "    --autoplay              a simple player buys upgrades and goes on after each landmark\n"
            "    --report FILE           write what happened as JSON at the end\n"
            "    --script FILE           run a QA script (see docs/headless-runner.md)\n"
+           "    --pref-int KEY=N        start from a saved whole number (repeatable)...\n"
+           "    --pref-text KEY=TEXT    ...or a saved text, written before the game starts\n"
            "keys: ` console, F11 fullscreen, F12 screenshot into the data directory\n";
 }
 

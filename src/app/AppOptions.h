@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PrefValue.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +30,8 @@ struct AppOptions {
     std::filesystem::path script;
     // The random seed; headless runs use a fixed one when none is given.
     std::optional<std::uint64_t> seed;
+    // Headless: saved values written into the store before the game starts.
+    engine::PrefMap prefs;
     bool debugConsole = false;
     bool vsync = true;
     bool help = false;

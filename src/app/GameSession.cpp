@@ -2,6 +2,7 @@
 
 #include "engine/AssetService.h"
 #include "engine/Device.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -20,6 +21,20 @@ bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error,
     Close();
     if (!_folder.Open(dataDir, error)) {
         return false;
+    }
+    if (!_prefill.empty()) {
+        engine::PreferenceStore& store = _folder.Store();
+        for (const auto& [key, value] : _prefill) {
+            if (const auto* i = std::get_if<std::int32_t>(&value)) {
+                store.SetInt(key, *i);
+            } else if (const auto* f = std::get_if<float>(&value)) {
+                store.SetFloat(key, *f);
+            } else {
+                store.SetString(key, std::get<std::string>(value));
+            }
+        }
+        store.Flush();
+        _prefill.clear();
     }
     _device = std::make_unique<engine::Device>();
     if (!region.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SaveFolder.h"
+#include "engine/PrefValue.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,9 @@ public:
     // `assets` empty: the default asset root; `region` empty: from the locale.
     bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
               const std::string& region = {});
+    // Written into the store of the next Open before its first scene starts, as a
+    // saved game would have them (a QA run that starts with gems).
+    void PrefillOnNextOpen(engine::PrefMap values) { _prefill = std::move(values); }
     // Seeds the random source of every world opened from now on.
     void SetSeed(std::uint64_t seed) { _seed = seed; }
     // Ends the launch; safe to call twice.
@@ -46,6 +50,7 @@ public:
 private:
     const engine::Clock* _clock;
     std::optional<std::uint64_t> _seed;
+    engine::PrefMap _prefill;
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
     std::unique_ptr<engine::World> _world;

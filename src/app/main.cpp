@@ -37,6 +37,7 @@ int RunHeadless(const app::AppOptions& options) {
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
     settings.report = options.report;
+    settings.prefs = options.prefs;
     if (options.seed) {
         settings.seed = *options.seed;
     }

@@ -23,11 +23,23 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->region, "at");
     EXPECT_FALSE(o->headless);
 
+    auto headless =
+        AppOptions::Parse({"--headless", "--seed", "18446744073709551615", "--pref-int", "TotalDiamonds_=40",
+                           "--pref-text", "building_order=18,1", "--pref-text", "empty="},
+                          error);
+    ASSERT_TRUE(headless) << error;
+    EXPECT_EQ(headless->seed, 18446744073709551615ULL);
+    EXPECT_EQ(headless->prefs.at("TotalDiamonds_"), engine::PrefValue(40));
+    EXPECT_EQ(headless->prefs.at("building_order"), engine::PrefValue(std::string("18,1")));
+    EXPECT_EQ(headless->prefs.at("empty"), engine::PrefValue(std::string()));
+
     auto defaults = AppOptions::Parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->windowWidth, 540);
     EXPECT_EQ(defaults->windowHeight, 960);
     EXPECT_FALSE(defaults->dataDir.empty());
+    EXPECT_FALSE(defaults->seed.has_value());
+    EXPECT_TRUE(defaults->prefs.empty());
 }
 
 TEST(AppOptionsTest, RefusesBadInputWithAReason) {
@@ -45,6 +57,14 @@ TEST(AppOptionsTest, RefusesBadInputWithAReason) {
         {"--region", "AUT"},
         {"--region", "1A"},
         {"--assets"},
+        {"--headless", "--seed", "-1"},
+        {"--headless", "--seed", "12x"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--pref-int", "TotalDiamonds_"},
+        {"--headless", "--pref-int", "=3"},
+        {"--headless", "--pref-int", "TotalDiamonds_=lots"},
+        {"--headless", "--pref-int", "TotalDiamonds_=4294967296"},
+        {"--pref-text", "building_order=1"},
     };
     for (const auto& args : bad) {
         std::string error;
