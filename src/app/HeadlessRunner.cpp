@@ -28,6 +28,7 @@ int BuildingNumber(int workingIndex) {
     auto* order = Managers::BuildingOrderManager::Instance;
     return order != nullptr ? order->getMyBuildingNumber(workingIndex) : 0;
 }
+
 // Where the wall clock of every run starts: 2026-01-01 00:00:00 universal time.
 const engine::Clock::TimePoint kRunStart{
     std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}.time_since_epoch()};
