@@ -45,11 +45,13 @@ void MainThreadQueue::EndBackground() {
 }
 
 std::size_t MainThreadQueue::BackgroundInFlight() const {
-    std::lock_guard lock(_mutex);
-    return _inFlight;
+    return _inFlight.load();
 }
 
 bool MainThreadQueue::WaitForBackground(std::chrono::milliseconds limit) const {
+    if (_inFlight.load() == 0) {
+        return true;
+    }
     std::unique_lock lock(_mutex);
     return _idle.wait_for(lock, limit, [this] { return _inFlight == 0; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -54,7 +55,9 @@ private:
     mutable std::mutex _mutex;
     mutable std::condition_variable _idle;
     std::vector<std::function<void()>> _pending;
-    std::size_t _inFlight = 0;
+    // Read without the lock on the fast path of every lockstep frame; changed under it
+    // so that a waiter cannot miss the last ticket's end.
+    std::atomic<std::size_t> _inFlight{0};
 };
 
 } // namespace engine
