@@ -4,6 +4,7 @@
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
@@ -44,9 +45,13 @@ HeadlessRunner::~HeadlessRunner() {
     RoundTripTime::SetClock({});
 }
 
+engine::DataDirectory HeadlessRunner::Folder() const {
+    return {_settings.dataDir, _settings.stateDir.empty() ? _settings.dataDir : _settings.stateDir};
+}
+
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -57,7 +62,7 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;

@@ -1,8 +1,11 @@
 #include "app/AppOptions.h"
+#include "app/BuildInfo.h"
+#include "app/CrashReporter.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
 #include "engine/AssetService.h"
+#include "engine/DataDirectory.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -30,6 +33,7 @@ namespace {
 int RunHeadless(const app::AppOptions& options) {
     app::HeadlessRunner::Settings settings;
     settings.dataDir = options.dataDir;
+    settings.stateDir = options.stateDir;
     settings.assets = options.assets;
     settings.region = options.region;
     settings.seconds = options.seconds;
@@ -65,7 +69,7 @@ int RunWindow(const app::AppOptions& options) {
     }
     app::SaveFolder folder;
     std::string error;
-    if (!folder.Open(options.dataDir, error)) {
+    if (!folder.Open(engine::DataDirectory(options.dataDir, options.stateDir), error)) {
         std::cerr << "plinthor: " << error << "\n";
         return 1;
     }
@@ -99,6 +103,20 @@ int main(int argc, char** argv) {
         std::cout << app::AppOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "plinthor " << app::BuildInfo::Version() << "\n";
+        return 0;
+    }
+    if (options->noHome) {
+        std::cerr << "plinthor: " << engine::DataDirectory::NoHomeMessage() << "\n";
+        return 1;
+    }
+    // The reports need their folder before anything can crash.
+    if (!engine::DataDirectory(options->dataDir, options->stateDir).Create(error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 1;
+    }
+    app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
     if (options->headless) {
         return RunHeadless(*options);
     }

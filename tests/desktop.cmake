@@ -1,0 +1,8 @@
+# A program that crashes on purpose under the game's crash reporter, for its test.
+if(TARGET test_app)
+  add_executable(crash_on_purpose "${CMAKE_CURRENT_SOURCE_DIR}/app/crasher/CrashOnPurpose.cpp")
+  target_link_libraries(crash_on_purpose PRIVATE plinthor_app)
+  plinthor_target_options(crash_on_purpose)
+  target_compile_definitions(test_app PRIVATE CRASH_ON_PURPOSE="$<TARGET_FILE:crash_on_purpose>")
+  add_dependencies(test_app crash_on_purpose)
+endif()
