@@ -1,5 +1,6 @@
 #include "frontend/GlWindow.h"
 
+#include <cstring>
 #include <epoxy/gl.h>
 
 namespace frontend {
@@ -22,10 +23,19 @@ GlWindow::~GlWindow() {
 bool GlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        _error = std::string("no display: ") + SDL_GetError();
+        _error = kNoDisplay;
         return false;
     }
     _sdlVideo = true;
+    // Without a display SDL falls back to drivers that draw nowhere: the game would run
+    // unseen for ever. They are only for those who ask for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || std::strstr(asked, driver) == nullptr)) {
+        _error = kNoDisplay;
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

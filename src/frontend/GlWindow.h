@@ -16,6 +16,10 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();
 
+    // Error() when no display can be had (none, or only SDL's invisible drivers).
+    static constexpr const char* kNoDisplay =
+        "no display found; run it with --headless, or under a virtual display: xvfb-run -a plinthor";
+
     // False with Error() when SDL, the window or the GL context is unavailable.
     bool Open(const WindowOptions& options);
     const std::string& Error() const { return _error; }
