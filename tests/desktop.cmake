@@ -6,3 +6,12 @@ if(TARGET test_app)
   target_compile_definitions(test_app PRIVATE CRASH_ON_PURPOSE="$<TARGET_FILE:crash_on_purpose>")
   add_dependencies(test_app crash_on_purpose)
 endif()
+
+# The install test runs `cmake --install` on this build.
+if(TARGET test_scenario)
+  target_compile_definitions(test_scenario PRIVATE
+    CMAKE_COMMAND="${CMAKE_COMMAND}"
+    PLINTHOR_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    PLINTHOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(test_scenario desktop_files)
+endif()
