@@ -10,6 +10,7 @@
 #include "engine/Key.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -86,6 +87,7 @@ void HeadlessRunner::Frame() {
     world.Step(static_cast<float>(_settings.frameSeconds));
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
+    _quit = _quit || world.QuitRequested(); // the game's own quit button
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
@@ -123,7 +125,7 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() && !_quit) {
         Frame();
     }
 }
@@ -171,6 +173,10 @@ RunReport HeadlessRunner::Report() const {
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
+    }
+    if (_session.IsOpen()) {
+        const auto* top = UiScripts::ClosablePanel::Top(_session.World());
+        r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
     }
     return r;
 }
@@ -271,6 +277,7 @@ int HeadlessRunner::Run(std::ostream& err) {
                 ok = false;
                 break;
             }
+            _quit = _quit || (_session.IsOpen() && _session.World().QuitRequested()); // a clicked quit button
             if (_quit || (_settings.secondsIsLimit && _gameSeconds >= _settings.seconds)) {
                 break;
             }
