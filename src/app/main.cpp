@@ -1,9 +1,11 @@
+#include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
+#include "app/WindowMemory.h"
 #include "engine/AssetService.h"
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
@@ -54,6 +56,29 @@ int RunHeadless(const app::AppOptions& options) {
 }
 
 #ifdef PLINTHOR_HAS_FRONTEND
+// The window opens where it was when the game last closed (fitted onto the screens there
+// are now), unless the command line says otherwise; screenshots keep their exact size.
+void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, frontend::WindowOptions& w) {
+    w.fullscreen = options.fullscreen;
+    if (!options.screenshot.empty()) {
+        return;
+    }
+    if (const auto last = app::WindowMemory::Load(folder.Store())) {
+        if (!options.windowGiven) {
+            w.width = last->width;
+            w.height = last->height;
+        }
+        w.hasPosition = last->hasPosition;
+        w.x = last->x;
+        w.y = last->y;
+        w.fullscreen = w.fullscreen || last->fullscreen;
+        w.fitToScreen = true;
+    }
+    w.onClose = [&folder](const engine::WindowPlacement& placement) {
+        app::WindowMemory::Save(folder.Store(), placement);
+    };
+}
+
 int RunWindow(const app::AppOptions& options) {
     frontend::WindowOptions w;
     w.width = options.windowWidth;
@@ -73,6 +98,9 @@ int RunWindow(const app::AppOptions& options) {
         std::cerr << "plinthor: " << error << "\n";
         return 1;
     }
+    PlaceWindow(options, folder, w);
+    w.notice = folder.CrashNotice();
+    w.icon = app::AppIcon::Draw(64);
     engine::Device device;
     if (!options.region.empty()) {
         device.SetRegion(options.region);

@@ -33,6 +33,8 @@ public:
 
     void ToggleFullscreen();
     bool Fullscreen() const { return _fullscreen; }
+    // The size and position it has (or had before going fullscreen), and fullscreen.
+    engine::WindowPlacement Placement() const;
     // 0 none, 1 vsync, -1 adaptive.
     int SwapInterval() const { return _interval; }
     void SetKeepScreenAwake(bool on);
@@ -45,6 +47,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _fullscreen = false;
+    engine::WindowPlacement _windowed; // kept while fullscreen
     bool _awake = false;
     int _interval = 0;
     bool _sdlVideo = false;
