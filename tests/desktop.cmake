@@ -12,6 +12,7 @@ if(TARGET test_scenario)
   target_compile_definitions(test_scenario PRIVATE
     CMAKE_COMMAND="${CMAKE_COMMAND}"
     PLINTHOR_BUILD_DIR="${CMAKE_BINARY_DIR}"
-    PLINTHOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    PLINTHOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PLINTHOR_PROJECT_VERSION="${PROJECT_VERSION}")
   add_dependencies(test_scenario desktop_files)
 endif()
