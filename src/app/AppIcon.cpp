@@ -87,8 +87,10 @@ engine::PixelImage AppIcon::Draw(int size) {
             Colour sum{0, 0, 0, 0};
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / size;
-                    const float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / size;
+                    const float x =
+                        (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / size;
+                    const float y =
+                        (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / size;
                     const Colour s = Sample(x, y);
                     // Averaged with premultiplied alpha, so transparent samples add no colour.
                     sum = {sum.r + s.r * s.a, sum.g + s.g * s.a, sum.b + s.b * s.a, sum.a + s.a};
@@ -97,7 +99,9 @@ engine::PixelImage AppIcon::Draw(int size) {
             const float n = kSamples * kSamples;
             const float a = sum.a / n;
             std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(py) * size + px) * 4];
-            auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            auto byte = [](float v) {
+                return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+            };
             out[0] = byte(a > 0 ? sum.r / sum.a : 0);
             out[1] = byte(a > 0 ? sum.g / sum.a : 0);
             out[2] = byte(a > 0 ? sum.b / sum.a : 0);

@@ -1,14 +1,13 @@
 #include "app/CrashReporter.h"
 
 #define UNW_LOCAL_ONLY
-#include <libunwind.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <cxxabi.h>
 #include <fcntl.h>
 #include <fstream>
+#include <libunwind.h>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -129,7 +128,11 @@ void AppendUtc(Line& line, time_t seconds, bool compact) {
     CivilFromDays(days, y, m, d);
     const char* dash = compact ? "" : "-";
     const char* colon = compact ? "" : ":";
-    line.Number(static_cast<unsigned long long>(y), 10, 4).Text(dash).Number(m, 10, 2).Text(dash).Number(d, 10, 2);
+    line.Number(static_cast<unsigned long long>(y), 10, 4)
+        .Text(dash)
+        .Number(m, 10, 2)
+        .Text(dash)
+        .Number(d, 10, 2);
     line.Text("T").Number(static_cast<unsigned long long>(rest / 3600), 10, 2).Text(colon);
     line.Number(static_cast<unsigned long long>(rest / 60 % 60), 10, 2).Text(colon);
     line.Number(static_cast<unsigned long long>(rest % 60), 10, 2).Text("Z");
@@ -227,7 +230,12 @@ void OnCrash(int sig, siginfo_t* info, void*) {
             Line(path).Text("\n").WriteTo(note);
             close(note);
         }
-        Line().Text("plinthor: crashed with ").Text(SignalName(sig)).Text("; report: ").Text(path.CStr()).Text("\n")
+        Line()
+            .Text("plinthor: crashed with ")
+            .Text(SignalName(sig))
+            .Text("; report: ")
+            .Text(path.CStr())
+            .Text("\n")
             .WriteTo(STDERR_FILENO);
     }
     errno = savedErrno;
@@ -288,7 +296,8 @@ bool CrashReporter::Install(const std::filesystem::path& stateDir, std::string_v
     return ok;
 }
 
-std::optional<std::filesystem::path> CrashReporter::TakePreviousReport(const std::filesystem::path& stateDir) {
+std::optional<std::filesystem::path>
+CrashReporter::TakePreviousReport(const std::filesystem::path& stateDir) {
     const std::filesystem::path note = stateDir / kLastCrashFile;
     std::ifstream in(note);
     std::string line;

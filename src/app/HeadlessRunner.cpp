@@ -125,7 +125,8 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() && !_quit) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() &&
+           !_quit) {
         Frame();
     }
 }

@@ -6,15 +6,17 @@ namespace app {
 
 namespace {
 constexpr OptionHelp kOptions[] = {
-    {"--window", "WxH", "window size in pixels (default 540x960; else the size the window had when last closed)"},
+    {"--window", "WxH",
+     "window size in pixels (default 540x960; else the size the window had when last closed)"},
     {"--fullscreen", "", "start in fullscreen (F11 switches)"},
     {"--screenshot", "FILE.png", "save a frame and exit..."},
     {"--after", "SECONDS", "...after this many game seconds (default 0)"},
     {"--data-dir", "DIR",
      "where saves, logs and crash reports go (else $PLINTHOR_DATA_DIR; else saves in $XDG_DATA_HOME/plinthor "
      "or ~/.local/share/plinthor, logs in $XDG_STATE_HOME/plinthor or ~/.local/state/plinthor)"},
-    {"--assets", "DIR", "the game's assets (default: ../share/plinthor or assets/ beside the program, else the "
-                        "source tree)"},
+    {"--assets", "DIR",
+     "the game's assets (default: ../share/plinthor or assets/ beside the program, else the "
+     "source tree)"},
     {"--region", "CODE", "the player's two-letter region (default: from the locale)"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
@@ -23,7 +25,8 @@ constexpr OptionHelp kOptions[] = {
     {"--frame", "S", "game seconds per frame (default 1/60)", true},
     {"--autoplay", "", "a simple player buys upgrades and goes on after each landmark", true},
     {"--report", "FILE", "write what happened as JSON at the end", true},
-    {"--script", "FILE", "run a QA script (wait, click, key, pause, resume, quit, relaunch, dump, expect)", true},
+    {"--script", "FILE", "run a QA script (wait, click, key, pause, resume, quit, relaunch, dump, expect)",
+     true},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };
@@ -121,8 +124,9 @@ std::string OptionTable::ManPage(std::string_view version) {
             if (o.headless != headless) {
                 continue;
             }
-            out += ".TP\n.B " + Roff(o.flag) + (o.argument.empty() ? "" : " \\fI" + Roff(o.argument) + "\\fR") +
-                   "\n" + Roff(o.text) + "\n";
+            out += ".TP\n.B " + Roff(o.flag) +
+                   (o.argument.empty() ? "" : " \\fI" + Roff(o.argument) + "\\fR") + "\n" + Roff(o.text) +
+                   "\n";
         }
     };
     section("OPTIONS", false);
@@ -131,10 +135,11 @@ std::string OptionTable::ManPage(std::string_view version) {
     for (const KeyHelp& k : kKeys) {
         out += ".TP\n.B " + Roff(k.key) + "\n" + Roff(k.text) + "\n";
     }
-    out += ".SH FILES\n"
-           ".TP\n.I ~/.local/share/plinthor/preferences.db\nthe saved game and settings\n"
-           ".TP\n.I ~/.local/state/plinthor/engine.log\nthe log, rotated at 1 MB (engine.log.1, engine.log.2)\n"
-           ".TP\n.I ~/.local/state/plinthor/crash\\-*.txt\na report for each crash\n";
+    out +=
+        ".SH FILES\n"
+        ".TP\n.I ~/.local/share/plinthor/preferences.db\nthe saved game and settings\n"
+        ".TP\n.I ~/.local/state/plinthor/engine.log\nthe log, rotated at 1 MB (engine.log.1, engine.log.2)\n"
+        ".TP\n.I ~/.local/state/plinthor/crash\\-*.txt\na report for each crash\n";
     out += ".SH EXIT STATUS\n0 on success; 1 on a failed run (no display, no home folder, a failed "
            "\\fBexpect\\fR, a load error); 2 on a bad command line.\n";
     return out;

@@ -45,7 +45,8 @@ std::string DataDirectory::NoHomeMessage() {
 }
 
 std::optional<DataDirectory> DataDirectory::Resolve(std::optional<std::string_view> override,
-                                                    const Environment& env, const PasswordHome& passwordHome) {
+                                                    const Environment& env,
+                                                    const PasswordHome& passwordHome) {
     if (override && !override->empty()) {
         return DataDirectory(Absolute(*override));
     }
@@ -97,7 +98,8 @@ bool DataDirectory::Create(std::string& error) const {
         std::filesystem::create_directories(*dir, ec);
         if (ec || !std::filesystem::is_directory(*dir, ec)) {
             error = std::string("Cannot create the ") + (dir == &_path ? "data" : "state") + " directory \"" +
-                    dir->string() + "\": " + (ec ? ec.message() : std::string("a file of that name is in the way"));
+                    dir->string() +
+                    "\": " + (ec ? ec.message() : std::string("a file of that name is in the way"));
             return false;
         }
     }

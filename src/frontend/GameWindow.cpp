@@ -80,7 +80,8 @@ void GameWindow::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
         if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
-            continue; // the console or the notice has the pointer or the keyboard (but the console key still works)
+            continue; // the console or the notice has the pointer or the keyboard (but the console key still
+                      // works)
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <epoxy/gl.h>
+#include <vector>
 
 namespace frontend {
 
@@ -57,13 +57,14 @@ bool GlWindow::Open(const WindowOptions& options) {
         place = place.ClampedTo(displays);
     }
     _window = SDL_CreateWindow(options.title.c_str(), place.hasPosition ? place.x : SDL_WINDOWPOS_CENTERED,
-                               place.hasPosition ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
-                               flags);
+                               place.hasPosition ? place.y : SDL_WINDOWPOS_CENTERED, place.width,
+                               place.height, flags);
     if (_window == nullptr) {
         _error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, engine::WindowPlacement::kMinWidth, engine::WindowPlacement::kMinHeight);
+    SDL_SetWindowMinimumSize(_window, engine::WindowPlacement::kMinWidth,
+                             engine::WindowPlacement::kMinHeight);
     _windowed = Placement();
     if (!options.icon.rgba.empty()) {
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -22,8 +22,9 @@ void HudKeys::Update() {
     if (open != nullptr) {
         return;
     }
-    const std::pair<engine::Key, engine::Button*> upgrades[] = {
-        {engine::Key::Alpha1, earningButton}, {engine::Key::Alpha2, speedButton}, {engine::Key::Alpha3, countButton}};
+    const std::pair<engine::Key, engine::Button*> upgrades[] = {{engine::Key::Alpha1, earningButton},
+                                                                {engine::Key::Alpha2, speedButton},
+                                                                {engine::Key::Alpha3, countButton}};
     for (const auto& [key, button] : upgrades) {
         if (button != nullptr && input.GetKeyDown(key)) {
             button->Click();

@@ -50,21 +50,23 @@ TEST(CrashReporter, EachFatalSignalLeavesAReportAndStillEndsTheProcess) {
 
         const auto reports = Reports(state.Path());
         ASSERT_EQ(reports.size(), 1u) << c.how;
-        EXPECT_TRUE(std::regex_search(reports[0].filename().string(),
-                                      std::regex(R"(^crash-\d{8}T\d{6}Z\.txt$)")))
+        EXPECT_TRUE(
+            std::regex_search(reports[0].filename().string(), std::regex(R"(^crash-\d{8}T\d{6}Z\.txt$)")))
             << reports[0];
         const std::string text = Read(reports[0]);
         EXPECT_NE(text.find(std::string("signal: ") + c.name), std::string::npos) << text;
         EXPECT_NE(text.find("version: Plinthor Tycoon test"), std::string::npos) << text;
-        EXPECT_NE(text.find("CrashOnPurpose"), std::string::npos) << "the crashing function is named\n" << text;
+        EXPECT_NE(text.find("CrashOnPurpose"), std::string::npos) << "the crashing function is named\n"
+                                                                  << text;
         EXPECT_NE(text.find("[info] about to crash on purpose"), std::string::npos) << "the last log lines\n"
-                                                                                   << text;
+                                                                                    << text;
     }
 }
 
 TEST(CrashReporter, TheNextLaunchNamesTheReportOnce) {
     testsupport::TempDir state;
-    const std::string command = std::string(CRASH_ON_PURPOSE) + " " + state.Path().string() + " segv 2>/dev/null";
+    const std::string command =
+        std::string(CRASH_ON_PURPOSE) + " " + state.Path().string() + " segv 2>/dev/null";
     ASSERT_NE(std::system(command.c_str()), 0);
     const auto reports = Reports(state.Path());
     ASSERT_EQ(reports.size(), 1u);

@@ -4,8 +4,8 @@
 #include "engine/PreferenceStore.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -96,8 +96,8 @@ TEST_F(HudScriptTest, TheUpgradeKeysBuyWhatTheButtonsBuy) {
     };
     auto play = [this](const std::string& refused, const std::string& earning, const std::string& speed,
                        const std::string& count) {
-        const std::string script = "wait 1\n" + refused + "\nwait 240\n" + count + "\n" + earning + "\n" + speed +
-                                   "\nexpect workers 2\ndump " + (dir / "d.json").string() + "\n";
+        const std::string script = "wait 1\n" + refused + "\nwait 240\n" + count + "\n" + earning + "\n" +
+                                   speed + "\nexpect workers 2\ndump " + (dir / "d.json").string() + "\n";
         app::HeadlessRunner* runner = nullptr;
         std::string err;
         EXPECT_EQ(Run(script, runner, err), 0) << err;
@@ -105,13 +105,15 @@ TEST_F(HudScriptTest, TheUpgradeKeysBuyWhatTheButtonsBuy) {
         std::ifstream dump(dir / "d.json");
         const auto report = nlohmann::json::parse(dump, nullptr, false);
         return Outcome{saved->GetInt("MultiplyFactorEarningIndex"), saved->GetInt("MultiplyFactorSpeedIndex"),
-                       saved->GetInt("MultiplyFactorCountIndex"), report.value("totalMoney", std::string("?"))};
+                       saved->GetInt("MultiplyFactorCountIndex"),
+                       report.value("totalMoney", std::string("?"))};
     };
     // The button refuses the first speed upgrade (no money yet): a click would fail the
     // run, so the click play leaves it out and the key play presses it anyway.
     const Outcome keys = play("key Alpha2", "key Alpha1", "key Alpha2", "key Alpha3");
-    const Outcome clicks = play("wait 0", "click GameplayHud/BottomPanel/EarningButton",
-                                "click GameplayHud/BottomPanel/SpeedButton", "click GameplayHud/BottomPanel/CountButton");
+    const Outcome clicks =
+        play("wait 0", "click GameplayHud/BottomPanel/EarningButton",
+             "click GameplayHud/BottomPanel/SpeedButton", "click GameplayHud/BottomPanel/CountButton");
     EXPECT_EQ(keys.earning, 2);
     EXPECT_EQ(keys.speed, 2) << "one speed upgrade: the first key press had no money";
     EXPECT_EQ(keys.count, 2);

@@ -27,7 +27,8 @@ TEST(NoDisplayTest, TheGameSaysSoAndExitsOne) {
     const int status = pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-    EXPECT_NE(output.find(std::string("plinthor: ") + GlWindow::kNoDisplay + "\n"), std::string::npos) << output;
+    EXPECT_NE(output.find(std::string("plinthor: ") + GlWindow::kNoDisplay + "\n"), std::string::npos)
+        << output;
 #else
     GTEST_SKIP() << "built without the app";
 #endif

@@ -144,12 +144,13 @@ TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::all); // a write would succeed
     const Outcome o = Shell("cd " + dir.Path().string() +
                             " && exec setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u "
-                               "XDG_DATA_HOME -u XDG_STATE_HOME -u PLINTHOR_DATA_DIR " +
-                               PLINTHOR_BINARY + " --headless --seconds 1");
+                            "XDG_DATA_HOME -u XDG_STATE_HOME -u PLINTHOR_DATA_DIR " +
+                            PLINTHOR_BINARY + " --headless --seconds 1");
     EXPECT_EQ(o.status, 1) << o.output;
-    EXPECT_NE(o.output.find("plinthor: no home folder: HOME is not set and the password database has no entry "
-                            "for user 48213"),
-              std::string::npos)
+    EXPECT_NE(
+        o.output.find("plinthor: no home folder: HOME is not set and the password database has no entry "
+                      "for user 48213"),
+        std::string::npos)
         << o.output;
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
