@@ -142,10 +142,17 @@ TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
     }
     testsupport::TempDir dir;
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::all); // a write would succeed
+    // A copy the stranger may run: the build tree may sit in a folder only we can enter.
+    testsupport::TempDir bin;
+    std::filesystem::permissions(
+        bin.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    std::filesystem::copy_file(PLINTHOR_BINARY, bin / "plinthor");
     const Outcome o = Shell("cd " + dir.Path().string() +
                             " && exec setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u "
                             "XDG_DATA_HOME -u XDG_STATE_HOME -u PLINTHOR_DATA_DIR " +
-                            PLINTHOR_BINARY + " --headless --seconds 1");
+                            (bin / "plinthor").string() + " --headless --seconds 1");
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_NE(
         o.output.find("plinthor: no home folder: HOME is not set and the password database has no entry "
