@@ -5,16 +5,18 @@
 # time, AppStream metainfo and the plinthor(6) manual page.
 include(GNUInstallDirs)
 
+# The name desktops know the game by: desktop entry, icons, metainfo, window class.
+set(PLINTHOR_APP_ID "org.plinthor.Tycoon")
+
 pkg_check_modules(UNWIND REQUIRED IMPORTED_TARGET libunwind)
 target_link_libraries(plinthor_app PUBLIC PkgConfig::UNWIND)
 target_compile_definitions(plinthor_app PRIVATE
   PLINTHOR_VERSION="${PROJECT_VERSION}"
-  PLINTHOR_BUILD_TYPE="${CMAKE_BUILD_TYPE}")
+  PLINTHOR_BUILD_TYPE="${CMAKE_BUILD_TYPE}"
+  PLINTHOR_APP_ID="${PLINTHOR_APP_ID}")
 
 # The day the current version was released, for the AppStream release entry.
 set(PLINTHOR_RELEASE_DATE "2027-01-02")
-# The name desktops know the game by: desktop entry, icons and metainfo.
-set(PLINTHOR_APP_ID "org.plinthor.Tycoon")
 set(desktop_out "${CMAKE_BINARY_DIR}/desktop")
 
 # Icons and the manual page are drawn and written by our own tools from the code

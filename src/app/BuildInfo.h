@@ -10,6 +10,8 @@ class BuildInfo {
 public:
     static const char* Version();   // "0.1.0"
     static const char* BuildType(); // "RelWithDebInfo"
+    // The desktop entry's id, which the window's class must match: "org.plinthor.Tycoon".
+    static const char* AppId();
     // "Plinthor Tycoon 0.1.0 (RelWithDebInfo)"
     static std::string Describe();
 };

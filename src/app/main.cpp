@@ -101,6 +101,7 @@ int RunWindow(const app::AppOptions& options) {
     PlaceWindow(options, folder, w);
     w.notice = folder.CrashNotice();
     w.icon = app::AppIcon::Draw(64);
+    w.appId = app::BuildInfo::AppId();
     engine::Device device;
     if (!options.region.empty()) {
         device.SetRegion(options.region);

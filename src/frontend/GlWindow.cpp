@@ -1,6 +1,7 @@
 #include "frontend/GlWindow.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
 #include <vector>
@@ -24,6 +25,10 @@ GlWindow::~GlWindow() {
 
 bool GlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!options.appId.empty()) { // read as the video subsystem starts; a value set outside wins
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _error = kNoDisplay;
         return false;

@@ -28,6 +28,9 @@ struct WindowOptions {
     // Told where the window was as the game closes, to remember it.
     std::function<void(const engine::WindowPlacement&)> onClose;
     std::string title = "Plinthor Tycoon";
+    // The name desktops match the window to its desktop entry and icon by (X11 class,
+    // Wayland app id); empty leaves SDL's choice, the program's name.
+    std::string appId;
     bool hidden = false; // tests and benchmarks run without showing the window
     bool vsync = true;   // adaptive vsync, falling back to plain vsync
     int frameCap = 60;   // frames per second when vsync is off or unavailable
