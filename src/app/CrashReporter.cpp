@@ -192,6 +192,39 @@ void WriteLogTail(int fd) {
     }
 }
 
+// The executable mappings of /proc/self/maps, so that addresses of a stripped build can
+// still be turned into lines later (addr2line -e FILE OFFSET).
+void WriteCodeMappings(int fd) {
+    const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0) {
+        return;
+    }
+    char chunk[1024];
+    char line[512];
+    std::size_t used = 0;
+    bool overlong = false;
+    ssize_t got = 0;
+    while ((got = read(maps, chunk, sizeof chunk)) > 0) {
+        for (ssize_t i = 0; i < got; ++i) {
+            if (chunk[i] != '\n') {
+                if (used + 1 < sizeof line) {
+                    line[used++] = chunk[i];
+                } else {
+                    overlong = true;
+                }
+                continue;
+            }
+            line[used] = '\0';
+            if (!overlong && std::strstr(line, " r-xp ") != nullptr) {
+                Line().Text("  ").Text(line).Text("\n").WriteTo(fd);
+            }
+            used = 0;
+            overlong = false;
+        }
+    }
+    close(maps);
+}
+
 void OnCrash(int sig, siginfo_t* info, void*) {
     const int savedErrno = errno;
     timespec now{};
@@ -221,6 +254,8 @@ void OnCrash(int sig, siginfo_t* info, void*) {
         WriteBacktrace(fd);
         Line().Text("\nlast log lines (").Text(gLogFile).Text("):\n").WriteTo(fd);
         WriteLogTail(fd);
+        Line().Text("\ncode mappings:\n").WriteTo(fd);
+        WriteCodeMappings(fd);
         close(fd);
 
         Line marker;
