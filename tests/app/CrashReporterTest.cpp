@@ -37,7 +37,7 @@ TEST(CrashReporter, EachFatalSignalLeavesAReportAndStillEndsTheProcess) {
         const char* name;
     } cases[] = {
         {"segv", SIGSEGV, "SIGSEGV"}, {"abort", SIGABRT, "SIGABRT"}, {"fpe", SIGFPE, "SIGFPE"},
-        {"ill", SIGILL, "SIGILL"},    {"bus", SIGBUS, "SIGBUS"},
+        {"ill", SIGILL, "SIGILL"},    {"bus", SIGBUS, "SIGBUS"},     {"stack", SIGSEGV, "SIGSEGV"},
     };
     for (const auto& c : cases) {
         testsupport::TempDir state;
@@ -56,8 +56,9 @@ TEST(CrashReporter, EachFatalSignalLeavesAReportAndStillEndsTheProcess) {
         const std::string text = Read(reports[0]);
         EXPECT_NE(text.find(std::string("signal: ") + c.name), std::string::npos) << text;
         EXPECT_NE(text.find("version: Plinthor Tycoon test"), std::string::npos) << text;
-        EXPECT_NE(text.find("CrashOnPurpose"), std::string::npos) << "the crashing function is named\n"
-                                                                  << text;
+        // The innermost function of ours: the one that faulted, or the one that overflowed.
+        const char* crashing = std::string(c.how) == "stack" ? "Recurse" : "CrashOnPurpose";
+        EXPECT_NE(text.find(crashing), std::string::npos) << "the crashing function is named\n" << text;
         EXPECT_NE(text.find("[info] about to crash on purpose"), std::string::npos) << "the last log lines\n"
                                                                                     << text;
     }
