@@ -79,9 +79,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
         bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
+        // The console or the notice may have the pointer or the keyboard; the console key still works.
         if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
-            continue; // the console or the notice has the pointer or the keyboard (but the console key still
-                      // works)
+            continue;
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);

@@ -1,5 +1,7 @@
 #include "frontend/GlWindow.h"
 
+#include "engine/Log.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,7 @@ bool GlWindow::Open(const WindowOptions& options) {
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::EngineLog().Warning(std::string("SDL video: ") + SDL_GetError()); // the why, for the log
         _error = kNoDisplay;
         return false;
     }
