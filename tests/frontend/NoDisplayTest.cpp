@@ -29,6 +29,13 @@ TEST(NoDisplayTest, TheGameSaysSoAndExitsOne) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_NE(output.find(std::string("plinthor: ") + GlWindow::kNoDisplay + "\n"), std::string::npos)
         << output;
+    // One line of ours (a display library may add its own).
+    std::size_t ours = 0;
+    for (std::size_t at = output.find("plinthor:"); at != std::string::npos;
+         at = output.find("plinthor:", at + 1)) {
+        ++ours;
+    }
+    EXPECT_EQ(ours, 1u) << output;
 #else
     GTEST_SKIP() << "built without the app";
 #endif
