@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/SaveFolder.h"
+#include "scenes/StartupConfig.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace engine {
+class BrowserOpener;
 class Device;
 class PreferenceStore;
 class World;
@@ -15,7 +17,7 @@ class World;
 namespace app {
 
 // One launch of the game on a data directory, without a window: the data folder and a
-// world with the game scenes. It ends as a quitting app does: quit event, scene torn
+// world with the game scenes, from the first scene on. It ends as a quitting app does: quit event, scene torn
 // down (which saves), store flushed and closed.
 class GameSession {
 public:
@@ -28,7 +30,7 @@ public:
     // folder cannot be had.
     // `assets` empty: the default asset root; `region` empty: from the locale.
     bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
-              const std::string& region = {});
+              const std::string& region = {}, const scenes::StartupConfig& startup = {});
     // Ends the launch; safe to call twice.
     void Close();
 
@@ -39,6 +41,7 @@ public:
 private:
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::BrowserOpener> _browser;
     std::unique_ptr<engine::World> _world;
 };
 

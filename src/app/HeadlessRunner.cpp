@@ -1,6 +1,9 @@
 #include "app/HeadlessRunner.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "engine/SceneManager.h"
+#include "remoteconfig/ABTesting.h"
+#include "scenes/MainScene.h"
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
@@ -46,7 +49,10 @@ HeadlessRunner::~HeadlessRunner() {
 
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    _launchWallStart = _wallStart;
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
@@ -57,7 +63,10 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    _launchWallStart = std::chrono::steady_clock::now();
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
@@ -76,9 +85,23 @@ void HeadlessRunner::Resume() {
     }
 }
 
+// The A/B download runs in wall time: hold the game clock until its answer is in, so a
+// run sees the same settings however fast it steps. The download's deadline bounds this.
+void HeadlessRunner::WaitForDownload() {
+    const ABTesting* ab = ABTesting::Instance;
+    engine::World& world = _session.World();
+    while (ab != nullptr && ab->Downloading() && world.mainThread().Pending() == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
+    WaitForDownload();
     world.Step(static_cast<float>(_settings.frameSeconds));
+    if (world.QuitRequested()) {
+        _quit = true;
+    }
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
     Track();
@@ -94,6 +117,14 @@ void HeadlessRunner::Frame() {
 }
 
 void HeadlessRunner::Track() {
+    if (_toGameScene < 0.0) {
+        const engine::Scene* scene = _session.World().scenes().ActiveScene();
+        if (scene != nullptr && scene->Name() == scenes::MainScene::name) {
+            _toGameScene = _gameSeconds - _launchGameStart;
+            _toGameSceneWall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchWallStart).count();
+        }
+    }
     auto* gm = Managers::GameManager::Instance;
     if (gm == nullptr) {
         return;
@@ -118,7 +149,7 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() && !_quit) {
         Frame();
     }
 }
@@ -126,7 +157,7 @@ void HeadlessRunner::RunFor(double gameSeconds) {
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxGameSeconds) {
     const double end = _gameSeconds + maxGameSeconds;
     while (!condition()) {
-        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen()) {
+        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen() || _quit) {
             return false;
         }
         Frame();
@@ -144,6 +175,11 @@ RunReport HeadlessRunner::Report() const {
     r.completed = _completed;
     r.loadError = _failure;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.launchToGameScene = _toGameScene;
+    r.launchToGameSceneWall = _toGameSceneWall;
+    if (_session.IsOpen()) {
+        r.abTestState = ABTesting::StateText();
+    }
     if (const auto* gm = Managers::GameManager::Instance) {
         r.currentWorkingIndex = gm->CurrentWorkingIndex;
         r.building = BuildingNumber(gm->CurrentWorkingIndex);

@@ -30,6 +30,8 @@ public:
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
+        // The start-up scenes' configuration (A/B address, consent, memory watch).
+        scenes::StartupConfig startup;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -61,6 +63,7 @@ public:
 private:
     void Frame();
     void Track();
+    void WaitForDownload();
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);
@@ -72,6 +75,11 @@ private:
     long long _frames = 0;
     int _launches = 0;
     std::chrono::steady_clock::time_point _wallStart;
+    // This launch: its start, and when the game scene opened (game and wall seconds).
+    double _launchGameStart = 0.0;
+    std::chrono::steady_clock::time_point _launchWallStart;
+    double _toGameScene = -1.0;
+    double _toGameSceneWall = -1.0;
     double _awaySeconds = 0.0;
     std::string _failure;
     bool _quit = false;

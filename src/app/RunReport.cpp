@@ -30,6 +30,9 @@ nlohmann::json RunReport::ToJson() const {
         {"booster", booster},
         {"earningFactor", earningFactor},
         {"loadError", loadError},
+        {"abTestState", abTestState},
+        {"launchToGameScene", launchToGameScene},
+        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
     };
 }

@@ -86,6 +86,10 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    // The game asks to be closed (a player leaving from a menu); the window or the
+    // headless runner ends the run after this frame, as if the window had been closed.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
@@ -153,6 +157,7 @@ private:
     double _fixedAccumulator = 0.0;
     int _iterating = 0;
     bool _tearingDown = false;
+    bool _quitRequested = false;
 };
 
 } // namespace engine

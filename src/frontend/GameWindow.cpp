@@ -88,7 +88,7 @@ void GameWindow::PumpEvents() {
         _window.ToggleFullscreen();
     }
     _f12 = _f12 || actions.screenshot;
-    if (actions.quit) {
+    if (actions.quit || _world.QuitRequested()) {
         Close();
     }
 }

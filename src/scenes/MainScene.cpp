@@ -11,10 +11,10 @@
 #include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/StartupScreens.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
-#include "world/LoadingAnimation.h"
 #include "world/RotateAround.h"
 
 namespace scenes {
@@ -25,11 +25,7 @@ void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
         world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
     }
-    if (LoadingAnimation::Instance == nullptr) {
-        engine::GameObject& root = world.CreateObject("LoadingAnimation");
-        auto& loading = root.AddComponent<LoadingAnimation>();
-        loading.pnLoading = &world.CreateObject("pnLoading", &root);
-    }
+    startup_screens::EnsureLoadingAnimation(world);
 }
 } // namespace
 
