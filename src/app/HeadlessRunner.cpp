@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
 #include "engine/SceneManager.h"
 #include "remoteconfig/ABTesting.h"
@@ -56,6 +57,7 @@ bool HeadlessRunner::Start(std::string& error) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
 }
 
@@ -70,7 +72,20 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
+}
+
+// Steps the launch through the first scene, consent, remote settings and the loader, as
+// a player waits through them, so that scripts start where the player starts playing. A
+// consent popup waiting for its answer stops here: the script answers it.
+void HeadlessRunner::ThroughStartup() {
+    RunUntil(
+        [this] {
+            const auto* gate = SDKBundle::GDPRIntegration::Instance;
+            return _toGameScene >= 0.0 || (gate != nullptr && gate->Waiting());
+        },
+        kStartupLimit);
 }
 
 void HeadlessRunner::Pause() {
@@ -307,7 +322,7 @@ int HeadlessRunner::Run(std::ostream& err) {
             }
         }
     } else {
-        RunFor(_settings.seconds);
+        RunFor(std::max(0.0, _settings.seconds - _gameSeconds)); // --seconds counts from the launch
     }
     if (ok && !_failure.empty()) {
         err << "plinthor: " << _failure << "\n";

@@ -64,6 +64,9 @@ private:
     void Frame();
     void Track();
     void WaitForDownload();
+    void ThroughStartup();
+    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
+    static constexpr double kStartupLimit = 60.0;
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);

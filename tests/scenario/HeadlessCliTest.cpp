@@ -79,7 +79,8 @@ TEST(HeadlessCli, AScriptRelaunchesDumpsAndChecks) {
     const nlohmann::json d = Read(dir / "d.json");
     ASSERT_TRUE(d.is_object());
     EXPECT_EQ(d["launches"].get<int>(), 2);
-    EXPECT_LT(d["gameSeconds"].get<double>(), 62.0);
+    // 61 s of script and two launches' start-up (about 4 s each): the quit came first.
+    EXPECT_LT(d["gameSeconds"].get<double>(), 70.0);
 }
 
 TEST(HeadlessCli, FailuresEndTheRunWithAReason) {
@@ -111,6 +112,7 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
     {
         auto store = engine::PreferenceStore::Open(dir / "data" / "preferences.db");
         store->SetString("building_order", "999,1");
+        store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep the stored order
         ASSERT_TRUE(store->Flush());
     }
     const Outcome o = Plinthor("--headless --seconds 30 --data-dir " + (dir / "data").string() +
