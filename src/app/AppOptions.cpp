@@ -102,6 +102,24 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--settings") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.settings = v;
+        } else if (a == "--ab-url") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--ab-url takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.abUrl = v;
+        } else if (a == "--simulate-low-memory") {
+            o.simulateLowMemory = true;
+        } else if (a == "--check-ab") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.checkAb = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -143,6 +161,10 @@ std::string AppOptions::Usage() {
            "                            $XDG_DATA_HOME/plinthor, ~/.local/share/plinthor)\n"
            "  --assets DIR              the game's assets (default: beside the program or the source tree)\n"
            "  --region CODE             the player's two-letter region (default: from the locale)\n"
+           "  --settings FILE           the settings file (default: settings.json in the data directory)\n"
+           "  --ab-url URL              the A/B file's address, instead of the settings file's\n"
+           "  --simulate-low-memory     raise a low-memory warning once the game is up\n"
+           "  --check-ab FILE           check an A/B file and show what each case changes; exit 0 if usable\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
            "  --headless                run without a window, as fast as it can:\n"

@@ -27,6 +27,7 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
     : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
+    _console.onLowMemory = _options.lowMemory;
 }
 
 GameWindow::~GameWindow() {
@@ -131,6 +132,9 @@ void GameWindow::Draw() {
     _imgui.SetUiScale(_uiScale);
 
     std::uint64_t start = SDL_GetPerformanceCounter();
+    if (_options.qualityLevel) {
+        _queue.SetQuality(_options.qualityLevel());
+    }
     _queue.Build(_world);
     _stats = _renderer.Render(_world, _queue, drawable);
 

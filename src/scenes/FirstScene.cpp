@@ -57,7 +57,9 @@ void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
     if (MemoryManager::Instance == nullptr) {
         engine::GameObject& object = world.CreateObject("MemoryManager");
         object.SetActive(false);
-        object.AddComponent<MemoryManager>().residentLimitBytes = config.lowMemoryResidentBytes;
+        auto& guard = object.AddComponent<MemoryManager>();
+        guard.residentLimitBytes = config.lowMemoryResidentBytes;
+        guard.simulateOnce = config.simulateLowMemory;
         object.SetActive(true);
     }
     auto& loader = world.CreateObject("LoadScene").AddComponent<LoadScene>();

@@ -22,6 +22,8 @@ struct StartupConfig {
     bool useCPKit = false;
     // The resident size above which the game acts as on a low-memory warning; 0: unwatched.
     std::size_t lowMemoryResidentBytes = 0;
+    // Raise one low-memory warning once the game's building stands (--simulate-low-memory).
+    bool simulateLowMemory = false;
     // The loading screen's two waits, in game seconds.
     float loaderWaitBeforeLoad = 2.0f;
     float loaderWaitBeforeActivation = 2.0f;

@@ -42,6 +42,13 @@ void MemoryManager::OnDestroy() {
 }
 
 void MemoryManager::Update() {
+    if (simulateOnce && _device != nullptr) {
+        const auto* gm = Managers::GameManager::Instance;
+        if (gm != nullptr && gm->flagDownloaded) {
+            simulateOnce = false;
+            _device->RaiseLowMemory();
+        }
+    }
     if (residentLimitBytes == 0 || _device == nullptr) {
         return;
     }

@@ -22,6 +22,8 @@ public:
     // Scene values. 0 leaves the resident size unwatched.
     std::size_t residentLimitBytes = 0;
     float checkSeconds = 5.0f;
+    // Raise one warning as soon as the game's building stands, to exercise the path.
+    bool simulateOnce = false;
     // How the resident size is read; the process's own by default (tests give another).
     std::function<std::size_t()> residentBytes = ResidentBytes;
 
