@@ -159,7 +159,7 @@ void ABTesting::SetABTest() {
     Log("abtest");
     engine::PreferenceStore& store = DataManager::Store();
     const int draw = world().random().RangeInclusive(0, 100);
-    if (draw <= rootObject->DefaultValues.ab_test_users) {
+    if (AbCaseDraw::JoinsTest(draw, rootObject->DefaultValues.ab_test_users)) {
         store.SetInt(hasAbTest.key, 1);
         GetABValue();
     } else {

@@ -15,6 +15,9 @@ public:
     // How many of A to L are present. The cases in use are the first that many letters,
     // so a file fills its cases from A without gaps.
     static int GetTestCasesCount(const RootObject& root);
+    // The user joins the test when the first draw (0 to 100) is at most the file's
+    // percentage, so even 0 % lets one draw in 101 through.
+    static bool JoinsTest(int draw, int abTestUsers) { return draw <= abTestUsers; }
     // Bound i = bound i-1 + weight i / sum × 100, in single precision as the file's
     // authors computed it. All weights 0 gives bounds that no draw reaches.
     static std::vector<float> Bounds(const std::vector<int>& weights);
