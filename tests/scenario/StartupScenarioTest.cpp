@@ -1,0 +1,160 @@
+#include "ads/GDPRController.h"
+#include "ads/GDPRIntegration.h"
+#include "ads/GDPRManager.h"
+#include "ads/MediationAdsHandler.h"
+#include "ads/SDKBundleManager.h"
+#include "app/HeadlessRunner.h"
+#include "economy/DataManager.h"
+#include "economy/Preferences.h"
+#include "engine/Button.h"
+#include "engine/Device.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "support/TempDir.h"
+#include "world/LoadScene.h"
+#include "world/MemoryManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SDKBundle::SDKBundleManager;
+
+class Startup {
+public:
+    Startup(const std::filesystem::path& dir, const std::string& region) {
+        app::HeadlessRunner::Settings s;
+        s.dataDir = dir;
+        s.region = region;
+        runner = std::make_unique<app::HeadlessRunner>(s);
+    }
+    bool Start() {
+        std::string error;
+        return runner->Start(error);
+    }
+    engine::World& World() { return runner->Session().World(); }
+    std::string Scene() { return World().scenes().ActiveScene()->Name(); }
+    bool Click(const std::string& path) {
+        engine::GameObject* o = World().Find(path);
+        auto* b = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
+        return b != nullptr && b->Click();
+    }
+    std::unique_ptr<app::HeadlessRunner> runner;
+};
+
+constexpr const char* kPopup = "GDPRCanvas/Popup/";
+
+TEST(StartupScenario, AConsentRegionWaitsForThePopupAndOnlyBothSwitchesValidate) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "GB");
+    ASSERT_TRUE(s.Start());
+    s.runner->RunFor(10.0);
+    EXPECT_EQ(s.Scene(), "FirstScene") << "the game waits for the answer";
+    ASSERT_NE(s.World().Find("GDPRCanvas"), nullptr);
+    EXPECT_FALSE(SDKBundleManager::Instance->adsManager->Granted()) << "no consent, no ads consent";
+    auto* controller = s.World().Find("GDPRCanvas")->GetComponent<SDKBundle::GDPRController>();
+    ASSERT_NE(controller, nullptr);
+
+    EXPECT_FALSE(s.Click(std::string(kPopup) + "ValidateButton"));
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "ConfirmSwitch"));
+    EXPECT_FALSE(s.Click(std::string(kPopup) + "ValidateButton")) << "one switch is not enough";
+    EXPECT_GT(controller->warningText->color.a, 0.5f);
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "ConsentSwitch"));
+    EXPECT_EQ(controller->warningText->color.a, 0.0f);
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "ConfirmSwitch"));
+    EXPECT_FALSE(s.Click(std::string(kPopup) + "ValidateButton")) << "switched off again";
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "ConfirmSwitch"));
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "ValidateButton"));
+
+    ASSERT_TRUE(s.runner->RunUntil([&] { return s.Scene() == "Main Scene"; }, 10.0));
+    EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
+    EXPECT_EQ(DataManager::Store().GetInt("sdkbundle_gdpr_agreement"), 1);
+    EXPECT_EQ(Preferences::Instance().Gdpr_accepted(), 1);
+
+    // Stored acceptance: the next launch goes straight on.
+    std::string error;
+    ASSERT_TRUE(s.runner->Relaunch(0.0, error)) << error;
+    EXPECT_EQ(s.Scene(), "Main Scene");
+}
+
+TEST(StartupScenario, OutsideTheRegionsTheGameStartsAtOnceWithConsentGranted) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    EXPECT_EQ(s.Scene(), "Main Scene");
+    EXPECT_EQ(s.World().Find("GDPRCanvas"), nullptr);
+    EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
+    EXPECT_EQ(SDKBundleManager::Instance->gdprManager->userState, SDKBundle::GDPRState::NOTCONCERNED);
+}
+
+TEST(StartupScenario, AStoredAgreementWithoutTheGameFlagStartsTheServicesButAsksAgain) {
+    testsupport::TempDir dir;
+    {
+        auto store = engine::PreferenceStore::Open(dir / "preferences.db");
+        store->SetInt("sdkbundle_gdpr_agreement", 1);
+        ASSERT_TRUE(store->Flush());
+    }
+    Startup s(dir.Path(), "DE");
+    ASSERT_TRUE(s.Start());
+    EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
+    EXPECT_NE(s.World().Find("GDPRCanvas"), nullptr);
+}
+
+TEST(StartupScenario, APlayerWhoDeclinesClosesTheGameCleanly) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "FR");
+    ASSERT_TRUE(s.Start());
+    ASSERT_TRUE(s.Click(std::string(kPopup) + "QuitButton"));
+    s.runner->RunFor(5.0);
+    EXPECT_TRUE(s.World().QuitRequested());
+    EXPECT_EQ(s.Scene(), "FirstScene");
+    EXPECT_EQ(Preferences::Instance().Gdpr_accepted(), 0);
+}
+
+TEST(StartupScenario, TheLoaderNeverOpensTheGameBeforeFourSecondsAfterTheSettings) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    // The runner stepped through the launch frame by frame; the settings were in at once.
+    const app::RunReport r = s.runner->Report();
+    EXPECT_GE(r.launchToGameScene, 4.0);
+    EXPECT_LT(r.launchToGameScene, 4.2);
+
+    // And by hand: a loader whose settings arrive late waits for them, then 4 s more.
+    LoadScene::abLoaded = false;
+    auto& loader = s.World().CreateObject("LateLoader").AddComponent<LoadScene>();
+    loader.gamePlayScene = "Main Scene";
+    s.runner->RunFor(3.0);
+    EXPECT_EQ(loader.Operation(), nullptr);
+    LoadScene::abLoaded = true;
+    s.runner->RunFor(2.1);
+    ASSERT_NE(loader.Operation(), nullptr);
+    EXPECT_FALSE(loader.Operation()->allowSceneActivation) << "held back until 4 s";
+    s.runner->RunFor(1.8);
+    const auto operation = loader.Operation(); // the loader goes with its scene
+    EXPECT_FALSE(operation->allowSceneActivation);
+    s.runner->RunFor(0.3);
+    EXPECT_TRUE(operation->IsDone()) << "the game scene opened again";
+}
+
+TEST(StartupScenario, LowMemorySavesAndLowersTheQualityOneStep) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    s.runner->RunFor(2.0);
+    engine::Device& device = *Managers::GameManager::device;
+    const int before = device.Quality().Level();
+    device.RaiseLowMemory();
+    EXPECT_EQ(device.Quality().Level(), before - 1);
+    EXPECT_EQ(MemoryManager::Instance->Handled(), 1);
+    // A resident size over the setting raises the warning by itself.
+    MemoryManager::Instance->residentLimitBytes = 1;
+    MemoryManager::Instance->residentBytes = [] { return std::size_t{2}; };
+    s.runner->RunFor(6.0);
+    EXPECT_EQ(device.Quality().Level(), before - 2);
+}
+
+} // namespace
