@@ -49,7 +49,7 @@ void MainScene::Build(engine::World& world) {
     camera.transform().SetPosition({0.0f, 14.0f, -26.0f});
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
     camera.AddComponent<engine::Camera>();
-    camera.AddComponent<RotateAround>().SetEnabled(false);
+    camera.AddComponent<RotateAround>();
 
     engine::GameObject& sun = world.CreateObject("Directional Light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});

@@ -14,7 +14,10 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
+#include "engine/Input.h"
+#include "engine/Key.h"
 #include "world/LoadScene.h"
+#include "world/RotateAround.h"
 #include "world/MemoryManager.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +158,26 @@ TEST(StartupScenario, LowMemorySavesAndLowersTheQualityOneStep) {
     MemoryManager::Instance->residentBytes = [] { return std::size_t{2}; };
     s.runner->RunFor(6.0);
     EXPECT_EQ(device.Quality().Level(), before - 2);
+}
+
+TEST(CameraScenario, HoldingTheLeftArrowTurnsTheViewToEightDegreesAndNoFurther) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    auto* turntable = s.World().FindObjectOfType<RotateAround>();
+    ASSERT_NE(turntable, nullptr);
+    ASSERT_TRUE(s.runner->RunUntil([&] { return turntable->Ready(); }, 10.0));
+    const float start = turntable->PivotAngle();
+    auto& input = engine::Input::Of(s.World());
+    input.FeedKey(engine::Key::LeftArrow, true);
+    s.runner->RunFor(1.0);
+    EXPECT_GT(turntable->PivotAngle(), start + 4.0f) << "it turns";
+    s.runner->RunFor(4.0);
+    EXPECT_NEAR(turntable->PivotAngle(), start + 8.0f, 0.05f);
+    input.FeedKey(engine::Key::LeftArrow, false);
+    input.FeedKey(engine::Key::RightArrow, true);
+    s.runner->RunFor(5.0);
+    EXPECT_NEAR(turntable->PivotAngle(), start - 30.0f, 0.05f) << "30 degrees the other way";
 }
 
 } // namespace
