@@ -82,7 +82,7 @@ void EnsureLoadingAnimation(engine::World& world) {
     }
     engine::GameObject& root = CanvasRoot(world, "LoadingAnimation", 90);
     auto& loading = root.AddComponent<LoadingAnimation>();
-    engine::GameObject& panel = FullScreen(world, root, "pnLoading", glm::vec4(0.05f, 0.07f, 0.14f, 0.92f));
+    engine::GameObject& panel = FullScreen(world, root, "pnLoading", glm::vec4(0.05f, 0.07f, 0.14f, 0.78f));
     auto& ring = Panel(world, panel, "Spinner", {150.0f, 150.0f}, {0.0f, 60.0f}, kGold);
     ring.gameObject().AddComponent<LoadingSpinner>();
     Panel(world, ring.gameObject(), "Hole", {90.0f, 90.0f}, {0.0f, 0.0f}, glm::vec4(0.05f, 0.07f, 0.14f, 1.0f));
