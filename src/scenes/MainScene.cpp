@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameAssets.h"
@@ -15,6 +16,7 @@
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
+#include "world/CameraScript.h"
 #include "world/RotateAround.h"
 
 namespace scenes {
@@ -48,8 +50,21 @@ void MainScene::Build(engine::World& world) {
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0.0f, 14.0f, -26.0f});
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
-    camera.AddComponent<engine::Camera>();
+    auto& lens = camera.AddComponent<engine::Camera>();
     camera.AddComponent<RotateAround>();
+    auto& taps = camera.AddComponent<CameraScript>();
+    taps.cam = &lens;
+    for (engine::GameObject** effect : {&taps.tapParticle, &taps.tapParticle1}) {
+        engine::GameObject& o = world.CreateObject(effect == &taps.tapParticle ? "TapEffect" : "TapEffect1");
+        auto& sparks = o.AddComponent<engine::ParticleSystem>();
+        sparks.color = {1.0f, 1.0f, 0.85f, 1.0f};
+        sparks.count = 10;
+        sparks.duration = 0.45f;
+        sparks.spread = 0.8f;
+        sparks.size = 0.12f;
+        o.SetActive(false);
+        *effect = &o;
+    }
 
     engine::GameObject& sun = world.CreateObject("Directional Light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});

@@ -7,6 +7,9 @@
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "ui/GamePlayGui.h"
 #include "engine/Device.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
@@ -178,6 +181,59 @@ TEST(CameraScenario, HoldingTheLeftArrowTurnsTheViewToEightDegreesAndNoFurther) 
     input.FeedKey(engine::Key::RightArrow, true);
     s.runner->RunFor(5.0);
     EXPECT_NEAR(turntable->PivotAngle(), start - 30.0f, 0.05f) << "30 degrees the other way";
+}
+
+} // namespace
+
+namespace {
+
+// Presses and releases the pointer on the landmark's tap volume, one frame each.
+void TapTheLandmark(Startup& s) {
+    auto* gm = Managers::GameManager::Instance;
+    engine::Transform* volume = gm->_building->transform().Find("TapVolume");
+    ASSERT_NE(volume, nullptr);
+    const glm::vec3 p = engine::Camera::Main(s.World())->WorldToScreenPoint(volume->Position());
+    auto& input = engine::Input::Of(s.World());
+    input.FeedPointer({p.x, p.y}, true);
+    s.runner->RunFor(1.0 / 60.0);
+    input.FeedPointer({p.x, p.y}, false);
+    s.runner->RunFor(1.0 / 60.0);
+}
+
+TEST(CameraScenario, TwoTapsKeepTheDoubleSpeedUntilFourTenthsOfASecondPastTheSecond) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    auto* gm = Managers::GameManager::Instance;
+    ASSERT_TRUE(s.runner->RunUntil([&] { return gm->flagDownloaded; }, 10.0));
+    s.runner->RunFor(0.5);
+    ASSERT_EQ(gm->boostFactor, 1.0f);
+    TapTheLandmark(s); // t = 0 (two frames)
+    EXPECT_EQ(gm->boostFactor, 2.0f);
+    EXPECT_TRUE(gm->IsTap);
+    s.runner->RunFor(0.3 - 2.0 / 60.0);
+    TapTheLandmark(s); // t = 0.3
+    s.runner->RunFor(0.35 - 2.0 / 60.0); // t = 0.65: past the first tap's 0.4 s
+    EXPECT_EQ(gm->boostFactor, 2.0f) << "the second tap extended it";
+    s.runner->RunFor(0.1); // t = 0.75: 0.45 s after the second tap
+    EXPECT_EQ(gm->boostFactor, 1.0f);
+    EXPECT_FALSE(gm->IsTap);
+}
+
+TEST(CameraScenario, ATapUnderAPopUpDoesNotSpeedUpButStillShowsItsEffect) {
+    testsupport::TempDir dir;
+    Startup s(dir.Path(), "US");
+    ASSERT_TRUE(s.Start());
+    auto* gm = Managers::GameManager::Instance;
+    ASSERT_TRUE(s.runner->RunUntil([&] { return gm->flagDownloaded; }, 10.0));
+    UiScripts::GamePlayGui::Instance->IsStackEmpty = false;
+    const std::size_t vibrations = Managers::GameManager::device->Feedback().size();
+    TapTheLandmark(s);
+    EXPECT_EQ(gm->boostFactor, 1.0f);
+    EXPECT_EQ(Managers::GameManager::device->Feedback().size(), vibrations);
+    engine::GameObject* effect = s.World().Find("TapEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->GetComponent<engine::ParticleSystem>()->IsPlaying());
 }
 
 } // namespace
