@@ -75,7 +75,7 @@ bool AbFileCheck::Check(std::string_view text, std::ostream& out, const std::fun
         const bool present = AbCaseDraw::MyTestStatus(root.ABTests[static_cast<std::size_t>(i)]);
         if (i < count && !present) {
             problems.push_back(std::string("case ") + RootObject::Letter(i) +
-                               " is empty, so the cases after it shift; fill the cases from A without gaps");
+                               " is empty but in use (cases are counted from A); fill the cases from A without gaps");
         } else if (i >= count && present) {
             problems.push_back(std::string("case ") + RootObject::Letter(i) + " is never drawn: only the first " +
                                std::to_string(count) + " letters are in use");

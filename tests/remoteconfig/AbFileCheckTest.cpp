@@ -31,7 +31,7 @@ TEST(AbFileCheck, EachProblemIsNamed) {
         const char* file;
         const char* says;
     } cases[] = {
-        {R"({"ABTests":{"A":{"id":"a","panel_size":1},"C":{"id":"c","panel_size":1}}})", "case B is empty"},
+        {R"({"ABTests":{"A":{"id":"a","panel_size":1},"C":{"id":"c","panel_size":1}}})", "case B is empty but in use"},
         {R"({"ABTests":{"A":{"id":"a"},"B":{"id":"b"}}})", "sum to 0"},
         {R"({"DefaultValues":{"building_order":"1,7","max_worker_order":"20,30"}})", "building 7, which has no asset"},
         {R"({"DefaultValues":{"building_order":"1,2,3","max_worker_order":"20,30"}})",
