@@ -13,7 +13,9 @@
 #include "engine/Device.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
+#include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/UiLayout.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
@@ -43,6 +45,20 @@ public:
     }
     engine::World& World() { return runner->Session().World(); }
     std::string Scene() { return World().scenes().ActiveScene()->Name(); }
+    // A press and release of the pointer at the middle of the object, as a player taps.
+    bool Press(const std::string& path) {
+        engine::GameObject* o = World().Find(path);
+        const auto rect = o != nullptr ? engine::UiLayout::ScreenRect(*o) : std::nullopt;
+        if (!rect) {
+            return false;
+        }
+        auto& input = engine::Input::Of(World());
+        input.FeedPointer(rect->Center(), true);
+        runner->RunFor(1.0 / 60.0);
+        input.FeedPointer(rect->Center(), false);
+        runner->RunFor(1.0 / 60.0);
+        return true;
+    }
     bool Click(const std::string& path) {
         engine::GameObject* o = World().Find(path);
         auto* b = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
@@ -72,8 +88,10 @@ TEST(StartupScenario, AConsentRegionWaitsForThePopupAndOnlyBothSwitchesValidate)
     EXPECT_EQ(controller->warningText->color.a, 0.0f);
     ASSERT_TRUE(s.Click(std::string(kPopup) + "ConfirmSwitch"));
     EXPECT_FALSE(s.Click(std::string(kPopup) + "ValidateButton")) << "switched off again";
-    ASSERT_TRUE(s.Click(std::string(kPopup) + "ConfirmSwitch"));
-    ASSERT_TRUE(s.Click(std::string(kPopup) + "ValidateButton"));
+    // The last two by the pointer: the rows and the button take taps where they are drawn.
+    ASSERT_TRUE(s.Press(std::string(kPopup) + "ConfirmSwitch"));
+    EXPECT_EQ(controller->confirmSlider->Value(), 1.0f);
+    ASSERT_TRUE(s.Press(std::string(kPopup) + "ValidateButton"));
 
     ASSERT_TRUE(s.runner->RunUntil([&] { return s.Scene() == "Main Scene"; }, 10.0));
     EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
@@ -106,6 +124,20 @@ TEST(StartupScenario, AStoredAgreementWithoutTheGameFlagStartsTheServicesButAsks
     Startup s(dir.Path(), "DE");
     ASSERT_TRUE(s.Start());
     EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
+    EXPECT_NE(s.World().Find("GDPRCanvas"), nullptr);
+}
+
+TEST(StartupScenario, WithConsentNotAskedFirstTheServicesStartAtOnceWhileTheGateStillAsks) {
+    testsupport::TempDir dir;
+    app::HeadlessRunner::Settings settings;
+    settings.dataDir = dir.Path();
+    settings.region = "UK";
+    settings.startup.askConsent = false;
+    Startup s(dir.Path(), "UK");
+    s.runner = std::make_unique<app::HeadlessRunner>(settings);
+    ASSERT_TRUE(s.Start());
+    EXPECT_TRUE(SDKBundleManager::Instance->adsManager->Granted());
+    EXPECT_FALSE(SDKBundleManager::Instance->shouldShowGDPR);
     EXPECT_NE(s.World().Find("GDPRCanvas"), nullptr);
 }
 
