@@ -137,6 +137,7 @@ void ABTesting::Finish() {
 
 void ABTesting::ApplyDefaultValues() {
     Log("Applying ABTest Default Values");
+    Preferences::Batch batch;
     Preferences& settings = Preferences::Instance();
     for (const AbField& f : AbField::All()) {
         f.WriteDefault(settings, rootObject->DefaultValues);
@@ -145,6 +146,7 @@ void ABTesting::ApplyDefaultValues() {
 
 void ABTesting::ApplyFailOverValues() {
     Log("Applying failover Values");
+    Preferences::Batch batch;
     Preferences& settings = Preferences::Instance();
     for (const AbField& f : AbField::All()) {
         f.WriteFailover(settings);
@@ -193,9 +195,12 @@ void ABTesting::SaveMyTestCaseValues(const TestData& testData) {
     engine::PreferenceStore& store = DataManager::Store();
     store.SetString(testId.key, testData.id.value_or(""));
     store.SetInt(panelSize.key, testData.panel_size);
-    Preferences& settings = Preferences::Instance();
-    for (const AbField& f : AbField::All()) {
-        f.WriteCase(settings, testData);
+    {
+        Preferences::Batch batch;
+        Preferences& settings = Preferences::Instance();
+        for (const AbField& f : AbField::All()) {
+            f.WriteCase(settings, testData);
+        }
     }
     Log("Saving ABtest case data");
     store.Flush();
