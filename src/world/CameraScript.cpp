@@ -67,7 +67,8 @@ void CameraScript::Update() {
         return;
     }
     const engine::Input& input = engine::Input::Of(world());
-    if (input.GetMouseButtonDown(0) && NoPopUp() && gm != nullptr) {
+    // A press on a button is for the button, not for the landmark behind it.
+    if (input.GetMouseButtonDown(0) && NoPopUp() && !input.PointerOverUI() && gm != nullptr) {
         const auto hit = engine::Physics::Of(world()).Raycast(cam->ScreenPointToRay(input.MousePosition()),
                                                               std::numeric_limits<float>::infinity(), tapMask);
         if (hit) {
