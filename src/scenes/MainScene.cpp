@@ -58,10 +58,10 @@ void MainScene::Build(engine::World& world) {
         engine::GameObject& o = world.CreateObject(effect == &taps.tapParticle ? "TapEffect" : "TapEffect1");
         auto& sparks = o.AddComponent<engine::ParticleSystem>();
         sparks.color = {1.0f, 1.0f, 0.85f, 1.0f};
-        sparks.count = 10;
+        sparks.count = 14;
         sparks.duration = 0.45f;
-        sparks.spread = 0.8f;
-        sparks.size = 0.12f;
+        sparks.spread = 1.6f;
+        sparks.size = 0.3f;
         o.SetActive(false);
         *effect = &o;
     }
