@@ -2,6 +2,7 @@
 
 #include "engine/JsonParser.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
