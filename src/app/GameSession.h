@@ -2,6 +2,7 @@
 
 #include "app/SaveFolder.h"
 #include "engine/PrefValue.h"
+#include "scenes/StartupConfig.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,8 @@
 
 namespace engine {
 class Clock;
+class DataDirectory;
+class BrowserOpener;
 class Device;
 class PreferenceStore;
 class World;
@@ -19,7 +22,7 @@ class World;
 namespace app {
 
 // One launch of the game on a data directory, without a window: the data folder and a
-// world with the game scenes. It ends as a quitting app does: quit event, scene torn
+// world with the game scenes, from the first scene on. It ends as a quitting app does: quit event, scene torn
 // down (which saves), store flushed and closed.
 class GameSession {
 public:
@@ -33,8 +36,12 @@ public:
     // Opens the folder and the first scene. False with the reason in `error` when the
     // folder cannot be had.
     // `assets` empty: the default asset root; `region` empty: from the locale.
-    bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
-              const std::string& region = {});
+    bool Open(const std::filesystem::path& dataDir, std::string& error,
+              const std::filesystem::path& assets = {}, const std::string& region = {},
+              const scenes::StartupConfig& startup = {});
+    bool Open(const engine::DataDirectory& folder, std::string& error,
+              const std::filesystem::path& assets = {}, const std::string& region = {},
+              const scenes::StartupConfig& startup = {});
     // Written into the store of the next Open before its first scene starts, as a
     // saved game would have them (a QA run that starts with gems).
     void PrefillOnNextOpen(engine::PrefMap values) { _prefill = std::move(values); }
@@ -45,6 +52,7 @@ public:
 
     bool IsOpen() const { return _world != nullptr; }
     engine::World& World() { return *_world; }
+    const engine::World& World() const { return *_world; }
     engine::PreferenceStore& Store() { return _folder.Store(); }
 
 private:
@@ -53,6 +61,7 @@ private:
     engine::PrefMap _prefill;
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::BrowserOpener> _browser;
     std::unique_ptr<engine::World> _world;
 };
 

@@ -1,13 +1,19 @@
 #include "app/HeadlessRunner.h"
 
+#include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "remoteconfig/ABTesting.h"
+#include "scenes/MainScene.h"
+#include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -52,11 +58,19 @@ void HeadlessRunner::SetClock() {
     _clock.Set(kRunStart + std::chrono::round<engine::Clock::TimePoint::duration>(since));
 }
 
+engine::DataDirectory HeadlessRunner::Folder() const {
+    return {_settings.dataDir, _settings.stateDir.empty() ? _settings.dataDir : _settings.stateDir};
+}
+
 bool HeadlessRunner::Start(std::string& error) {
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    _launchWallStart = std::chrono::steady_clock::now();
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
 }
 
@@ -65,11 +79,27 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
     SetClock();
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    _launchWallStart = std::chrono::steady_clock::now();
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
+}
+
+// Steps the launch through the first scene, consent, remote settings and the loader, as
+// a player waits through them, so that scripts start where the player starts playing. A
+// consent popup waiting for its answer stops here: the script answers it.
+void HeadlessRunner::ThroughStartup() {
+    RunUntil(
+        [this] {
+            const auto* gate = SDKBundle::GDPRIntegration::Instance;
+            return _toGameScene >= 0.0 || (gate != nullptr && gate->Waiting());
+        },
+        kStartupLimit);
 }
 
 void HeadlessRunner::Pause() {
@@ -86,8 +116,9 @@ void HeadlessRunner::Resume() {
 
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
-    // Game time holds while a job runs on another thread: its answer then reaches the
-    // game in the frame after it was asked for, on a fast machine as on a busy one.
+    // Game time holds while a job runs on another thread (the building asset, the A/B
+    // download): its answer then reaches the game in the frame after it was asked for,
+    // on a fast machine as on a busy one.
     if (!world.mainThread().WaitForBackground(kBackgroundLimit)) {
         _failure = "background work still running after " + std::to_string(kBackgroundLimit.count()) + " s";
         return;
@@ -96,6 +127,7 @@ void HeadlessRunner::Frame() {
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
     SetClock();
+    _quit = _quit || world.QuitRequested(); // the game's own quit button
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
@@ -103,6 +135,14 @@ void HeadlessRunner::Frame() {
 }
 
 void HeadlessRunner::Track() {
+    if (_toGameScene < 0.0) {
+        const engine::Scene* scene = _session.World().scenes().ActiveScene();
+        if (scene != nullptr && scene->Name() == scenes::MainScene::name) {
+            _toGameScene = _gameSeconds - _launchGameStart;
+            _toGameSceneWall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchWallStart).count();
+        }
+    }
     auto* gm = Managers::GameManager::Instance;
     if (gm == nullptr) {
         return;
@@ -127,7 +167,8 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() &&
+           !_quit) {
         Frame();
     }
 }
@@ -135,7 +176,7 @@ void HeadlessRunner::RunFor(double gameSeconds) {
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxGameSeconds) {
     const double end = _gameSeconds + maxGameSeconds;
     while (!condition()) {
-        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen()) {
+        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen() || _quit) {
             return false;
         }
         Frame();
@@ -152,6 +193,11 @@ RunReport HeadlessRunner::Report() const {
     r.completed = _completed;
     r.loadError = _failure;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.launchToGameScene = _toGameScene;
+    r.launchToGameSceneWall = _toGameSceneWall;
+    if (_session.IsOpen()) {
+        r.abTestState = ABTesting::StateText();
+    }
     if (const auto* gm = Managers::GameManager::Instance) {
         r.currentWorkingIndex = gm->CurrentWorkingIndex;
         r.building = BuildingNumber(gm->CurrentWorkingIndex);
@@ -174,6 +220,10 @@ RunReport HeadlessRunner::Report() const {
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
+    }
+    if (_session.IsOpen()) {
+        const auto* top = UiScripts::ClosablePanel::Top(_session.World());
+        r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
     }
     return r;
 }
@@ -274,12 +324,13 @@ int HeadlessRunner::Run(std::ostream& err) {
                 ok = false;
                 break;
             }
+            _quit = _quit || (_session.IsOpen() && _session.World().QuitRequested()); // a clicked quit button
             if (_quit || (_settings.secondsIsLimit && _gameSeconds >= _settings.seconds)) {
                 break;
             }
         }
     } else {
-        RunFor(_settings.seconds);
+        RunFor(std::max(0.0, _settings.seconds - _gameSeconds)); // --seconds counts from the launch
     }
     if (ok && !_failure.empty()) {
         err << "plinthor: " << _failure << "\n";

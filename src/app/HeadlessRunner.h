@@ -7,6 +7,7 @@
 #include "engine/FakeClock.h"
 #include "engine/Random.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@ class HeadlessRunner {
 public:
     struct Settings {
         std::filesystem::path dataDir;
+        std::filesystem::path stateDir; // logs and crash reports; empty: the data folder
         std::filesystem::path assets; // empty: the default asset root
         std::string region;           // empty: from the locale
         double seconds = 60.0;       // game seconds to run; with a script, a limit
@@ -41,6 +43,8 @@ public:
         std::uint64_t seed = engine::Random::kDefaultSeed;
         // Written into the store before the first launch.
         engine::PrefMap prefs;
+        // The start-up scenes' configuration (A/B address, consent, memory watch).
+        scenes::StartupConfig startup;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -71,7 +75,11 @@ public:
 
 private:
     void Frame();
+    engine::DataDirectory Folder() const;
     void Track();
+    void ThroughStartup();
+    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
+    static constexpr double kStartupLimit = 60.0;
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);
@@ -86,6 +94,11 @@ private:
     double _gameSeconds = 0.0;
     long long _frames = 0;
     int _launches = 0;
+    // This launch: its start, and when the game scene opened (game and wall seconds).
+    double _launchGameStart = 0.0;
+    std::chrono::steady_clock::time_point _launchWallStart;
+    double _toGameScene = -1.0;
+    double _toGameSceneWall = -1.0;
     double _awaySeconds = 0.0;
     std::string _failure;
     bool _quit = false;

@@ -29,6 +29,9 @@ nlohmann::json RunReport::ToJson() const {
         {"booster", booster},
         {"earningFactor", earningFactor},
         {"loadError", loadError},
+        {"openPanel", openPanel},
+        {"abTestState", abTestState},
+        {"launchToGameScene", launchToGameScene},
         {"completed", done},
     };
 }

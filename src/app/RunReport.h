@@ -37,6 +37,15 @@ struct RunReport {
     // What a brick pays, in bricks' worth: 2 while the earning doubler runs.
     std::string earningFactor = "1";
     std::string loadError;
+    // The panel Esc would close (the one opened last), "none" with none open.
+    std::string openPanel = "none";
+    // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
+    std::string abTestState = "undrawn";
+    // From the last launch to its game scene: game seconds and wall seconds; -1 before.
+    // The wall seconds are for measurements in process (bench/game_startup) and stay
+    // out of the JSON, which two runs must write alike.
+    double launchToGameScene = -1.0;
+    double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;
 
     nlohmann::json ToJson() const;
