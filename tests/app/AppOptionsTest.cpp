@@ -96,10 +96,17 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // --help and the manual page are printed from the option table: every option it lists
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
-    const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"},
-        {"N", "7"},         {"KEY=N", "TotalDiamonds_=40"}, {"KEY=TEXT", "building_order=2,1"}};
+    const std::map<std::string_view, std::string> samples{{"WxH", "600x900"},
+                                                          {"FILE.png", "a.png"},
+                                                          {"SECONDS", "1"},
+                                                          {"DIR", "/tmp/plinthor-options"},
+                                                          {"CODE", "DE"},
+                                                          {"S", "0.02"},
+                                                          {"FILE", "f.txt"},
+                                                          {"URL", "http://127.0.0.1:9/ab.json"},
+                                                          {"N", "7"},
+                                                          {"KEY=N", "TotalDiamonds_=40"},
+                                                          {"KEY=TEXT", "building_order=2,1"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {
