@@ -172,23 +172,22 @@ class Site:
         return out
 
     def winding(self, pieces, distance):
-        """Climbs round the building to the floor, then winds up through it hugging the
-        outline of each of its courses, close enough that every piece passes within
-        placing distance."""
-        stage = Outline(pieces)
-        low, high = stage.heights[0], stage.heights[-1]
+        """Climbs round the building to the floor, then walks along the floor's own
+        courses, one waypoint on top of the work every so often, so that every piece
+        passes within placing distance."""
+        low = min(p[1] for p in pieces)
         start = -math.pi / 2 - 0.6
-        path = [self.start()] + self.climb(low, start)
-        turns = self.building.PER_TURN if False else self.PER_TURN
-        margin = min(0.9, distance * 0.35)
-        laps = max(1, int(math.ceil((high - low) / 1.5)) + 1)
-        wind = laps * turns
-        a0 = start + 2 * math.pi * (len(path) - 2) / turns
-        for i in range(1, wind + 1):
-            a = a0 + 2 * math.pi * i / turns
-            h = low + (high - low) * i / wind
-            r = stage.radius(a, h, margin)
-            path.append(pt(r * math.cos(a), h, r * math.sin(a)))
+        path = [self.start()] + self.climb(max(0.0, low - BRICK_Y / 2), start)
+        cx = sum(p[0] for p in pieces) / len(pieces)
+        cz = sum(p[2] for p in pieces) / len(pieces)
+        ordered = sorted(pieces, key=lambda p: (round(p[1] * 2), (math.atan2(p[2] - cz, p[0] - cx) - start) % (2 * math.pi)))
+        reach = distance * 0.8
+        last = None
+        for p in ordered:
+            at = (p[0], p[1] + p[5] / 2 + 0.05, p[2])
+            if last is None or math.dist(last, at) >= reach:
+                path.append(pt(*at))
+                last = at
         return path, path[-1], self.exit_point(), None
 
 
@@ -356,6 +355,12 @@ def generate(number, tables):
     paths = {"type": layout["pathScript"]}
     ramps = {"type": layout["objectsScript"]}
     ramp_objects = []
+    # A path several floors share (the wood and mirror stages on the sixth floor's) is
+    # made to pass every piece of all of them.
+    shared = {}
+    for i, row in enumerate(rows):
+        if "path" in row:
+            shared.setdefault(row["path"][2], []).extend(floors.get(i, []))
     for i, row in enumerate(rows):
         pieces = floors.get(i, [])
         if row.get("walls"):
@@ -369,10 +374,11 @@ def generate(number, tables):
         exit_name, pos_name, towards, back = row["path"]
         code = row["code"].split()
         if code[0] == "S":
-            height = max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
+            # a worker position shared with an earlier floor keeps that floor's height
+            height = paths[pos_name][1] if pos_name in paths else max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
             path, pos, exit_point, segment = site.straight(height)
         else:
-            path, pos, exit_point, segment = site.winding(pieces, float(code[0][1:]))
+            path, pos, exit_point, segment = site.winding(shared[towards], float(code[0][1:]))
         if towards not in paths:
             paths[towards] = flat(path)
         if back not in paths:
