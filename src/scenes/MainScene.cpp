@@ -55,7 +55,7 @@ void MainScene::Build(engine::World& world) {
     camera.AddComponent<engine::Camera>();
     camera.AddComponent<RotateAround>().SetEnabled(false);
 
-    engine::GameObject& sun = world.CreateObject("Directional Light");
+    engine::GameObject& sun = world.CreateObject("Directional light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 

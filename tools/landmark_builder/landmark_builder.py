@@ -36,7 +36,8 @@ QUEUE_POINTS = 14  # more than the queue's entry place (targetIndexForEmployee 1
 BRICK = [0.72, 0.33, 0.25]
 LOOKS = {
     "stone": ("stone_grey", [0.66, 0.64, 0.60]), "stone_light": ("stone_light", [0.82, 0.79, 0.70]),
-    "brick": ("brick_red", BRICK), "roof": ("tile_roof", [0.42, 0.22, 0.18]), "trim": ("stone_white", [0.92, 0.91, 0.88]),
+    "brick": ("brick_red", BRICK), "roof": ("tile_roof", [0.42, 0.22, 0.18]),
+    "roof_blue": ("tile_blue", [0.16, 0.30, 0.62]), "trim": ("stone_white", [0.92, 0.91, 0.88]),
     "marble": ("marble_white", [0.95, 0.94, 0.90]), "marble_shade": ("marble_shade", [0.84, 0.83, 0.79]),
     "cornice": ("marble_cream", [0.90, 0.86, 0.74]), "cap": ("cap_wood", [0.40, 0.28, 0.18]),
     "sail_frame": ("sail_wood", [0.50, 0.36, 0.22]), "sail": ("sail_cloth", [0.93, 0.90, 0.82]),

@@ -156,16 +156,24 @@ class Shape:
         return y0 + n * COURSE
 
     def cone(self, cx, cz, r0, r1, y0, height, look, sides=None, rot=0.0):
+        """A roof narrowing from r0 to r1; each course is filled in to the next one's
+        edge, so the slope is closed however few courses it has."""
         n = self.courses(height)
         for c in range(n):
             t = c / max(1, n - 1)
             rr = r0 + (r1 - r0) * t
+            inner = r0 + (r1 - r0) * (c + 1) / max(1, n - 1) if c < n - 1 else 0.0
             y = y0 + (c + 0.5) * COURSE
             if rr < 0.35:
                 self.piece(cx, y, cz, 0, 0.5, look)
                 continue
-            outline = self.polygon(cx, cz, rr, sides, rot) if sides else self.ring_outline(cx, cz, rr)
-            self.course(outline, y, look)
+            ring = rr
+            while True:
+                outline = self.polygon(cx, cz, ring, sides, rot) if sides else self.ring_outline(cx, cz, ring)
+                self.course(outline, y, look)
+                ring -= 0.9
+                if ring <= max(inner, 0.35) + 0.05:
+                    break
         return y0 + n * COURSE
 
     def spire(self, cx, cz, y0, height, look, width=0.4):
@@ -182,16 +190,23 @@ class Shape:
         return y0 + n * COURSE
 
     def gable(self, cx, cz, hx, hz, y0, look, pitch=0.5, faces=None):
-        """A pitched roof with its ridge along z: the two slopes and the triangular ends
-        (pediments), `faces` giving the pediment look."""
+        """A pitched roof with its ridge along z: the two slopes, each course filled in
+        to the next, and the triangular ends (pediments) in `faces`."""
         rise = hx * pitch
         n = max(1, int(round(rise / COURSE)))
         for c in range(n):
             y = y0 + (c + 0.5) * COURSE
             w = hx * (1.0 - (c + 0.5) / n)
+            inner = hx * (1.0 - (c + 1.5) / n)
             for side in (-1, 1):
-                for x, z, yaw, sx in self.along([(cx + side * w, cz - hz), (cx + side * w, cz + hz)], closed=False):
-                    self.piece(x, y, z, yaw, sx, look)
+                x_at = w
+                while True:
+                    for x, z, yaw, sx in self.along([(cx + side * x_at, cz - hz), (cx + side * x_at, cz + hz)],
+                                                    closed=False):
+                        self.piece(x, y, z, yaw, sx, look)
+                    x_at -= 1.0
+                    if x_at <= max(inner, 0.0) + 0.05:
+                        break
             for end in (-1, 1):
                 for x, z, yaw, sx in self.along([(cx - w + 0.5, cz + end * hz), (cx + w - 0.5, cz + end * hz)],
                                                 closed=False):
@@ -247,7 +262,7 @@ def windmill(s):
 def pisa(s):
     sh = Shape(s)
     r = 2.8 * s
-    lean = 0.07
+    lean = 0.09
     y = sh.cylinder(0, 0, r + 0.4, r + 0.4, 0.0, 1.5, "marble", door=True, lean=lean)
     galleries = 6
     gh = 2.5
@@ -323,9 +338,9 @@ def temple_of_heaven(s):
         y = sh.cylinder(0, 0, wall_r * s, wall_r * s, y, 2.2 if k == 0 else 1.5, "lacquer", windows=3 if k == 0 else 2,
                         door=(k == 0), band="gold")
         if k < 2:
-            y = sh.cone(0, 0, roof_r * s, wall_r * s * 0.75, y, 1.2, "roof")
+            y = sh.cone(0, 0, roof_r * s, wall_r * s * 0.75, y, 1.2, "roof_blue")
         else:
-            y = sh.cone(0, 0, roof_r * s, 0.3, y, 2.4, "roof")
+            y = sh.cone(0, 0, roof_r * s, 0.3, y, 2.4, "roof_blue")
     sh.spire(0, 0, y, 1.0, "gold", 0.6)
     sh.cut()
     return sh
@@ -372,7 +387,7 @@ def parthenon(s):
 
 def opera(s):
     sh = Shape(s)
-    hx, hz = 10.0 * s, 7.0 * s
+    hx, hz = 8.5 * s, 6.0 * s
     y = 0.0
     for k in range(3):
         sh.course(Shape.rect(0, 0, hx - k * 0.6, hz - k * 0.6), y + 0.25, "podium")
@@ -386,7 +401,7 @@ def opera(s):
     sh.cut(3)
     # two rows of shells opening to the front, each smaller than the one before
     for row_x, scale in ((-hx * 0.45, 1.0), (hx * 0.5, 0.75)):
-        for k, (R, z0) in enumerate(((4.2, 3.5), (3.4, 0.2), (2.6, -2.6))):
+        for k, (R, z0) in enumerate(((4.8, 3.2), (3.9, 0.0), (3.0, -2.8))):
             R *= s * scale
             z0 *= s
             height = R * 1.6
@@ -572,7 +587,7 @@ def building5(s):
     spots = [(-hx - 2, -hx - 2), (hx + 2, -hx - 2), (hx + 2, hx + 2), (-hx - 2, hx + 2), (-hx - 5, 0), (hx + 5, 0)]
     shafts = []
     for mx, mz in spots:
-        shafts.append(sh.cylinder(mx, mz, 0.8, 0.8, 0.0, 5.0, "minaret"))
+        shafts.append(sh.cylinder(mx, mz, 0.8, 0.8, 0.0, 7.0, "minaret"))
         sh.cut(1)
     y = sh.box(0, 0, hx + 1.0, hx + 1.0, 0.0, 1.0, "stone")
     sh.cut(2)
@@ -587,7 +602,7 @@ def building5(s):
     for (mx, mz), base in zip(spots, shafts):
         t = base
         sh.course(sh.ring_outline(mx, mz, 1.2), t + 0.25, "trim")
-        t = sh.cylinder(mx, mz, 0.7, 0.7, t + COURSE, 4.0, "minaret")
+        t = sh.cylinder(mx, mz, 0.7, 0.7, t + COURSE, 6.0, "minaret")
         sh.cut(1)
         sh.course(sh.ring_outline(mx, mz, 1.1), t + 0.25, "trim")
         sh.cone(mx, mz, 0.8, 0.1, t + COURSE, 2.5, "lead")
