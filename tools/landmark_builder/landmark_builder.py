@@ -63,19 +63,19 @@ WOOD = {"material": "wood", "color": [0.55, 0.36, 0.20]}
 GLASS = {"material": "glass", "color": [0.62, 0.82, 0.96, 0.55], "emission": 0.15}
 
 BUILDINGS = {
-    1: ("School", "school", 300),
-    2: ("Windmill", "windmill", 480),
-    5: ("Building 5", "building5", 620),
-    3: ("Pisa", "pisa", 760),
-    4: ("Chichen Itza", "chichen_itza", 1000),
-    6: ("Building 6", "building6", 1250),
-    9: ("Temple of Heaven", "temple_of_heaven", 1500),
-    12: ("Parthenon", "parthenon", 1900),
-    13: ("Sydney Opera", "opera", 2300),
-    14: ("Taj Mahal", "taj_mahal", 2700),
-    16: ("Eiffel", "eiffel", 3000),
-    17: ("Moscow", "moscow", 3300),
-    18: ("London", "london", 3700),
+    1: ("School", "school", 220),
+    2: ("Windmill", "windmill", 760),
+    5: ("Building 5", "building5", 1250),
+    3: ("Pisa", "pisa", 1700),
+    4: ("Chichen Itza", "chichen_itza", 2160),
+    6: ("Building 6", "building6", 2730),
+    9: ("Temple of Heaven", "temple_of_heaven", 3010),
+    12: ("Parthenon", "parthenon", 3630),
+    13: ("Sydney Opera", "opera", 3690),
+    14: ("Taj Mahal", "taj_mahal", 4010),
+    16: ("Eiffel", "eiffel", 4070),
+    17: ("Moscow", "moscow", 7480),
+    18: ("London", "london", 7540),
     7: ("Building 7", "building7", 2000),
     8: ("Taj Mahal (small)", "taj_mahal_small", 240),
 }
@@ -179,16 +179,20 @@ class Site:
         low = min(p[1] for p in pieces)
         start = -math.pi / 2 - 0.6
         path = [self.start()] + self.climb(max(0.0, low - BRICK_Y / 2), start)
-        cx = sum(p[0] for p in pieces) / len(pieces)
-        cz = sum(p[2] for p in pieces) / len(pieces)
-        ordered = sorted(pieces, key=lambda p: (round(p[1] * 2), (math.atan2(p[2] - cz, p[0] - cx) - start) % (2 * math.pi)))
+        # From piece to nearest piece not yet within reach, a course's height counting
+        # double, so the walk keeps to one course at a time and stays short.
         reach = distance * 0.8
-        last = None
-        for p in ordered:
-            at = (p[0], p[1] + p[5] / 2 + 0.05, p[2])
-            if last is None or math.dist(last, at) >= reach:
-                path.append(pt(*at))
-                last = at
+        remaining = [(p[0], p[1] + p[5] / 2 + 0.05, p[2]) for p in pieces]
+        here = min(remaining, key=lambda q: (q[1], math.hypot(q[0] - path[-1][0], q[2] - path[-1][2])))
+        path.append(pt(*here))
+
+        def far(q):
+            return math.dist(q, here) > reach
+        remaining = [q for q in remaining if far(q)]
+        while remaining:
+            here = min(remaining, key=lambda q: math.hypot(q[0] - here[0], q[2] - here[2]) + 2 * abs(q[1] - here[1]))
+            path.append(pt(*here))
+            remaining = [q for q in remaining if far(q)]
         return path, path[-1], self.exit_point(), None
 
 
@@ -359,6 +363,7 @@ def generate(number, tables):
     # A path several floors share (the wood and mirror stages on the sixth floor's) is
     # made to pass every piece of all of them.
     shared = {}
+    winding = {}
     for i, row in enumerate(rows):
         if "path" in row:
             shared.setdefault(row["path"][2], []).extend(floors.get(i, []))
@@ -379,7 +384,9 @@ def generate(number, tables):
             height = paths[pos_name][1] if pos_name in paths else max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
             path, pos, exit_point, segment = site.straight(height)
         else:
-            path, pos, exit_point, segment = site.winding(shared[towards], float(code[0][1:]))
+            if towards not in winding:
+                winding[towards] = site.winding(shared[towards], float(code[0][1:]))
+            path, pos, exit_point, segment = winding[towards]
         if towards not in paths:
             paths[towards] = flat(path)
         if back not in paths:
