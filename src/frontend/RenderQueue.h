@@ -75,6 +75,7 @@ private:
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
     std::vector<MeshBatch> _batches;
+    float _shadowStrength = 1.0f; // of the scene's light, 0..1
     std::vector<ParticleInstance> _particles;
     std::vector<WorldText> _texts;
     // Where each walking figure is in its cycle (0..1), carried from frame to frame.

@@ -30,9 +30,7 @@ TABLES = os.path.join(HERE, "..", "..", "src", "buildings", "landmarks", "Landma
 BRICK_Y = 0.5
 QUEUE_POINTS = 14  # more than the queue's entry place (targetIndexForEmployee 10)
 
-# Building number: (member of the family, shape, item count, palette).
-# The counts grow along the default order (1, 2, 3, 4, 9, 12, 14) and the failover
-# order (1, 2, 5, 3, 4, 6, 9, 12, 13, 14, 16, 17, 18).
+# Looks by the key a shape gives its pieces: material name and colour.
 BRICK = [0.72, 0.33, 0.25]
 LOOKS = {
     "stone": ("stone_grey", [0.66, 0.64, 0.60]), "stone_light": ("stone_light", [0.82, 0.79, 0.70]),
@@ -62,6 +60,10 @@ LOOKS = {
 WOOD = {"material": "wood", "color": [0.55, 0.36, 0.20]}
 GLASS = {"material": "glass", "color": [0.62, 0.82, 0.96, 0.55], "emission": 0.15}
 
+# Building number: (member of the family, shape, item count). The counts grow along the
+# default order (1, 2, 3, 4, 9, 12, 14) and the failover order (1, 2, 5, 3, 4, 6, 9, 12,
+# 13, 14, 16, 17, 18), and were set with the headless runner's simple player so that each
+# landmark of either order takes it longer than the one before (docs/building-format.md).
 BUILDINGS = {
     1: ("School", "school", 220),
     2: ("Windmill", "windmill", 760),
@@ -80,7 +82,6 @@ BUILDINGS = {
     8: ("Taj Mahal (small)", "taj_mahal_small", 240),
 }
 DEFAULT_ORDER = [1, 2, 3, 4, 9, 12, 14]
-FAILOVER_ORDER = [1, 2, 5, 3, 4, 6, 9, 12, 13, 14, 16, 17, 18]
 
 
 def r3(v):
@@ -423,7 +424,10 @@ def generate(number, tables):
             "woodStack": {"material": "wood", "color": [0.55, 0.38, 0.22], "items": pile_pieces((px, 0, pz), 20, 2)}}
 
     doors = []
-    for i, (x, y, z, yaw) in enumerate(shape.doors[:2] or [(0.0, 0.0, door_z, 0.0)]):
+    # The doors that open at the end stand on the ground (a door high up would hang in
+    # the air while the floors below it are built).
+    ground = [d for d in shape.doors if d[1] < 1.5]
+    for i, (x, y, z, yaw) in enumerate(ground[:2] or [(0.0, 0.0, door_z, 0.0)]):
         doors.append({"name": "Door%d" % i, "pos": pt(x - 0.5, max(0.0, y), z), "children": [
             {"name": "Leaf", "pos": [0.5, 1.0, 0], "scale": [1.0, 2.0, 0.15],
              "components": [{"type": "MeshRenderer", "material": "door_wood", "color": [0.42, 0.27, 0.15]}]}],

@@ -112,7 +112,7 @@ class Shape:
         return self.wall(lambda t: self.rect(cx, cz, max(0.5, hx - shrink * t), max(0.5, hz - shrink * t)),
                          y0, height, look, cx=cx, **kw)
 
-    def slab(self, outline_fn, y, look, inner=0.0, step=1.0):
+    def slab(self, outline_fn, y, look, step=1.0):
         """A filled course: rings from the outline inwards every brick width."""
         k = 0
         while True:
@@ -189,9 +189,14 @@ class Shape:
             self.piece(cx, y0 + (c + 0.5) * COURSE, cz, 0, w, capital if capital and c == n - 1 else look, COURSE, w)
         return y0 + n * COURSE
 
-    def gable(self, cx, cz, hx, hz, y0, look, pitch=0.5, faces=None):
-        """A pitched roof with its ridge along z: the two slopes, each course filled in
-        to the next, and the triangular ends (pediments) in `faces`."""
+    def gable(self, cx, cz, hx, hz, y0, look, pitch=0.5, faces=None, ridge="z"):
+        """A pitched roof with its ridge along z (or x): the two slopes, each course
+        filled in to the next, and the triangular ends (pediments) in `faces`."""
+        if ridge == "x":
+            start = len(self.current)
+            top = self.gable(cz, cx, hz, hx, y0, look, pitch, faces)
+            self.current[start:] = [(p[2], p[1], p[0], p[3] - 90.0) + p[4:] for p in self.current[start:]]
+            return top
         rise = hx * pitch
         n = max(1, int(round(rise / COURSE)))
         for c in range(n):
@@ -222,7 +227,7 @@ def school(s):
     sh.square_slab(0, 0, hx + 0.5, hz + 0.5, 0.25, "stone")
     y = sh.box(0, 0, hx, hz, 0.5, 5.0, "brick", windows=3, door=True, band="stone")
     sh.cut()
-    y = sh.gable(0, 0, hx + 0.3, hz + 0.3, y, "roof", pitch=0.45, faces="brick")
+    y = sh.gable(0, 0, hx + 0.3, hz + 0.3, y, "roof", pitch=1.0, faces="brick", ridge="x")
     # the bell turret over the entrance
     t = sh.box(0, -hz * 0.2, 0.9, 0.9, y - 0.5, 1.5, "stone")
     sh.cone(0, -hz * 0.2, 1.2, 0.2, t, 1.5, "roof", sides=4, rot=math.pi / 4)
