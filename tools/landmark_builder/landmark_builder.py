@@ -314,6 +314,31 @@ def allocate(shape, layout):
     return floors
 
 
+def scaffold(pieces):
+    """Poles and rails round the work, a storey of 3 at a time, each storey as wide as the
+    landmark is at that height."""
+    metal = {"type": "MeshRenderer", "material": "scaffold_metal", "color": [0.62, 0.62, 0.64]}
+    out = []
+    top = max(p[1] for p in pieces) + 0.25
+    storeys = max(1, int(math.ceil(top / 3.0)))
+    for k in range(storeys):
+        y0, y1 = 3.0 * k, min(3.0 * (k + 1), top)
+        band = [p for p in pieces if y0 - 0.25 <= p[1] <= y1 + 0.25]
+        if not band or y1 - y0 < 0.5:
+            continue
+        x0, x1 = min(p[0] for p in band) - 0.8, max(p[0] for p in band) + 0.8
+        z0, z1 = min(p[2] for p in band) - 0.8, max(p[2] for p in band) + 0.8
+        for i, (x, z) in enumerate(((x0, z0), (x1, z0), (x1, z1), (x0, z1))):
+            out.append({"name": "Pole%d_%d" % (k, i), "pos": pt(x, (y0 + y1) / 2, z),
+                        "scale": [0.15, r3(y1 - y0), 0.15], "components": [dict(metal, mesh="cylinder")]})
+        rails = (((x0 + x1) / 2, z0, [x1 - x0, 0.1, 0.1]), ((x0 + x1) / 2, z1, [x1 - x0, 0.1, 0.1]),
+                 (x0, (z0 + z1) / 2, [0.1, 0.1, z1 - z0]), (x1, (z0 + z1) / 2, [0.1, 0.1, z1 - z0]))
+        for i, (x, z, scale) in enumerate(rails):
+            out.append({"name": "Rail%d_%d" % (k, i), "pos": pt(x, y1, z), "scale": [r3(v) for v in scale],
+                        "components": [metal]})
+    return out
+
+
 def measure(shape):
     return sum(len(p) for _, p in shape.segments) + len(shape.frames) + len(shape.panes) + len(shape.doors) * 9
 
@@ -467,12 +492,7 @@ def generate(number, tables):
             {"name": "Temporary", "children": [
                 {"name": "Ramps", "children": ramp_objects},
                 {"name": "Pile0", "children": [{"name": "Bricks"}, {"name": "Wood", "active": False}]},
-                {"name": "Scaffold", "children": [
-                    {"name": "Pole%d" % i, "pos": pt((radius + 0.8) * math.cos(i * math.pi / 2 + math.pi / 4), height / 2,
-                                                      (radius + 0.8) * math.sin(i * math.pi / 2 + math.pi / 4)),
-                     "scale": [0.2, r3(max(1.0, height)), 0.2],
-                     "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "scaffold_metal",
-                                     "color": [0.6, 0.6, 0.62]}]} for i in range(4)]}]},
+                {"name": "Scaffold", "children": scaffold(everything)}]},
             {"name": "Site", "children": [
                 {"name": "Truck0", "active": False, "pos": pt(-40, 0, truck_z),
                  "components": [{"type": "MeshRenderer", "mesh": "truck", "material": "truck", "color": [0.85, 0.55, 0.15]},
