@@ -104,7 +104,9 @@ TEST_F(LandmarkFramingTest, EachFullyBuiltLandmarkFitsItsCameraAndFillsAShareOfI
         building->SetActive(true);
         driver.StepFrames(1);
         turntable->FrameBuilding(*building);
+        // Scaffolding, piles and vehicles (which move between the two frames) are not the landmark.
         Find("Temporary")->SetActive(false);
+        Find("Site")->SetActive(false);
 
         const int total = gm->GetTotalBricksCount();
         ShowItems(0);
@@ -118,9 +120,10 @@ TEST_F(LandmarkFramingTest, EachFullyBuiltLandmarkFitsItsCameraAndFillsAShareOfI
         EXPECT_GE(e.minY, 3);
         EXPECT_LE(e.maxX, built.size.x - 4);
         EXPECT_LE(e.maxY, built.size.y - 4);
-        // A sensible share: the landmark is the subject, not a speck or a wall.
+        // A sensible share: the landmark is the subject, not a speck or a wall (an open
+        // lattice covers less than its outline).
         const double share = static_cast<double>(e.pixels) / (static_cast<double>(built.size.x) * built.size.y);
-        EXPECT_GT(share, 0.06);
+        EXPECT_GT(share, 0.03);
         EXPECT_LT(share, 0.6);
         const double width = static_cast<double>(e.maxX - e.minX + 1) / built.size.x;
         const double height = static_cast<double>(e.maxY - e.minY + 1) / built.size.y;
@@ -130,6 +133,7 @@ TEST_F(LandmarkFramingTest, EachFullyBuiltLandmarkFitsItsCameraAndFillsAShareOfI
             const std::filesystem::path dir(shots);
             Screenshot::WritePng(dir / ("Building-" + std::to_string(n) + "-built.png"), built);
             Find("Temporary")->SetActive(true);
+            Find("Site")->SetActive(true);
             ShowItems(total / 2);
             Screenshot::WritePng(dir / ("Building-" + std::to_string(n) + "-half.png"), Frame());
         }

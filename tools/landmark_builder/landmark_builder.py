@@ -345,7 +345,8 @@ def measure(shape):
 
 def camera_for(pieces):
     """A viewpoint in front and to the right, far enough that the whole landmark fits a
-    portrait view (vertical field 60 degrees, horizontal about 36)."""
+    portrait view (vertical field 60 degrees, horizontal about 36) between the screen's
+    top bar and its bottom panel: about 80 per cent of the width, 60 of the height."""
     xs = [p[0] for p in pieces]
     zs = [p[2] for p in pieces]
     ys = [p[1] for p in pieces]
@@ -357,7 +358,7 @@ def camera_for(pieces):
     back = (math.sin(side), math.cos(side))    # from the landmark towards the camera is -back
     half_w = max(abs((p[0] - cx) * right[0] + (p[2] - cz) * right[1]) + 0.5 for p in pieces)
     depth = max(abs((p[0] - cx) * back[0] + (p[2] - cz) * back[1]) + 0.5 for p in pieces)
-    distance = max(half_w / math.tan(math.radians(14)), height * 0.62 / math.tan(math.radians(25))) + depth * 0.6
+    distance = max(half_w / math.tan(math.radians(14)), height * 0.62 / math.tan(math.radians(18))) + depth * 0.6
     elevation = math.radians(16)
     d_ground = distance * math.cos(elevation)
     cam = (pivot[0] - back[0] * d_ground, pivot[1] + distance * math.sin(elevation), pivot[2] - back[1] * d_ground)
@@ -452,7 +453,8 @@ def generate(number, tables):
     # The doors that open at the end stand on the ground (a door high up would hang in
     # the air while the floors below it are built).
     ground = [d for d in shape.doors if d[1] < 1.5]
-    for i, (x, y, z, yaw) in enumerate(ground[:2] or [(0.0, 0.0, door_z, 0.0)]):
+    # (A landmark without one has its door at the middle, where the crew walks in.)
+    for i, (x, y, z, yaw) in enumerate(ground[:2] or [(0.0, 0.0, 0.0, 0.0)]):
         doors.append({"name": "Door%d" % i, "pos": pt(x - 0.5, max(0.0, y), z), "children": [
             {"name": "Leaf", "pos": [0.5, 1.0, 0], "scale": [1.0, 2.0, 0.15],
              "components": [{"type": "MeshRenderer", "material": "door_wood", "color": [0.42, 0.27, 0.15]}]}],
