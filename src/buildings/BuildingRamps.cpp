@@ -27,7 +27,8 @@ std::vector<engine::GameObject*> BuildingRamps::Ramps() const {
 
 void BuildingRamps::AssignRamps() {
     auto* refs = Managers::ReferenceManager::Instance;
-    if (refs == nullptr || (!_layout->objectsOnWorldMap && Managers::BuildingOrderManager::flagIsWorldWindow)) {
+    if (refs == nullptr ||
+        (!_layout->objectsOnWorldMap && Managers::BuildingOrderManager::flagIsWorldWindow)) {
         return;
     }
     const int group = _layout->rampsOfGroupZero ? 0 : workerGroupIndex;

@@ -25,8 +25,7 @@ std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit,
             return where + floor + ": exit point or worker position missing";
         }
         if (e.pathForward->empty()) {
-            return where + "." + e.fields->pathTowards + floor +
-                   ": the path towards the floor is empty";
+            return where + "." + e.fields->pathTowards + floor + ": the path towards the floor is empty";
         }
         if (static_cast<int>(e.pathBackward->size()) <= unit.targetIndexForEmployee) {
             return where + "." + e.fields->pathBack + floor + ": a queue path needs more than " +

@@ -122,7 +122,8 @@ TEST_F(LandmarkFramingTest, EachFullyBuiltLandmarkFitsItsCameraAndFillsAShareOfI
         EXPECT_LE(e.maxY, built.size.y - 4);
         // A sensible share: the landmark is the subject, not a speck or a wall (an open
         // lattice covers less than its outline).
-        const double share = static_cast<double>(e.pixels) / (static_cast<double>(built.size.x) * built.size.y);
+        const double share =
+            static_cast<double>(e.pixels) / (static_cast<double>(built.size.x) * built.size.y);
         EXPECT_GT(share, 0.03);
         EXPECT_LT(share, 0.6);
         const double width = static_cast<double>(e.maxX - e.minX + 1) / built.size.x;

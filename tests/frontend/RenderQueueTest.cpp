@@ -46,7 +46,8 @@ TEST(RenderQueueTest, ShadowsFollowTheLightsShadowStrength) {
     const float dark = full->instances[0].color.a;
     light.shadowStrength = 0.5f;
     q.Build(world);
-    EXPECT_NEAR(Find(q, engine::MeshKind::Cylinder, "shadow", true)->instances[0].color.a, dark * 0.5f, 1e-5f);
+    EXPECT_NEAR(Find(q, engine::MeshKind::Cylinder, "shadow", true)->instances[0].color.a, dark * 0.5f,
+                1e-5f);
 }
 
 TEST(RenderQueueTest, GroupsByMeshAndMaterialAndLeavesOutHiddenObjects) {

@@ -38,7 +38,8 @@ FloorRow ReadRow(const json& r, const std::string& where) {
     if (r.contains("code")) {
         row.code = FloorCode::Parse(r["code"].get<std::string>());
         if (!row.code) {
-            throw std::runtime_error(where + ": \"" + r["code"].get<std::string>() + "\" is not a floor code");
+            throw std::runtime_error(where + ": \"" + r["code"].get<std::string>() +
+                                     "\" is not a floor code");
         }
     }
     if (r.contains("path")) {
@@ -81,8 +82,9 @@ LandmarkLayout ReadLayout(const json& l) {
     }
     if (l.contains("fog")) {
         const json& s = l["fog"];
-        layout.fog = FogSettings{Color255(s.at("color")), s.at("start").get<float>(), s.at("end").get<float>(),
-                                 s.at("flareFadeSpeed").get<float>(), s.at("flareStrength").get<float>()};
+        layout.fog =
+            FogSettings{Color255(s.at("color")), s.at("start").get<float>(), s.at("end").get<float>(),
+                        s.at("flareFadeSpeed").get<float>(), s.at("flareStrength").get<float>()};
     }
     layout.startWorkingWithUnit = l.value("startWorkingWithUnit", false);
     layout.rampsOfGroupZero = l.value("rampsOfGroupZero", false);

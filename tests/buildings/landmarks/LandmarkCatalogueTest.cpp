@@ -1,5 +1,6 @@
-#include "buildings/landmarks/FloorCode.h"
 #include "buildings/landmarks/LandmarkCatalogue.h"
+
+#include "buildings/landmarks/FloorCode.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -25,12 +26,12 @@ TEST(FloorCodeTest, ReadsEveryFormTheTablesUseAndRefusesTheRest) {
         {"R4 b", true, true, 4.0f, "R4 b"},
         {"R3 m", true, true, 3.0f, "R3 m"},
         {"", false, false, 0, ""},
-        {"S", false, false, 0, ""},        // nothing carried
-        {"R b", false, false, 0, ""},      // no distance
-        {"R-1 b", false, false, 0, ""},    // a distance must be positive
+        {"S", false, false, 0, ""},     // nothing carried
+        {"R b", false, false, 0, ""},   // no distance
+        {"R-1 b", false, false, 0, ""}, // a distance must be positive
         {"R3x b", false, false, 0, ""},
         {"T b", false, false, 0, ""},
-        {"S bb", false, false, 0, ""},     // a letter twice
+        {"S bb", false, false, 0, ""}, // a letter twice
         {"S q", false, false, 0, ""},
         {"S b +A +L", false, false, 0, ""}, // marks in their order
         {"S b +A +A", false, false, 0, ""},
@@ -47,7 +48,8 @@ TEST(FloorCodeTest, ReadsEveryFormTheTablesUseAndRefusesTheRest) {
         }
     }
     auto both = FloorCode::Parse("R5 bm +A");
-    EXPECT_TRUE(both->isBrick && both->isMirror && !both->isWood && !both->isLastRampActive && both->isAllRampsActive);
+    EXPECT_TRUE(both->isBrick && both->isMirror && !both->isWood && !both->isLastRampActive &&
+                both->isAllRampsActive);
 }
 
 TEST(LandmarkCatalogueTest, BrokenTablesAreRefusedWithTheReason) {
@@ -66,7 +68,8 @@ TEST(LandmarkCatalogueTest, BrokenTablesAreRefusedWithTheReason) {
         {R"({"landmarks": [{"name": "X", "bricksScript": "A", "objectsScript": "B", "pathScript": "C",
              "floors": [{"list": "a", "door": "glass"}]}]})",
          "door must be"},
-        {R"({"landmarks": [{"name": "X", "objectsScript": "B", "pathScript": "C", "floors": []}]})", "bricksScript"},
+        {R"({"landmarks": [{"name": "X", "objectsScript": "B", "pathScript": "C", "floors": []}]})",
+         "bricksScript"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

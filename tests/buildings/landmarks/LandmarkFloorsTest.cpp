@@ -27,7 +27,8 @@ struct Landmark {
     std::vector<Row> rows;
 };
 
-std::vector<Row> Numbered(int from, int to, const std::string& code, const std::string& list = "floor_%Bricks",
+std::vector<Row> Numbered(int from, int to, const std::string& code,
+                          const std::string& list = "floor_%Bricks",
                           const std::string& ramp = "Floor_%thRamp") {
     auto fill = [](std::string pattern, int n) {
         pattern.replace(pattern.find('%'), 1, std::to_string(n));
@@ -43,12 +44,13 @@ std::vector<Row> Numbered(int from, int to, const std::string& code, const std::
 // The first to sixth floors of the twelve-floor layer, all with one code.
 std::vector<Row> FirstToSixth(const std::string& code) {
     std::vector<Row> out;
-    for (auto [list, ramp] : std::vector<std::pair<std::string, std::string>>{{"firstFloorBricks", "firstFloorRamp"},
-                                                                              {"secondFloorBricks", "secondFloorRamp"},
-                                                                              {"thirdFloor", "thirdFloorRamp"},
-                                                                              {"forthFloor", "fourthFloorRamp"},
-                                                                              {"fifthFloor", "fifthFloorRamp"},
-                                                                              {"sixthFloor", "sixthFloorRamp"}}) {
+    for (auto [list, ramp] :
+         std::vector<std::pair<std::string, std::string>>{{"firstFloorBricks", "firstFloorRamp"},
+                                                          {"secondFloorBricks", "secondFloorRamp"},
+                                                          {"thirdFloor", "thirdFloorRamp"},
+                                                          {"forthFloor", "fourthFloorRamp"},
+                                                          {"fifthFloor", "fifthFloorRamp"},
+                                                          {"sixthFloor", "sixthFloorRamp"}}) {
         out.push_back({list, ramp, code, "", ""});
     }
     return out;
@@ -66,34 +68,40 @@ const std::vector<Landmark>& Expected() {
     static const std::vector<Landmark> all = [] {
         std::vector<Landmark> l;
         const Row base{"baseBricks", "baseRamp", "S b +L +A", "exitBasePoint", "employeeBasePosition"};
-        l.push_back({"ChichenItzaBrickScript", "ChichenItzaObjectScript", "ChichenItzaPathScript",
-                     Join({{base,
-                            {"stairsBricks", "stairRamp", "R3 b +L +A", "exitStairPoint", "employeeStairPosition"},
-                            {"floorBricks", "floorRamp", "R3 b +L", "exitFloorPoint", ""},
-                            {"roofBricks", "roofRamp", "R5 b", "exitRoofPoint", ""},
-                            {"firstFloorBricks", "firstFloorRamp", "R3 b +L", "", ""},
-                            {"secondFloorBricks", "secondFloorRamp", "R3 b", "", ""},
-                            {"thirdFloor", "thirdFloorRamp", "R3 b +L", "", ""},
-                            {"forthFloor", "fourthFloorRamp", "R3 b +A", "exitFourthFloorPoint", ""},
-                            {"fifthFloor", "fifthFloorRamp", "R3 b +L +A", "", ""},
-                            {"sixthFloor", "sixthFloorRamp", "R3 b +L +A", "", ""}},
-                           Numbered(7, 7, "R3 b +L +A"), Numbered(8, 9, "R3 b")})});
+        l.push_back(
+            {"ChichenItzaBrickScript", "ChichenItzaObjectScript", "ChichenItzaPathScript",
+             Join({{base,
+                    {"stairsBricks", "stairRamp", "R3 b +L +A", "exitStairPoint", "employeeStairPosition"},
+                    {"floorBricks", "floorRamp", "R3 b +L", "exitFloorPoint", ""},
+                    {"roofBricks", "roofRamp", "R5 b", "exitRoofPoint", ""},
+                    {"firstFloorBricks", "firstFloorRamp", "R3 b +L", "", ""},
+                    {"secondFloorBricks", "secondFloorRamp", "R3 b", "", ""},
+                    {"thirdFloor", "thirdFloorRamp", "R3 b +L", "", ""},
+                    {"forthFloor", "fourthFloorRamp", "R3 b +A", "exitFourthFloorPoint", ""},
+                    {"fifthFloor", "fifthFloorRamp", "R3 b +L +A", "", ""},
+                    {"sixthFloor", "sixthFloorRamp", "R3 b +L +A", "", ""}},
+                   Numbered(7, 7, "R3 b +L +A"),
+                   Numbered(8, 9, "R3 b")})});
         std::vector<Row> eiffelMiddle;
-        for (auto [list, ramp] : std::vector<std::pair<std::string, std::string>>{
-                 {"stairsBricks", "stairRamp"},
-                 {"floorBricks", "floorRamp"},
-                 {"roofBricks", "roofRamp"},
-                 {"firstFloorBricks", "firstFloorRamp"},
-                 {"secondFloorBricks", "secondFloorRamp"},
-                 {"thirdFloor", "thirdFloorRamp"},
-                 {"forthFloor", "fourthFloorRamp"},
-                 {"fifthFloor", "fifthFloorRamp"},
-                 {"sixthFloor", "sixthFloorRamp"}}) {
+        for (auto [list, ramp] :
+             std::vector<std::pair<std::string, std::string>>{{"stairsBricks", "stairRamp"},
+                                                              {"floorBricks", "floorRamp"},
+                                                              {"roofBricks", "roofRamp"},
+                                                              {"firstFloorBricks", "firstFloorRamp"},
+                                                              {"secondFloorBricks", "secondFloorRamp"},
+                                                              {"thirdFloor", "thirdFloorRamp"},
+                                                              {"forthFloor", "fourthFloorRamp"},
+                                                              {"fifthFloor", "fifthFloorRamp"},
+                                                              {"sixthFloor", "sixthFloorRamp"}}) {
             eiffelMiddle.push_back({list, ramp, "S b +A", "", ""});
         }
         l.push_back({"EiffelBrickScript", "EiffelObjectsScript", "EiffelPathScript",
-                     Join({Numbered(10, 10, "S b +L +A"), Numbered(11, 11, "S b +A"), {base}, eiffelMiddle,
-                           Numbered(7, 8, "S b +A"), Numbered(9, 9, "R3.5 b +A")})});
+                     Join({Numbered(10, 10, "S b +L +A"),
+                           Numbered(11, 11, "S b +A"),
+                           {base},
+                           eiffelMiddle,
+                           Numbered(7, 8, "S b +A"),
+                           Numbered(9, 9, "R3.5 b +A")})});
         std::vector<Row> moscow = {
             base,
             {"stairsBricks", "stairRamp", "R3 b +A", "exitStairPoint", "employeeBasePosition"},
@@ -123,7 +131,9 @@ const std::vector<Landmark>& Expected() {
             parthenon.push_back({p, p + "_Ramp", "R3 b +L +A", p + "_exit_Point", ""});
         }
         l.push_back({"ParthenonBicks", "ParthenonObjects", "ParthenonPaths", parthenon});
-        l.push_back({"PisaTowerBrickScript", "PisaTowerObjectScript", "PisaTowerPathScript",
+        l.push_back({"PisaTowerBrickScript",
+                     "PisaTowerObjectScript",
+                     "PisaTowerPathScript",
                      {{"fifthFloor", "fifthFloorRamp", "S b +L +A", "exitFifthFloorPoint", ""},
                       {"sixthFloor", "sixthFloorRamp", "R4 b +L +A", "", ""},
                       {"baseBricks", "baseRamp", "R5 b +L +A", "exitBasePoint", ""},
@@ -134,20 +144,24 @@ const std::vector<Landmark>& Expected() {
                       {"secondFloorBricks", "secondFloorRamp", "R5 b", "", ""},
                       {"thirdFloor", "thirdFloorRamp", "R5 b", "", ""},
                       {"forthFloor", "fourthFloorRamp", "R4 b", "", ""}}});
-        l.push_back({"SchoolBricks", "SchoolObjects", "SchoolPaths",
-                     Join({{base,
-                            {"stairsBricks", "stairRamp", "S b +L +A", "exitStairPoint", "employeeBasePosition"},
-                            {"floorBricks", "floorRamp", "S b +L +A", "", ""},
-                            {"roofBricks", "roofRamp", "S b +L +A", "", ""},
-                            {"firstFloorBricks", "firstFloorRamp", "S b +L +A", "", ""},
-                            {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
-                            {"thirdFloor", "thirdFloorRamp", "R3 b +A", "", ""}},
-                           Numbered(13, 13, "R3 b +A"),
-                           {{"forthFloor", "fourthFloorRamp", "S b +A", "", ""},
-                            {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""},
-                            {"sixthFloor", "sixthFloorRamp", "S b +A", "", ""}},
-                           Numbered(7, 8, "R3 b +A"), Numbered(9, 9, "R3 w +A"), Numbered(10, 10, "R3 m +A"),
-                           Numbered(11, 11, "R3 w +A"), Numbered(12, 12, "R3 m +A")})});
+        l.push_back(
+            {"SchoolBricks", "SchoolObjects", "SchoolPaths",
+             Join({{base,
+                    {"stairsBricks", "stairRamp", "S b +L +A", "exitStairPoint", "employeeBasePosition"},
+                    {"floorBricks", "floorRamp", "S b +L +A", "", ""},
+                    {"roofBricks", "roofRamp", "S b +L +A", "", ""},
+                    {"firstFloorBricks", "firstFloorRamp", "S b +L +A", "", ""},
+                    {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
+                    {"thirdFloor", "thirdFloorRamp", "R3 b +A", "", ""}},
+                   Numbered(13, 13, "R3 b +A"),
+                   {{"forthFloor", "fourthFloorRamp", "S b +A", "", ""},
+                    {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""},
+                    {"sixthFloor", "sixthFloorRamp", "S b +A", "", ""}},
+                   Numbered(7, 8, "R3 b +A"),
+                   Numbered(9, 9, "R3 w +A"),
+                   Numbered(10, 10, "R3 m +A"),
+                   Numbered(11, 11, "R3 w +A"),
+                   Numbered(12, 12, "R3 m +A")})});
         const std::vector<Row> layer4 = {
             base,
             {"stairsBricks", "stairRamp", "S b +L +A", "exitStairPoint", "employeeBasePosition"},
@@ -171,7 +185,8 @@ const std::vector<Landmark>& Expected() {
                                 {"thirdFloor", "thirdFloorRamp", "R3 b +A", "", ""},
                                 {"forthFloor", "fourthFloorRamp", "R3 b +A", "", ""},
                                 {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""}};
-        for (const char* f : {"sixthFloor", "seventhFloor", "eightFloor", "nineFloor", "tenthFloor", "eleventhFloor"}) {
+        for (const char* f :
+             {"sixthFloor", "seventhFloor", "eightFloor", "nineFloor", "tenthFloor", "eleventhFloor"}) {
             std::string ramp = std::string(f) + "Ramp";
             taj.push_back({f, ramp, "R3 b +L", "",
                            std::string(f) == "sixthFloor" || std::string(f) == "seventhFloor"
@@ -179,11 +194,15 @@ const std::vector<Landmark>& Expected() {
                                : "employeeSeventhFloorPosition"});
         }
         l.push_back({"TajMahalBricksScript", "TajMahalObjectsScript", "TajMahalPathScript", taj});
-        l.push_back({"tajMehalBricksScript", "tajMehalObjectsScript", "tajMehalPathScript",
+        l.push_back({"tajMehalBricksScript",
+                     "tajMehalObjectsScript",
+                     "tajMehalPathScript",
                      {base,
                       {"stairsBricks", "stairRamp", "S b +L +A", "", ""},
                       {"floorBricks", "floorRamp", "S b +L +A", "", ""}}});
-        l.push_back({"TempleHeavenBrickScript", "TempleHeavenObjectScript", "TempleHeavenPathScript",
+        l.push_back({"TempleHeavenBrickScript",
+                     "TempleHeavenObjectScript",
+                     "TempleHeavenPathScript",
                      {{"baseBricks", "baseRamp", "R5 b +L +A", "", ""},
                       {"stairsBricks", "stairRamp", "R5 b +L", "", ""},
                       {"floorBricks", "floorRamp", "R5 b +L +A", "", ""},
@@ -193,59 +212,74 @@ const std::vector<Landmark>& Expected() {
                       {"thirdFloor", "thirdFloorRamp", "R5 b", "", ""},
                       {"forthFloor", "fourthFloorRamp", "R4 b", "", ""},
                       {"fifthFloor", "fifthFloorRamp", "R4 b +L +A", "", ""}}});
-        l.push_back({"Wind_Mill_Briks", "Wind_Mill_objects", "Wind_Mill_Path",
-                     {{"baseBricks", "baseRamp", "R3.5 b +L +A", "", ""},
-                      {"stairsBricks", "stairRamp", "R3.5 b +A", "", "employeeStairsPosition"},
-                      {"floorBricks", "floorRamp", "R3.5 b +A", "", ""},
-                      {"firstFloorBricks", "firstFloorRamp", "R3 b +A", "", ""},
-                      {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
-                      {"thirdFloor", "thirdFloorRamp", "R3 b +A", "", ""},
-                      {"forthFloor", "fourthFloorRamp", "R3 b +A", "", ""},
-                      {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""},
-                      {"sixthFloor", "sixthFloorRamp", "R3 b +A", "", ""},
-                      {"windowsWood", "SevenFloorRamp", "S w +A", "", ""},
-                      {"mirrorObjects", "NineFloorRamp", "R3 m +A", "exit9thFloorPoint", "employee9thFloorPosition"},
-                      {"eightFloor", "eightFloorRamp", "R3 b +A", "exit8THFloorPoint", "employee8THFloorPosition"}}});
-        std::vector<Row> london = {
-            {"Basreno1Floor", "roofRamp", "S b +L +A", "exitemployeeBaseno1FloorPoint", "employeeBaseno1FloorPosition"},
-            base,
-            {"stairsBricks", "stairRamp", "R3.5 b +A", "", "employee_Stairs_Position"},
-            {"floorBricks", "floorRamp", "R3.5 b +A", "", ""}};
-        london = Join({london, FirstToSixth("R3 b +A"), {{"seventhFloor", "seventhFloorRamp", "R3.5 b +A", "", ""}}});
+        l.push_back(
+            {"Wind_Mill_Briks",
+             "Wind_Mill_objects",
+             "Wind_Mill_Path",
+             {{"baseBricks", "baseRamp", "R3.5 b +L +A", "", ""},
+              {"stairsBricks", "stairRamp", "R3.5 b +A", "", "employeeStairsPosition"},
+              {"floorBricks", "floorRamp", "R3.5 b +A", "", ""},
+              {"firstFloorBricks", "firstFloorRamp", "R3 b +A", "", ""},
+              {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
+              {"thirdFloor", "thirdFloorRamp", "R3 b +A", "", ""},
+              {"forthFloor", "fourthFloorRamp", "R3 b +A", "", ""},
+              {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""},
+              {"sixthFloor", "sixthFloorRamp", "R3 b +A", "", ""},
+              {"windowsWood", "SevenFloorRamp", "S w +A", "", ""},
+              {"mirrorObjects", "NineFloorRamp", "R3 m +A", "exit9thFloorPoint", "employee9thFloorPosition"},
+              {"eightFloor", "eightFloorRamp", "R3 b +A", "exit8THFloorPoint", "employee8THFloorPosition"}}});
+        std::vector<Row> london = {{"Basreno1Floor", "roofRamp", "S b +L +A", "exitemployeeBaseno1FloorPoint",
+                                    "employeeBaseno1FloorPosition"},
+                                   base,
+                                   {"stairsBricks", "stairRamp", "R3.5 b +A", "", "employee_Stairs_Position"},
+                                   {"floorBricks", "floorRamp", "R3.5 b +A", "", ""}};
+        london = Join(
+            {london, FirstToSixth("R3 b +A"), {{"seventhFloor", "seventhFloorRamp", "R3.5 b +A", "", ""}}});
         const std::vector<std::string> londonLists = {
-            "eightFloor",    "ninethFloor",     "tenthFloor",       "ElevenththFloor",   "twelveFloor",
-            "thirteenFloor", "fourteenFloor",   "fifteenFloor",     "sixteenFloor",      "seventeenFloor",
-            "eightteenFloor", "nineteenFloor",  "twentyFloor",      "twentyoneFloor",    "twentytwoFloor",
-            "twentythreeFloor", "twentyfourFloor", "twentyfiveFloor", "twentysixFloor", "twentysevenFloor",
+            "eightFloor",       "ninethFloor",     "tenthFloor",      "ElevenththFloor", "twelveFloor",
+            "thirteenFloor",    "fourteenFloor",   "fifteenFloor",    "sixteenFloor",    "seventeenFloor",
+            "eightteenFloor",   "nineteenFloor",   "twentyFloor",     "twentyoneFloor",  "twentytwoFloor",
+            "twentythreeFloor", "twentyfourFloor", "twentyfiveFloor", "twentysixFloor",  "twentysevenFloor",
             "twentyeightFloor", "twentynineFloor"};
         const std::vector<std::string> londonRamps = {
-            "eightFloorRamp",       "NineFloorRamp",         "TenFloorRamp",          "elevenFloorRamp",
-            "twelveFloorRamp",      "thirteenFloorRamp",     "fourteenFloorRamp",     "fifteenFloorRamp",
-            "sixteenFloorRamp",     "SeventeenFloorRamp",    "eighteenloorRamp",      "nineteenFloorRamp",
-            "twentyfloorRamp",      "twentyoneFloorRamp",    "twentytwoFloorRamp",    "twentythreeFloorRamp",
-            "twentyfourFloorRamp",  "twentyfiveFloorRamp",   "twentysixFloorRamp",    "twentysevenFloorRamp",
+            "eightFloorRamp",       "NineFloorRamp",       "TenFloorRamp",       "elevenFloorRamp",
+            "twelveFloorRamp",      "thirteenFloorRamp",   "fourteenFloorRamp",  "fifteenFloorRamp",
+            "sixteenFloorRamp",     "SeventeenFloorRamp",  "eighteenloorRamp",   "nineteenFloorRamp",
+            "twentyfloorRamp",      "twentyoneFloorRamp",  "twentytwoFloorRamp", "twentythreeFloorRamp",
+            "twentyfourFloorRamp",  "twentyfiveFloorRamp", "twentysixFloorRamp", "twentysevenFloorRamp",
             "twentyeightFloorRamp", "twentynineFloorRamp"};
         for (std::size_t i = 0; i < londonLists.size(); ++i) {
             london.push_back({londonLists[i], londonRamps[i], "R3 b +A",
-                              i == 0 ? "exit8THFloorPoint" : i == 21 ? "exit29thFloorPoint" : "", ""});
+                              i == 0    ? "exit8THFloorPoint"
+                              : i == 21 ? "exit29thFloorPoint"
+                                        : "",
+                              ""});
         }
         l.push_back({"london_briks", "london_objects", "london_path", london});
 
         std::vector<Row> b5;
         for (int n = 1; n <= 6; ++n) {
-            b5.push_back({"minar_" + std::to_string(n), "baseRamp", "S b +L +A", "exitPointMinar" + std::to_string(n),
-                          "employeeBasePosition"});
+            b5.push_back({"minar_" + std::to_string(n), "baseRamp", "S b +L +A",
+                          "exitPointMinar" + std::to_string(n), "employeeBasePosition"});
         }
         b5.push_back(base);
         b5.push_back({"stairsBricks", "stairRamp", "S b +L +A", "", "employeeBasePosition"});
         b5.push_back({"floorBricks", "floorRamp", "S b +L +A", "", ""});
         b5.push_back({"roofBricks", "roofRamp", "S b +L +A", "", ""});
         const std::vector<std::pair<std::string, std::string>> b5Upper = {
-            {"secondFloorBricks", "R4 b +L +A"}, {"thirdFloor", "R4 b +L +A"}, {"forthFloor", "R4 b +A"},
-            {"fifthFloor", "R4 b +A"},           {"sixthFloor", "R4 b +A"},    {"seventhFloorBricks", "R4 b +A"},
-            {"eighthFloorBricks", "R4 b +L +A"}, {"ninthFloorBricks", "S b +L +A"}, {"tenthFloorBricks", "R4 b"},
-            {"eleventhFloorBricks", "S bw"},     {"twelfthFloorBricks", "R4 b +L +A"},
-            {"thirteenthFloorBricks", "R4 b +L +A"}, {"fourteenthFloorBricks", "R4 b +L +A"},
+            {"secondFloorBricks", "R4 b +L +A"},
+            {"thirdFloor", "R4 b +L +A"},
+            {"forthFloor", "R4 b +A"},
+            {"fifthFloor", "R4 b +A"},
+            {"sixthFloor", "R4 b +A"},
+            {"seventhFloorBricks", "R4 b +A"},
+            {"eighthFloorBricks", "R4 b +L +A"},
+            {"ninthFloorBricks", "S b +L +A"},
+            {"tenthFloorBricks", "R4 b"},
+            {"eleventhFloorBricks", "S bw"},
+            {"twelfthFloorBricks", "R4 b +L +A"},
+            {"thirteenthFloorBricks", "R4 b +L +A"},
+            {"fourteenthFloorBricks", "R4 b +L +A"},
             {"fifteenthFloorBricks", "R4 bm"}};
         for (const auto& [list, code] : b5Upper) {
             b5.push_back({list, "", code, list == "seventhFloorBricks" ? "exit7ThFloorPoint" : "", ""});
@@ -263,13 +297,39 @@ const std::vector<Landmark>& Expected() {
         b5.push_back({"window2Mirror", "", "S m", "exitPointWindow2", "employeeBasePosition"});
         // Its forty ramps in their own order.
         std::vector<std::string> ramps5(7, "baseRamp");
-        for (const char* r : {"stairRamp", "floorRamp", "roofRamp", "secondFloorRamp", "thirdFloorRamp",
-                              "fourthFloorRamp", "fifthFloorRamp", "sixthFloorRamp", "seventhFloorRamp",
-                              "eigthFloorRamp", "ninthFloorRamp", "tenthFloorRamp", "eleventhFloorRamp",
-                              "twelfthFloorRamp", "thirteenthFloorRamp", "fourteenthFloorRamp", "fifteenthFloorRamp",
-                              "minarRamp1", "minarRamp11", "minarRamp2", "minarRamp21", "minarRamp3", "minarRamp31",
-                              "minarRamp4", "minarRamp41", "minarRamp5", "minarRamp51", "minarRamp6", "minarRamp61",
-                              "baseRamp", "baseRamp", "sixteenthFloorRamp", "seventeenFloorRamp"}) {
+        for (const char* r : {"stairRamp",
+                              "floorRamp",
+                              "roofRamp",
+                              "secondFloorRamp",
+                              "thirdFloorRamp",
+                              "fourthFloorRamp",
+                              "fifthFloorRamp",
+                              "sixthFloorRamp",
+                              "seventhFloorRamp",
+                              "eigthFloorRamp",
+                              "ninthFloorRamp",
+                              "tenthFloorRamp",
+                              "eleventhFloorRamp",
+                              "twelfthFloorRamp",
+                              "thirteenthFloorRamp",
+                              "fourteenthFloorRamp",
+                              "fifteenthFloorRamp",
+                              "minarRamp1",
+                              "minarRamp11",
+                              "minarRamp2",
+                              "minarRamp21",
+                              "minarRamp3",
+                              "minarRamp31",
+                              "minarRamp4",
+                              "minarRamp41",
+                              "minarRamp5",
+                              "minarRamp51",
+                              "minarRamp6",
+                              "minarRamp61",
+                              "baseRamp",
+                              "baseRamp",
+                              "sixteenthFloorRamp",
+                              "seventeenFloorRamp"}) {
             ramps5.push_back(r);
         }
         for (std::size_t k = 0; k < b5.size() && k < ramps5.size(); ++k) {
@@ -288,37 +348,41 @@ const std::vector<Landmark>& Expected() {
                                {"fifthFloor", "fifthFloorRamp", "R3 b +A", "", ""},
                                {"sixthFloor", "sixthFloorRamp", "S b +A", "", ""}};
         for (int n = 7; n <= 21; ++n) {
-            const std::string code = n == 7 || n == 16 ? "S b +A"
-                                     : n == 8          ? "R3 b"
+            const std::string code = n == 7 || n == 16    ? "S b +A"
+                                     : n == 8             ? "R3 b"
                                      : n == 17 || n == 18 ? "S b +L +A"
                                      : n >= 19            ? "R3 b +L +A"
                                                           : "R3 b +A";
-            b6.push_back({"bricks" + std::to_string(n) + "thFloor", "Ramp" + std::to_string(n) + "thFloor", code,
-                          "exit" + std::to_string(n) + "ThFloorPoint", ""});
+            b6.push_back({"bricks" + std::to_string(n) + "thFloor", "Ramp" + std::to_string(n) + "thFloor",
+                          code, "exit" + std::to_string(n) + "ThFloorPoint", ""});
         }
         l.push_back({"Building6BrickScript", "Building6ObjectsScript", "Building6PathScript", b6});
 
-        std::vector<Row> b7 = {base, {"stairsBricks", "stairRamp", "S b +L +A", "exitStairPoint", "employeeStairPosition"}};
+        std::vector<Row> b7 = {
+            base, {"stairsBricks", "stairRamp", "S b +L +A", "exitStairPoint", "employeeStairPosition"}};
         for (int n = 1; n <= 4; ++n) {
             const std::string s = std::to_string(n);
             b7.push_back({"Stairs_" + s + "Bricks", "stair_" + s + "Ramp", n == 1 ? "R3 b" : "R3 b +A",
                           "exitStair_" + s + "Point", "employee_AllStairPosition"});
         }
-        for (const Row& r : std::vector<Row>{{"floorBricks", "floorRamp", "S b +A", "exitFloorPoint", ""},
-                                             {"roofBricks", "roofRamp", "S b +A", "exitRoofPoint", ""},
-                                             {"firstFloorBricks", "firstFloorRamp", "S b +A", "", ""},
-                                             {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
-                                             {"thirdFloor", "thirdFloorRamp", "S b +A", "", ""},
-                                             {"sixthFloor", "fourthFloorRamp", "R3.5 b +A", "exitSixthFloorPoint", ""},
-                                             {"fifthFloor", "fifthFloorRamp", "R3.5 b +A", "exitFifthFloorPoint", ""},
-                                             {"forthFloor", "sixthFloorRamp", "R3.5 b +A", "exitFourthFloorPoint", ""}}) {
+        for (const Row& r :
+             std::vector<Row>{{"floorBricks", "floorRamp", "S b +A", "exitFloorPoint", ""},
+                              {"roofBricks", "roofRamp", "S b +A", "exitRoofPoint", ""},
+                              {"firstFloorBricks", "firstFloorRamp", "S b +A", "", ""},
+                              {"secondFloorBricks", "secondFloorRamp", "R3 b +A", "", ""},
+                              {"thirdFloor", "thirdFloorRamp", "S b +A", "", ""},
+                              {"sixthFloor", "fourthFloorRamp", "R3.5 b +A", "exitSixthFloorPoint", ""},
+                              {"fifthFloor", "fifthFloorRamp", "R3.5 b +A", "exitFifthFloorPoint", ""},
+                              {"forthFloor", "sixthFloorRamp", "R3.5 b +A", "exitFourthFloorPoint", ""}}) {
             b7.push_back(r);
         }
-        for (const Row& r : Join({Numbered(7, 7, "R3 b +A"), Numbered(8, 8, "S b +A"), Numbered(9, 9, "R3 b +A"),
-                                  Numbered(10, 10, "S b +A"), Numbered(11, 12, "R3 b +A")})) {
+        for (const Row& r :
+             Join({Numbered(7, 7, "R3 b +A"), Numbered(8, 8, "S b +A"), Numbered(9, 9, "R3 b +A"),
+                   Numbered(10, 10, "S b +A"), Numbered(11, 12, "R3 b +A")})) {
             b7.push_back(r);
         }
-        b7.push_back({"windowsWood", "Floor_13thRamp", "R3 w +A", "exitPointFloor_13", "employeePositionFloor_13"});
+        b7.push_back(
+            {"windowsWood", "Floor_13thRamp", "R3 w +A", "exitPointFloor_13", "employeePositionFloor_13"});
         b7.push_back({"mirrorObjects", "Floor_14thRamp", "R3 m +A", "exitPointFloor_14", ""});
         l.push_back({"Building7BrickScript", "Building7ObjectsScript", "Building7PathScript", b7});
         return l;
@@ -326,7 +390,9 @@ const std::vector<Landmark>& Expected() {
     return all;
 }
 
-bool IsDoorList(const Row& r) { return r.code.find('b') == std::string::npos; }
+bool IsDoorList(const Row& r) {
+    return r.code.find('b') == std::string::npos;
+}
 
 class LandmarkFloorsTest : public BuildingFixture {
 protected:
@@ -384,7 +450,8 @@ TEST_F(LandmarkFloorsTest, EveryLandmarkRegistersTheFloorsOfItsDesign) {
                 EXPECT_EQ(f.exitPoint, &Find("Unit0/" + row.exit)->transform()) << row.exit;
             }
             if (!row.position.empty()) {
-                EXPECT_EQ(f.employeeFloorPosition, &Find("Unit0/" + row.position)->transform()) << row.position;
+                EXPECT_EQ(f.employeeFloorPosition, &Find("Unit0/" + row.position)->transform())
+                    << row.position;
             }
         }
     }
@@ -458,7 +525,7 @@ TEST_F(LandmarkFloorsTest, Building5CarriesBricksOnItsDoubleMarkedFloors) {
             EXPECT_LT(marks[k], static_cast<int>(gm->bricks[0].listOfBricks.size())) << b5.rows[k].list;
         }
     }
-    EXPECT_TRUE(Floors()[19].isBrick && Floors()[19].isWood); // eleventhFloorBricks: S bw
+    EXPECT_TRUE(Floors()[19].isBrick && Floors()[19].isWood);   // eleventhFloorBricks: S bw
     EXPECT_TRUE(Floors()[23].isBrick && Floors()[23].isMirror); // fifteenthFloorBricks: R4 bm
 }
 
@@ -538,7 +605,8 @@ TEST_F(LandmarkFloorsTest, OnTheWorldMapSomeLandmarksKeepStill) {
     struct Case {
         int index;
         bool paths, ramps, bricks;
-    } cases[] = {{4, false, true, true}, {7, false, false, false}, {9, false, true, true}, {0, true, true, true}};
+    } cases[] = {
+        {4, false, true, true}, {7, false, false, false}, {9, false, true, true}, {0, true, true, true}};
     for (const Case& c : cases) {
         const Landmark& l = Expected()[static_cast<std::size_t>(c.index)];
         SCOPED_TRACE(l.bricks);
