@@ -71,11 +71,35 @@ std::string PreferenceBackup::RestoreInto(SyncLevel sync, bool& backupCorrupt) {
         backupCorrupt = copy.status == PreferenceTable::Status::Corrupt;
         return copy.error;
     }
-    if (const SqliteError error = copy.table->CopyTo(_file); error.Failed()) {
-        RemoveDatabaseFiles(_file);
+    const auto fresh = WithSuffix(_file, ".restore-new");
+    RemoveDatabaseFiles(fresh);
+    if (const SqliteError error = copy.table->CopyTo(fresh); error.Failed()) {
+        RemoveDatabaseFiles(fresh);
         return error.message;
     }
+    // No log of an older file may be replayed onto the copy.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(WithSuffix(_file, suffix), ec);
+    }
+    std::filesystem::rename(fresh, _file, ec);
+    if (ec) {
+        RemoveDatabaseFiles(fresh);
+        return "cannot move the copy into place: " + ec.message();
+    }
+    SyncDirectory(_file.parent_path());
     return {};
+}
+
+std::optional<PrefMap> PreferenceBackup::Read(SyncLevel sync) const {
+    std::error_code ec;
+    if (!std::filesystem::exists(_backup, ec)) {
+        return std::nullopt;
+    }
+    PreferenceTable::Opened copy = PreferenceTable::Open(_backup, sync);
+    if (copy.status != PreferenceTable::Status::Ok) {
+        return std::nullopt;
+    }
+    return std::move(copy.values);
 }
 
 std::filesystem::path PreferenceBackup::MoveAside(const std::filesystem::path& file, std::string& error) {
