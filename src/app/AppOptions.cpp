@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -35,8 +36,19 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     AppOptions o;
     bool afterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--name=value" is the same as "--name value".
+        std::string a = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            inlineValue = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                inlineValue.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -65,7 +77,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) {
                 return std::nullopt;
             }
+            // An empty folder name would silently mean the real save folder.
+            if (v.empty()) {
+                error = "--data-dir needs a folder name, not an empty one";
+                return std::nullopt;
+            }
             o.dataDir = v;
+        } else if (a == "--autosave") {
+            if (!value(v) || !ParseSeconds(v, o.autosaveSeconds)) {
+                error = error.empty() ? "--autosave takes the seconds between autosaves (0: none)" : error;
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--seconds") {
@@ -112,6 +134,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             error = "unknown option " + a;
             return std::nullopt;
         }
+        if (inlineValue) {
+            error = a + " takes no value";
+            return std::nullopt;
+        }
     }
     if (afterGiven && o.screenshot.empty()) {
         error = "--after goes with --screenshot FILE.png";
@@ -143,6 +169,7 @@ std::string AppOptions::Usage() {
            "                            $XDG_DATA_HOME/plinthor, ~/.local/share/plinthor)\n"
            "  --assets DIR              the game's assets (default: beside the program or the source tree)\n"
            "  --region CODE             the player's two-letter region (default: from the locale)\n"
+           "  --autosave SECONDS        real seconds between autosaves during play (default 30, 0: none)\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
            "  --headless                run without a window, as fast as it can:\n"

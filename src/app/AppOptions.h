@@ -25,6 +25,8 @@ struct AppOptions {
     bool autoplay = false;
     std::filesystem::path report;
     std::filesystem::path script;
+    // Real seconds between autosaves during play; 0: none.
+    double autosaveSeconds = 30.0;
     bool debugConsole = false;
     bool vsync = true;
     bool help = false;

@@ -27,7 +27,8 @@ bool SaveFolder::Open(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
     folder.AttachLogs();
-    _store = engine::PreferenceStore::Open(folder.PreferencesFile());
+    _store = engine::PreferenceStore::Open(folder.PreferencesFile(), engine::SyncLevel::Full,
+                                          DataManager::HoldsSavedGame);
     DataManager::SetStore(_store.get());
     Preferences::DestroyInstance(); // the settings load afresh from this store
     _notifications = std::make_unique<engine::LocalNotifications>(dir, _clock);

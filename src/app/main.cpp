@@ -9,6 +9,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameScenes.h"
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ int RunWindow(const app::AppOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) must fail a save, which the game tells the player
+    // about, not kill the game: with the signal ignored the write fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
         std::cout << app::AppOptions::Usage();
         return 0;
     }
+    Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {
         return RunHeadless(*options);
     }

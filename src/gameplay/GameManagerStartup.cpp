@@ -34,6 +34,7 @@ void GameManager::Awake() {
     if (data.IsFirstTimeStart() != 0) {
         GetData();
         _canUseSaveData = false;
+        _restorePending = true;
     } else {
         currentLevel = 0;
         CurrentWorkingIndex = 0;
@@ -160,6 +161,19 @@ engine::Routine GameManager::TestBuildingSequence() {
 
 void GameManager::Start() {
     StartCoroutine(StartSequence());
+    if (autosaveSeconds > 0.0) {
+        StartCoroutine(Autosave());
+    }
+}
+
+// Besides the save points: a kill or a power cut during play loses at most this much.
+engine::Routine GameManager::Autosave() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{autosaveSeconds};
+        if (SaveData()) {
+            engine::EngineLog().Info("Autosave");
+        }
+    }
 }
 
 engine::Routine GameManager::StartSequence() {
@@ -201,6 +215,7 @@ engine::Routine GameManager::StartSequence() {
         SetQueueWait(countIndex > 34 ? 0.12f : 0.2f);
     }
     _startSequenceDone = true;
+    _restorePending = false;
 }
 
 void GameManager::SetQueueWait(float time) {
@@ -209,10 +224,16 @@ void GameManager::SetQueueWait(float time) {
     }
 }
 
-void GameManager::SaveData() {
+bool GameManager::SaveData() {
     if (DataManager::Instance == nullptr) {
         engine::CrashLog().Error("Exception occur at GameManager SaveData no saved state");
-        return;
+        return false;
+    }
+    // Until the start sequence has re-placed the saved bricks every group counts 0: saving
+    // then would wipe the landmark's progress.
+    if (_restorePending) {
+        engine::EngineLog().Info("Save skipped: the saved game is not restored yet");
+        return false;
     }
     DataManager& data = *DataManager::Instance;
     data.SetTotalMoney(totalMoney);
@@ -240,31 +261,43 @@ void GameManager::SaveData() {
         data.SetCurrentLevelFillBarValue(gui->LevelBarFill());
     }
     SaveBoosterData();
-    DataManager::Store().Flush();
+    if (!DataManager::Store().Flush()) {
+        return false; // the store logged why; the screen shows it until a save lands
+    }
+    long long placed = 0;
+    for (const Bricks& b : bricks) {
+        placed += b.currentBrickIndex;
+    }
+    engine::EngineLog().Info("Saved the game: landmark " + std::to_string(CurrentWorkingIndex) + ", " +
+                             std::to_string(placed) + " items placed");
+    return true;
 }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused || Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Pause");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Pause");
+    }
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
     if (focused || Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Focus Lost");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Focus Lost");
+    }
 }
 
 void GameManager::OnDisable() {
     if (Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Disable");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Disable");
+    }
 }
 
 void GameManager::OnApplicationQuit() {

@@ -208,6 +208,18 @@ void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScrip
     gui.pnLoadError = &panel;
 }
 
+// Under the level bar, over the play: saves are failing (disk full, folder not writable).
+void BuildSaveProblemBanner(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& banner = world.CreateObject("SaveProblemBanner", &root);
+    Rect(banner, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 110.0f}, {0.0f, -345.0f});
+    auto& strip = banner.AddComponent<engine::Image>();
+    strip.color = {0.75f, 0.12f, 0.1f, 0.92f};
+    strip.raycastTarget = false;
+    gui.saveProblemText = &Label(world, banner, "Text", "", 38, {1040.0f, 100.0f}, {0.0f, 0.0f});
+    banner.SetActive(false);
+    gui.saveProblemBanner = &banner;
+}
+
 // Coin and gem icons that show for a moment after a payout.
 void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& coins = world.CreateObject("MoveAbleCoins", &root);
@@ -280,6 +292,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildBottomPanel(world, root, gui);
     BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
+    BuildSaveProblemBanner(world, root, gui);
     BuildWorldEffects(world, gui);
 
     root.SetActive(true);
