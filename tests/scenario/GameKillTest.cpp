@@ -112,10 +112,11 @@ std::vector<std::string> Lane(int cycles, unsigned seed, int& withSave) {
     testsupport::TempDir dir;
     const auto log = dir / "engine.log";
     std::mt19937 rng(seed);
-    // Most kills land in play; one in four in the first moments of a launch (loading,
-    // the start pause, the restore of the saved bricks).
-    std::uniform_int_distribution<int> play(0, 60000);
-    std::uniform_int_distribution<int> early(0, 12000);
+    // Half of the kills land in play, after a first save of the launch; the rest in its
+    // first moments (loading, the start pause, the restore of the saved bricks), whatever
+    // the load of the machine.
+    std::uniform_int_distribution<int> play(0, 30000);
+    std::uniform_int_distribution<int> early(0, 15000);
     std::vector<std::string> faults;
     Progress before{0, 0};
     for (int cycle = 0; cycle < cycles && faults.size() < 5; ++cycle) {
@@ -123,7 +124,15 @@ std::vector<std::string> Lane(int cycles, unsigned seed, int& withSave) {
         const std::streamoff from =
             std::filesystem::exists(log) ? static_cast<std::streamoff>(std::filesystem::file_size(log)) : 0;
         const pid_t pid = Launch(dir.Path());
-        std::this_thread::sleep_for(std::chrono::microseconds(cycle % 4 == 0 ? early(rng) : play(rng)));
+        if (cycle % 2 == 0) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!LastReportedSave(log, from) && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(play(rng)));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(early(rng)));
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -175,7 +184,7 @@ TEST(GameKill, NoReportedSaveIsLostAndProgressNeverGoesBack) {
         }
     }
     // Proves the kills landed after saves too, not only during loading.
-    EXPECT_GT(saved, cycles / 4) << "kills after a reported save";
+    EXPECT_GE(saved, cycles / 2) << "kills after a reported save";
     std::cout << cycles << " kills, " << saved << " after a reported save\n";
 }
 

@@ -1,6 +1,7 @@
 // When saves run and what the player is told when they fail: the real scenes, stepped by
 // the headless runner.
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <vector>
@@ -177,6 +179,35 @@ TEST_F(SaveProblems, AReadOnlyFolderShowsTheBannerAndKeepsTheSaveOnDisk) {
     ASSERT_TRUE(runner->RunUntil([] { return GameRun::GM() && GameRun::GM()->StartSequenceDone(); }, 30.0));
     EXPECT_EQ(GameRun::GM()->totalDiamonds, gems);
     EXPECT_TRUE(GameRun::GM()->SaveData());
+}
+
+} // namespace
+
+namespace {
+
+// Values no play can reach (an edited or damaged store) used to hang the replay of the saved
+// bricks or overflow the price arithmetic; they are taken into range with a logged line.
+TEST(SaveSafety, StoredValuesOutOfRangeAreClampedWithALoggedLine) {
+    GameRun run;
+    {
+        auto store = engine::PreferenceStore::Open(run.Dir() / "preferences.db");
+        const int32_t huge = std::numeric_limits<int32_t>::max();
+        store->SetInt("IsFirstTimeStart", 1);
+        for (const char* key : {"CurrentWorkingIndex", "TotalEmployeesUnlocked", "CurrentBrickIndex0",
+                                "MultiplyFactorCountIndex", "CurrentLevel", "TotalDiamonds_"}) {
+            store->SetInt(key, huge);
+        }
+        store->SetFloat("EmployeeCurrentSpeed", std::numeric_limits<float>::infinity());
+        ASSERT_TRUE(store->Flush());
+    }
+    engine::EngineLog().Clear();
+    ASSERT_TRUE(run.Start());
+    Managers::GameManager& gm = *GameRun::GM();
+    EXPECT_EQ(gm.CurrentWorkingIndex, 6) << "the last landmark of the default order";
+    EXPECT_EQ(gm.bricks[0].currentBrickIndex, gm.bricks[0].ItemCount());
+    EXPECT_LE(gm.employeeSpeed, gm.employeeMaxSpeed);
+    EXPECT_TRUE(engine::EngineLog().Contains("Saved value out of range: CurrentBrickIndex0 = 2147483647"));
+    run.Runner().RunFor(5.0);
 }
 
 } // namespace
