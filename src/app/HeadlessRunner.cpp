@@ -37,11 +37,19 @@ HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings
         return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
                std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
     });
+    // A relaunch's time away passes on the boot clock too, as it would on a device.
+    RoundTripTime::SetBootClock([this] {
+        RoundTripTime::BootReading boot = RoundTripTime::SystemBootNow();
+        boot.sinceBoot +=
+            std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+        return boot;
+    });
 }
 
 HeadlessRunner::~HeadlessRunner() {
     _session.Close();
     RoundTripTime::SetClock({});
+    RoundTripTime::SetBootClock({});
 }
 
 bool HeadlessRunner::Start(std::string& error) {
