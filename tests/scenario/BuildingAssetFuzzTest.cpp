@@ -39,11 +39,12 @@ void Leaves(nlohmann::json& node, std::vector<nlohmann::json*>& numbers, std::ve
 }
 
 void Mutate(nlohmann::json& tree, std::mt19937& rng) {
-    std::vector<nlohmann::json*> numbers, lists;
-    Leaves(tree, numbers, lists);
     const nlohmann::json hostile[] = {-1, 0, -2147483648LL, 2147483647LL, 1e30, -0.5, 0.5, 3, 100000};
     const int mutations = 1 + static_cast<int>(rng() % 4);
     for (int m = 0; m < mutations; ++m) {
+        // Taken afresh each time: cutting a list short frees what it held.
+        std::vector<nlohmann::json*> numbers, lists;
+        Leaves(tree, numbers, lists);
         switch (rng() % 5) {
         case 0:
         case 1:

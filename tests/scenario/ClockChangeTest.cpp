@@ -1,0 +1,76 @@
+// The device clock moved back an hour and put right again, under faketime, with the real game
+// binary: a bought booster neither gains time (it used to come back full) nor loses it (it
+// used to end when the clock was put right). faketime moves only the wall clock here, as
+// changing the clock of a device does; the clock since boot runs on.
+#include "economy/RoundTripTime.h"
+#include "engine/PreferenceStore.h"
+#include "support/TempDir.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+int Play(const std::string& prefix, const std::filesystem::path& data, const std::filesystem::path& script) {
+    const std::string command = prefix + std::string(PLINTHOR_BINARY) + " --headless --data-dir " + data.string() +
+                                " --script " + script.string() + " >/dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string Booster(const std::filesystem::path& report) {
+    std::ifstream in(report);
+    return nlohmann::json::parse(in, nullptr, false).value("booster", std::string("?"));
+}
+
+RoundTripTime::Moment StoredStart(const std::filesystem::path& data) {
+    auto store = engine::PreferenceStore::Open(data / "preferences.db");
+    std::string error;
+    return RoundTripTime::Parse(store->GetString("TimedRewardsTimeBoosterTimer0"), error).value_or(RoundTripTime::Moment{});
+}
+
+TEST(ClockChange, ABoosterNeitherGainsNorLosesWhenTheClockGoesBackAndIsPutRight) {
+    if (std::system("command -v faketime >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "faketime is not installed (scripts/setup.sh installs it)";
+    }
+    testsupport::TempDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        auto store = engine::PreferenceStore::Open(data / "preferences.db");
+        store->SetInt("TotalDiamonds_", 20);
+        ASSERT_TRUE(store->Flush());
+    }
+    auto script = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    };
+    const std::string hud = "click GameplayHud/";
+    const auto buy = script("buy.txt", "wait 5\n" + hud + "OtherPanel/BoosterShopButton\n" + hud +
+                                           "BoosterShopPanel/Window/Option0\n" + hud +
+                                           "BoosterStartedPanel/Window/OkButton\n" + hud +
+                                           "BoosterShopPanel/Window/CloseButton\nwait 100\ndump " +
+                                           (dir / "a.json").string() + "\nquit\n");
+    const auto back = script("back.txt", "wait 1\ndump " + (dir / "b.json").string() + "\nwait 50\ndump " +
+                                             (dir / "b2.json").string() + "\nquit\n");
+    const auto right = script("right.txt", "wait 1\ndump " + (dir / "c.json").string() + "\nquit\n");
+
+    ASSERT_EQ(Play("", data, buy), 0);
+    EXPECT_EQ(Booster(dir / "a.json"), "8:19s") << "a 10-minute booster after 100 s";
+    const auto realStart = StoredStart(data);
+
+    ASSERT_EQ(Play("FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f -1h ", data, back), 0);
+    EXPECT_EQ(Booster(dir / "b.json"), "8:19s") << "the clock an hour back gives no time";
+    EXPECT_EQ(Booster(dir / "b2.json"), "7:29s");
+    const auto shiftedStart = StoredStart(data);
+    EXPECT_LT(shiftedStart, realStart - std::chrono::minutes(50)) << "faketime did not move the clock";
+
+    ASSERT_EQ(Play("", data, right), 0);
+    const std::string left = Booster(dir / "c.json");
+    EXPECT_TRUE(left == "7:28s" || left == "7:27s") << "the clock put right takes no time: " << left;
+}
+
+} // namespace
