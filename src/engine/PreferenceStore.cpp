@@ -109,6 +109,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
+    // A copy a kill interrupted is of no use; a restore writes it afresh.
+    std::filesystem::path unfinished = file;
+    unfinished += ".restore-new";
+    std::filesystem::remove(unfinished, ec);
     bool restored = false;
     PreferenceTable::Opened opened = PreferenceTable::Open(file, sync);
     if (opened.status == PreferenceTable::Status::Corrupt) {

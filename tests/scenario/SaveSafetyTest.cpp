@@ -145,6 +145,7 @@ TEST_F(SaveProblems, AFullDiskShowsTheBannerUntilASaveLandsAndLosesNothing) {
     runner->RunFor(0.1);
     EXPECT_TRUE(Banner().ActiveSelf());
     EXPECT_EQ(BannerText(), "Progress is not being saved: the disk is full");
+    EXPECT_TRUE(engine::CrashLog().Contains("trying once more"));
 
     disk.Free();
     runner->RunFor(1.0);
