@@ -127,6 +127,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
     if (opened.status != PreferenceTable::Status::Ok) {
         store->_unavailable = "\"" + file.string() + "\" cannot be used (" + opened.error + ")";
+        // Still show the player's game when it can be read (a read-only folder).
+        if (std::filesystem::exists(file, ec)) {
+            if (auto values = PreferenceTable::ReadOnly(file)) {
+                store->_values = std::move(*values);
+                store->_readOnly = true;
+                store->_unavailable += ", read it without writing";
+            }
+        }
         Crash(store->_unavailable + "; preferences are kept in memory only and will not be saved");
         return store;
     }
@@ -259,7 +267,7 @@ bool PreferenceStore::Flush() {
     }
     if (!_table) {
         Crash("flush failed, " + _unavailable);
-        _flushProblem = "the save file cannot be opened";
+        _flushProblem = _readOnly ? "the save folder cannot be written" : "the save file cannot be opened";
         return false;
     }
     std::vector<PrefChange> changes;

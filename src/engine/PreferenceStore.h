@@ -82,6 +82,7 @@ private:
     bool _persistent = false;
     std::string _unavailable; // why the file could not be used, for the flush error
     std::string _flushProblem;
+    bool _readOnly = false; // the file could be read but not written
     PrefMap _values;
     std::set<std::string, std::less<>> _dirty;
     bool _clearAll = false;

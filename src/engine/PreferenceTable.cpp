@@ -122,6 +122,27 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     return result;
 }
 
+std::optional<PrefMap> PreferenceTable::ReadOnly(const std::filesystem::path& file) {
+    // Plain read-only first, so that a log left by a crash is read; then as an immutable
+    // file, which needs no shared-memory file beside it (none can be made in a read-only
+    // folder).
+    const std::string uris[] = {"file:" + file.string() + "?mode=ro", "file:" + file.string() + "?immutable=1"};
+    for (const std::string& uri : uris) {
+        SqliteError error;
+        auto db = SqliteConnection::Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        if (!db || db->QuickCheck().Failed()) {
+            continue;
+        }
+        PreferenceTable table(std::move(db));
+        PrefMap values;
+        bool corrupt = false;
+        if (table.Load(values, corrupt).empty()) {
+            return values;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string PreferenceTable::Load(PrefMap& out, bool& corrupt) {
     SqliteStatement rows(_db->Handle(), "SELECT key, kind, value FROM preferences");
     // A table of that name with other columns: some other program's database.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
 
     // Opens or creates the file, checks it, creates the table and loads every row.
     static Opened Open(const std::filesystem::path& file, SyncLevel sync);
+    // Every row of a file that cannot be opened for writing (a read-only folder), read
+    // without writing anything; nothing when it cannot be read either.
+    static std::optional<PrefMap> ReadOnly(const std::filesystem::path& file);
 
     // Writes the changes in one transaction; on failure it is rolled back and the file
     // keeps its previous content.

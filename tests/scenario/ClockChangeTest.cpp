@@ -62,7 +62,7 @@ TEST(ClockChange, ABoosterNeitherGainsNorLosesWhenTheClockGoesBackAndIsPutRight)
     EXPECT_EQ(Booster(dir / "a.json"), "8:19s") << "a 10-minute booster after 100 s";
     const auto realStart = StoredStart(data);
 
-    ASSERT_EQ(Play("FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f -1h ", data, back), 0);
+    ASSERT_EQ(Play("ASAN_OPTIONS=verify_asan_link_order=0 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f -1h ", data, back), 0);
     EXPECT_EQ(Booster(dir / "b.json"), "8:19s") << "the clock an hour back gives no time";
     EXPECT_EQ(Booster(dir / "b2.json"), "7:29s");
     const auto shiftedStart = StoredStart(data);
