@@ -124,6 +124,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v) || v.empty()) {
+                error = a + " takes a file";
+                return std::nullopt;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--list-backups") {
+            o.listBackups = true;
+        } else if (a == "--restore-backup") {
+            if (!value(v) || v.empty()) {
+                error = "--restore-backup takes a backup name (see --list-backups)";
+                return std::nullopt;
+            }
+            o.restoreBackup = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -172,6 +186,10 @@ std::string AppOptions::Usage() {
            "  --autosave SECONDS        real seconds between autosaves during play (default 30, 0: none)\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
+           "  --export-save FILE        write the save to FILE (JSON with a version and a checksum)\n"
+           "  --import-save FILE        check FILE and replace the save with it (the old one is kept)\n"
+           "  --list-backups            list the backups of the save\n"
+           "  --restore-backup NAME     replace the save with a backup (the old one is kept)\n"
            "  --headless                run without a window, as fast as it can:\n"
            "    --seconds S             game seconds to run (default 60; with --script, a limit)\n"
            "    --frame S               game seconds per frame (default 1/60)\n"

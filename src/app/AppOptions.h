@@ -27,6 +27,11 @@ struct AppOptions {
     std::filesystem::path script;
     // Real seconds between autosaves during play; 0: none.
     double autosaveSeconds = 30.0;
+    // Save tools, run instead of the game (see SaveCommands).
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
+    bool listBackups = false;
+    std::string restoreBackup;
     bool debugConsole = false;
     bool vsync = true;
     bool help = false;

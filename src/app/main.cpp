@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
+#include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "engine/AssetService.h"
 #include "engine/Device.h"
@@ -102,6 +103,18 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << app::AppOptions::Usage();
         return 0;
+    }
+    if (!options->exportSave.empty()) {
+        return app::SaveCommands::Export(options->dataDir, options->exportSave, std::cout, std::cerr);
+    }
+    if (!options->importSave.empty()) {
+        return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->listBackups) {
+        return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
+    }
+    if (!options->restoreBackup.empty()) {
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
     }
     Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {

@@ -17,6 +17,9 @@ public:
     explicit PreferenceBackup(std::filesystem::path file);
 
     const std::filesystem::path& BackupFile() const { return _backup; }
+    // The rotation, newest first: the last launch's copy, then copies kept for a day
+    // ("<file>.bak-day") and a week ("<file>.bak-week").
+    static constexpr const char* tiers[] = {".bak", ".bak-day", ".bak-week"};
 
     // Replaces the backup with a copy of `table`. The copy is written beside it and
     // renamed over it, so a crash part-way leaves the previous backup in place.
@@ -33,8 +36,15 @@ public:
     // fresh one can take its place; the old one stays for inspection. Returns the new
     // name, or an empty path when the file could not be moved.
     static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+    // Now as the compact UTC text of the names of copies: 20270102T101500Z.
+    static std::string UtcStamp();
 
 private:
+    // Before the last launch's copy is replaced: it becomes the day's copy when that is a day
+    // old (and the day's becomes the week's when that is a week old). Links and renames
+    // only: each copy stays whole and the last launch's stays in place.
+    void Rotate();
+
     std::filesystem::path _file;
     std::filesystem::path _backup;
 };

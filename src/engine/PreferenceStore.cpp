@@ -250,6 +250,29 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
+void PreferenceStore::ReplaceAll(const PrefMap& values) {
+    DeleteAll();
+    for (const auto& [key, value] : values) {
+        Set(key, value);
+    }
+}
+
+std::string PreferenceStore::CopyFileTo(const std::filesystem::path& copy) {
+    if (!_table) {
+        return _persistent ? _unavailable : std::string("the store has no file");
+    }
+    std::filesystem::path fresh = copy;
+    fresh += ".new";
+    if (const SqliteError error = _table->CopyTo(fresh); error.Failed()) {
+        std::error_code ec;
+        std::filesystem::remove(fresh, ec);
+        return error.message;
+    }
+    std::error_code ec;
+    std::filesystem::rename(fresh, copy, ec);
+    return ec ? ec.message() : std::string();
+}
+
 void PreferenceStore::DeleteAll() {
     _values.clear();
     _dirty.clear();

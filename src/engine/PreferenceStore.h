@@ -51,6 +51,13 @@ public:
     void SetString(std::string_view key, std::string_view v);
 
     bool HasKey(std::string_view key) const;
+    // Every key and value, flushed or not, in key order.
+    const PrefMap& Values() const { return _values; }
+    // Replaces every key with `values`; the next Flush() commits it in one transaction.
+    void ReplaceAll(const PrefMap& values);
+    // Writes a copy of what the file holds (committed changes only) to `copy`, with the
+    // SQLite backup API, beside it and renamed into place. Empty on success, else why not.
+    std::string CopyFileTo(const std::filesystem::path& copy);
     std::optional<PrefKind> KindOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();

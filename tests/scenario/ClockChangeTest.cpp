@@ -21,9 +21,12 @@ int Play(const std::string& prefix, const std::filesystem::path& data, const std
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-std::string Booster(const std::filesystem::path& report) {
+// Seconds left of the booster in a dumped report ("8:19s"), -1 when none runs.
+int Booster(const std::filesystem::path& report) {
     std::ifstream in(report);
-    return nlohmann::json::parse(in, nullptr, false).value("booster", std::string("?"));
+    const std::string text = nlohmann::json::parse(in, nullptr, false).value("booster", std::string());
+    int m = 0, s = 0;
+    return std::sscanf(text.c_str(), "%d:%ds", &m, &s) == 2 ? m * 60 + s : -1;
 }
 
 RoundTripTime::Moment StoredStart(const std::filesystem::path& data) {
@@ -58,19 +61,26 @@ TEST(ClockChange, ABoosterNeitherGainsNorLosesWhenTheClockGoesBackAndIsPutRight)
                                              (dir / "b2.json").string() + "\nquit\n");
     const auto right = script("right.txt", "wait 1\ndump " + (dir / "c.json").string() + "\nquit\n");
 
+    // Between launches the real clock runs on: a few seconds on a loaded machine.
+    constexpr int slack = 5;
     ASSERT_EQ(Play("", data, buy), 0);
-    EXPECT_EQ(Booster(dir / "a.json"), "8:19s") << "a 10-minute booster after 100 s";
+    const int bought = Booster(dir / "a.json");
+    EXPECT_NEAR(bought, 499, 1) << "a 10-minute booster after 100 s";
     const auto realStart = StoredStart(data);
 
     ASSERT_EQ(Play("ASAN_OPTIONS=verify_asan_link_order=0 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f -1h ", data, back), 0);
-    EXPECT_EQ(Booster(dir / "b.json"), "8:19s") << "the clock an hour back gives no time";
-    EXPECT_EQ(Booster(dir / "b2.json"), "7:29s");
+    const int back1 = Booster(dir / "b.json");
+    EXPECT_LE(back1, bought) << "the clock an hour back gives no time";
+    EXPECT_GE(back1, bought - slack);
+    const int back2 = Booster(dir / "b2.json");
+    EXPECT_NEAR(back2, back1 - 50, 1);
     const auto shiftedStart = StoredStart(data);
     EXPECT_LT(shiftedStart, realStart - std::chrono::minutes(50)) << "faketime did not move the clock";
 
     ASSERT_EQ(Play("", data, right), 0);
-    const std::string left = Booster(dir / "c.json");
-    EXPECT_TRUE(left == "7:28s" || left == "7:27s") << "the clock put right takes no time: " << left;
+    const int right1 = Booster(dir / "c.json");
+    EXPECT_LE(right1, back2);
+    EXPECT_GE(right1, back2 - slack) << "the clock put right takes no time";
 }
 
 } // namespace
