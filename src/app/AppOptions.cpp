@@ -103,6 +103,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--strategy") {
+            if (!value(v) || (v != "cheapest-first" && v != "earning-first" && v != "workers-first")) {
+                error = "--strategy takes cheapest-first, earning-first or workers-first";
+                return std::nullopt;
+            }
+            o.strategy = v;
+        } else if (a == "--settings") {
+            if (!value(v) || v.empty()) {
+                error = "--settings takes a JSON file of tuning keys";
+                return std::nullopt;
+            }
+            o.settings = v;
         } else if (a == "--report") {
             if (!value(v)) {
                 return std::nullopt;
@@ -157,8 +169,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
-        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
+                        !o.settings.empty())) {
+        error = "--seconds, --frame, --autoplay, --report, --script and --settings go with --headless";
         return std::nullopt;
     }
     if (o.dataDir.empty()) {
@@ -194,6 +207,8 @@ std::string AppOptions::Usage() {
            "    --seconds S             game seconds to run (default 60; with --script, a limit)\n"
            "    --frame S               game seconds per frame (default 1/60)\n"
            "    --autoplay              a simple player buys upgrades and goes on after each landmark\n"
+           "    --strategy NAME         its buying: cheapest-first (default), earning-first, workers-first\n"
+           "    --settings FILE         tuning keys (a JSON object) written to the store before the run\n"
            "    --report FILE           write what happened as JSON at the end\n"
            "    --script FILE           run a QA script (see docs/headless-runner.md)\n"
            "keys: ` console, F11 fullscreen, F12 screenshot into the data directory\n";

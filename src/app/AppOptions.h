@@ -23,6 +23,8 @@ struct AppOptions {
     bool secondsGiven = false;
     double frameSeconds = 1.0 / 60.0;
     bool autoplay = false;
+    std::string strategy = "cheapest-first";
+    std::filesystem::path settings;
     std::filesystem::path report;
     std::filesystem::path script;
     // Real seconds between autosaves during play; 0: none.

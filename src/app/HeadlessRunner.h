@@ -27,10 +27,16 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
+        // Tuning keys written to the store before the run: a JSON object of registered keys.
+        std::filesystem::path settingsFile;
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
     };
+
+    // The report's time series: one sample per game minute.
+    static constexpr double sampleEverySeconds = 60.0;
 
     explicit HeadlessRunner(Settings settings);
     ~HeadlessRunner();
@@ -61,6 +67,8 @@ public:
 private:
     void Frame();
     void Track();
+    void Sample();
+    bool ApplySettings(std::string& error);
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);
@@ -82,6 +90,9 @@ private:
     bool _buildingDone = false;
     long long _itemsOfFinishedBuildings = 0;
     std::vector<RunReport::CompletedBuilding> _completed;
+    std::vector<RunReport::Sample> _samples;
+    double _nextSample = 0.0;
+    long long _itemsAtLastSample = 0;
 };
 
 } // namespace app

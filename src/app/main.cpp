@@ -37,6 +37,8 @@ int RunHeadless(const app::AppOptions& options) {
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
+    settings.settingsFile = options.settings;
     settings.report = options.report;
     if (!options.script.empty()) {
         std::string error;
