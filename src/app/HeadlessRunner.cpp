@@ -4,11 +4,13 @@
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -92,13 +94,17 @@ bool HeadlessRunner::ApplySettings(std::string& error) {
     return true;
 }
 
+engine::DataDirectory HeadlessRunner::Folder() const {
+    return {_settings.dataDir, _settings.stateDir.empty() ? _settings.dataDir : _settings.stateDir};
+}
+
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
     _autoplay.SetStrategy(_settings.strategy);
     if (!_settings.settingsFile.empty() && !ApplySettings(error)) {
         return false;
     }
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -109,7 +115,7 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -133,6 +139,7 @@ void HeadlessRunner::Frame() {
     world.Step(static_cast<float>(_settings.frameSeconds));
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
+    _quit = _quit || world.QuitRequested(); // the game's own quit button
     Track();
     Sample();
     if (_settings.autoplay) {
@@ -171,7 +178,8 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() &&
+           !_quit) {
         Frame();
     }
 }
@@ -249,6 +257,10 @@ RunReport HeadlessRunner::Report() const {
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
+    }
+    if (_session.IsOpen()) {
+        const auto* top = UiScripts::ClosablePanel::Top(_session.World());
+        r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
     }
     return r;
 }
@@ -349,6 +361,7 @@ int HeadlessRunner::Run(std::ostream& err) {
                 ok = false;
                 break;
             }
+            _quit = _quit || (_session.IsOpen() && _session.World().QuitRequested()); // a clicked quit button
             if (_quit || (_settings.secondsIsLimit && _gameSeconds >= _settings.seconds)) {
                 break;
             }

@@ -43,6 +43,7 @@ nlohmann::json RunReport::ToJson() const {
         {"booster", booster},
         {"earningFactor", earningFactor},
         {"loadError", loadError},
+        {"openPanel", openPanel},
         {"completed", done},
         {"samples", series},
     };
