@@ -66,13 +66,8 @@ std::vector<std::string> Lane(int cycles, unsigned seed, int& landed) {
     for (int g : {1, 2}) {
         std::ofstream(dir / ("g" + std::to_string(g) + ".json")) << SaveFile::Write(Generation(g));
     }
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delay(0, 40000);
-    std::vector<std::string> faults;
-    long long current = 1;
-    for (int cycle = 0; cycle < cycles && faults.size() < 5; ++cycle) {
-        const auto file = dir / (current == 1 ? "g2.json" : "g1.json");
-        const std::string dataArg = "--data-dir=" + data.string();
+    const std::string dataArg = "--data-dir=" + data.string();
+    auto launch = [&](const std::filesystem::path& file) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             const int null = ::open("/dev/null", O_WRONLY);
@@ -82,6 +77,19 @@ std::vector<std::string> Lane(int cycles, unsigned seed, int& landed) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        return pid;
+    };
+    // One whole import first: the kills then spread over that long and a half, whatever the
+    // speed of the build (the sanitizers make it several times slower).
+    const auto begin = std::chrono::steady_clock::now();
+    ::waitpid(launch(dir / "g1.json"), nullptr, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<long long> delay(0, whole.count() * 3 / 2);
+    std::vector<std::string> faults;
+    long long current = 1;
+    for (int cycle = 0; cycle < cycles && faults.size() < 5; ++cycle) {
+        const pid_t pid = launch(dir / (current == 1 ? "g2.json" : "g1.json"));
         std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
