@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -217,6 +218,28 @@ TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
         std::string::npos)
         << o.output;
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+} // namespace
+
+namespace {
+
+// What a balance report reads: a sample every game minute, and strategies that buy differently.
+TEST(HeadlessCli, ReportsSampleEveryGameMinuteAndStrategiesBuyTheirKind) {
+    testsupport::TempDir dir;
+    std::map<std::string, nlohmann::json> reports;
+    for (const std::string strategy : {"earning-first", "workers-first"}) {
+        const auto report = dir / (strategy + ".json");
+        const Outcome o = Plinthor("--headless --autoplay --seconds 600 --strategy " + strategy + " --data-dir " +
+                                   (dir / strategy).string() + " --report " + report.string());
+        ASSERT_EQ(o.status, 0) << o.output;
+        reports[strategy] = Read(report);
+    }
+    const auto& samples = reports["workers-first"]["samples"];
+    ASSERT_EQ(samples.size(), 10u);
+    EXPECT_NEAR(samples[3]["gameSeconds"].get<double>(), 180.0, 1.0 / 60.0);
+    EXPECT_GT(samples[9]["earningPerSecond"].get<double>(), 0.0);
+    EXPECT_GT(reports["workers-first"]["workers"].get<int>(), reports["earning-first"]["workers"].get<int>());
 }
 
 } // namespace
