@@ -167,16 +167,17 @@ TEST_F(TimerTest, AClockMovedBackGivesNoMoreThanWasLeft) {
 // On the same boot the boot clock counts, which moving the wall clock does not touch: the
 // clock moved back gives nothing, put right again takes nothing, time away still counts.
 TEST_F(TimerTest, OnTheSameBootTheClockMovedBackAndPutRightChangesNothing) {
-    RoundTripTime::Ticks sinceBoot = hours{5};
-    RoundTripTime::SetBootClock([&sinceBoot] { return RoundTripTime::BootReading{"boot-1", sinceBoot}; });
+    // Shared with the clock, which the fixture's world still reads as it goes after the test.
+    auto sinceBoot = std::make_shared<RoundTripTime::Ticks>(hours{5});
+    RoundTripTime::SetBootClock([sinceBoot] { return RoundTripTime::BootReading{"boot-1", *sinceBoot}; });
     auto away = [&](seconds wall, seconds real) {
         now += wall;
-        sinceBoot += real;
+        *sinceBoot += real;
     };
     Timer& t = Make("BoosterTimer0", 3600.0f);
     t.StartBooster(false, 2.0f);
     Play(1870.0);
-    sinceBoot += seconds{1870};
+    *sinceBoot += seconds{1870};
     EXPECT_EQ(t.GetRemainingTime(), "28:50s");
 
     struct Step {
