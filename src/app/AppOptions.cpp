@@ -114,12 +114,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.strategy = v;
-        } else if (a == "--settings") {
+        } else if (a == "--tuning") {
             if (!value(v) || v.empty()) {
-                error = "--settings takes a JSON file of tuning keys";
+                error = "--tuning takes a JSON file of tuning keys";
                 return std::nullopt;
             }
-            o.settings = v;
+            o.tuning = v;
         } else if (a == "--report") {
             if (!value(v)) {
                 return std::nullopt;
@@ -155,6 +155,24 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.restoreBackup = v;
+        } else if (a == "--settings") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.settings = v;
+        } else if (a == "--ab-url") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--ab-url takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.abUrl = v;
+        } else if (a == "--simulate-low-memory") {
+            o.simulateLowMemory = true;
+        } else if (a == "--check-ab") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.checkAb = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {
@@ -177,8 +195,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
-                        !o.settings.empty())) {
-        error = "--seconds, --frame, --autoplay, --report, --script and --settings go with --headless";
+                        !o.tuning.empty())) {
+        error = "--seconds, --frame, --autoplay, --report, --script and --tuning go with --headless";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

@@ -17,7 +17,14 @@ constexpr OptionHelp kOptions[] = {
     {"--assets", "DIR",
      "the game's assets (default: ../share/plinthor or assets/ beside the program, else the "
      "source tree)"},
-    {"--region", "CODE", "the player's two-letter region (default: from the locale)"},
+    {"--region", "CODE",
+     "the player's two-letter region (default: from the locale); in a consent region (DE, FR, GB...) the "
+     "game "
+     "first asks for consent"},
+    {"--settings", "FILE", "the settings file (default: settings.json in the data directory, when present)"},
+    {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
+    {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
+    {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--autosave", "SECONDS", "real seconds between autosaves during play (default 30, 0: none)"},
@@ -30,7 +37,7 @@ constexpr OptionHelp kOptions[] = {
     {"--frame", "S", "game seconds per frame (default 1/60)", true},
     {"--autoplay", "", "a simple player buys upgrades and goes on after each landmark", true},
     {"--strategy", "STRATEGY", "its buying: cheapest-first (default), earning-first, workers-first", true},
-    {"--settings", "FILE", "tuning keys (a JSON object) written to the store before the run", true},
+    {"--tuning", "FILE", "tuning keys (a JSON object) written to the store before the run", true},
     {"--report", "FILE", "write what happened as JSON at the end", true},
     {"--script", "FILE", "run a QA script (wait, click, key, pause, resume, quit, relaunch, dump, expect)",
      true},

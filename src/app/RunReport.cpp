@@ -44,6 +44,9 @@ nlohmann::json RunReport::ToJson() const {
         {"earningFactor", earningFactor},
         {"loadError", loadError},
         {"openPanel", openPanel},
+        {"abTestState", abTestState},
+        {"launchToGameScene", launchToGameScene},
+        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
         {"samples", series},
     };

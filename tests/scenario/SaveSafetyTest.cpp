@@ -1,5 +1,7 @@
 // When saves run and what the player is told when they fail: the real scenes, stepped by
 // the headless runner.
+#include "buildings/BuildingOrderManager.h"
+#include "economy/Preferences.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -204,7 +206,9 @@ TEST(SaveSafety, StoredValuesOutOfRangeAreClampedWithALoggedLine) {
     engine::EngineLog().Clear();
     ASSERT_TRUE(run.Start());
     Managers::GameManager& gm = *GameRun::GM();
-    EXPECT_EQ(gm.CurrentWorkingIndex, 6) << "the last landmark of the default order";
+    EXPECT_EQ(gm.CurrentWorkingIndex,
+              Managers::BuildingOrderManager::EntryCount(Preferences::Instance().Building_order()) - 1)
+        << "the last landmark of the order";
     EXPECT_EQ(gm.bricks[0].currentBrickIndex, gm.bricks[0].ItemCount());
     EXPECT_LE(gm.employeeSpeed, gm.employeeMaxSpeed);
     EXPECT_TRUE(engine::EngineLog().Contains("Saved value out of range: CurrentBrickIndex0 = 2147483647"));
