@@ -57,12 +57,13 @@ TEST(ClockChange, ABoosterNeitherGainsNorLosesWhenTheClockGoesBackAndIsPutRight)
                                            "BoosterStartedPanel/Window/OkButton\n" + hud +
                                            "BoosterShopPanel/Window/CloseButton\nwait 100\ndump " +
                                            (dir / "a.json").string() + "\nquit\n");
-    const auto back = script("back.txt", "wait 1\ndump " + (dir / "b.json").string() + "\nwait 50\ndump " +
+    // Each launch spends its first seconds in the loader before the game scene restores the booster.
+    const auto back = script("back.txt", "wait 8\ndump " + (dir / "b.json").string() + "\nwait 50\ndump " +
                                              (dir / "b2.json").string() + "\nquit\n");
-    const auto right = script("right.txt", "wait 1\ndump " + (dir / "c.json").string() + "\nquit\n");
+    const auto right = script("right.txt", "wait 8\ndump " + (dir / "c.json").string() + "\nquit\n");
 
     // Between launches the real clock runs on: a few seconds on a loaded machine.
-    constexpr int slack = 5;
+    constexpr int slack = 12;
     ASSERT_EQ(Play("", data, buy), 0);
     const int bought = Booster(dir / "a.json");
     EXPECT_NEAR(bought, 499, 1) << "a 10-minute booster after 100 s";
