@@ -230,7 +230,7 @@ void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::G
     auto& panel = Backdrop(world, root, "QuitPanel", 0.6f);
     auto& box = Panel(world, panel, "Window", {860.0f, 560.0f}, {0.0f, 0.0f}, kWindow).gameObject();
     Label(world, box, "Title", "Quit the game?", 76, {820.0f, 110.0f}, {0.0f, 170.0f}, kGold);
-    Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
+    gui.quitSaveText = &Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
     auto& quit = MakeButton(world, box, "QuitButton", {360.0f, 130.0f}, {-200.0f, -140.0f},
                             {0.85f, 0.3f, 0.25f, 1.0f}, [&world] { world.RequestQuit(); });
     Label(world, quit.gameObject(), "Text", "QUIT", 56);

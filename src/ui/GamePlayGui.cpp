@@ -134,6 +134,12 @@ void GamePlayGui::Update() {
     if (saveProblemBanner->ActiveSelf() == text.empty()) {
         saveProblemBanner->SetActive(!text.empty());
     }
+    if (quitSaveText != nullptr) {
+        const std::string line = text.empty() ? "Your progress is saved." : text;
+        if (quitSaveText->text != line) {
+            quitSaveText->text = line;
+        }
+    }
 }
 
 void GamePlayGui::ShowLoadError(const std::string& reason) {

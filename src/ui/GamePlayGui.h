@@ -63,6 +63,8 @@ public:
     // Shown while saves fail ("Progress is not being saved: <reason>"), until one lands.
     engine::GameObject* saveProblemBanner = nullptr;
     engine::Text* saveProblemText = nullptr;
+    // The quit panel's line about the save: it never says saved while saves fail.
+    engine::Text* quitSaveText = nullptr;
     engine::Button* employeeEarningButton = nullptr;
     engine::Button* employeeSpeedButton = nullptr;
     engine::Button* employeeCountButton = nullptr;

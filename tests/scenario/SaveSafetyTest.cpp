@@ -147,6 +147,7 @@ TEST_F(SaveProblems, AFullDiskShowsTheBannerUntilASaveLandsAndLosesNothing) {
     runner->RunFor(0.1);
     EXPECT_TRUE(Banner().ActiveSelf());
     EXPECT_EQ(BannerText(), "Progress is not being saved: the disk is full");
+    EXPECT_EQ(UiScripts::GamePlayGui::Instance->quitSaveText->text, BannerText()) << "the quit panel agrees";
     EXPECT_TRUE(engine::CrashLog().Contains("trying once more"));
 
     disk.Free();
@@ -155,6 +156,7 @@ TEST_F(SaveProblems, AFullDiskShowsTheBannerUntilASaveLandsAndLosesNothing) {
     ASSERT_TRUE(GameRun::GM()->SaveData());
     runner->RunFor(0.1);
     EXPECT_FALSE(Banner().ActiveSelf());
+    EXPECT_EQ(UiScripts::GamePlayGui::Instance->quitSaveText->text, "Your progress is saved.");
     std::string error;
     ASSERT_TRUE(runner->Relaunch(0.0, error)) << error;
     ASSERT_TRUE(runner->RunUntil([] { return GameRun::GM() && GameRun::GM()->StartSequenceDone(); }, 30.0));
