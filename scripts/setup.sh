@@ -23,7 +23,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev librapidcheck-dev
   libunwind-dev appstream desktop-file-utils
-  faketime xvfb xauth openssl python3
+  faketime xvfb xauth openssl python3 python3-matplotlib
 )
 
 "$root/scripts/need-packages.sh" "${packages[@]}"

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/QaScript.h"
 #include "app/RunReport.h"
+#include "economy/RoundTripTime.h"
 #include "engine/FakeClock.h"
 #include "engine/Random.h"
 
@@ -22,8 +23,8 @@ namespace app {
 // drive it in process; `plinthor --headless` runs it from the command line.
 //
 // A run is reproducible: the same settings give the same report, byte for byte. The
-// wall clock the game reads starts at a fixed moment and moves with game time (and
-// with the time a relaunch spends away), random draws come from the world's source
+// wall clock and the boot clock the game reads are taken once as the run starts and
+// then move only by the time a relaunch spends away, random draws come from the world's source
 // seeded with `seed`, and no frame is stepped while a background job (an asset read,
 // a web answer) is still running.
 class HeadlessRunner {
@@ -37,6 +38,9 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
+        // Tuning keys written to the store before the run: a JSON object of registered keys.
+        std::filesystem::path settingsFile;
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
@@ -46,6 +50,9 @@ public:
         // The start-up scenes' configuration (A/B address, consent, memory watch).
         scenes::StartupConfig startup;
     };
+
+    // The report's time series: one sample per game minute.
+    static constexpr double sampleEverySeconds = 60.0;
 
     explicit HeadlessRunner(Settings settings);
     ~HeadlessRunner();
@@ -77,6 +84,8 @@ private:
     void Frame();
     engine::DataDirectory Folder() const;
     void Track();
+    void Sample();
+    bool ApplySettings(std::string& error);
     void ThroughStartup();
     // Game seconds a launch may take to reach the game scene before a run goes on anyway.
     static constexpr double kStartupLimit = 60.0;
@@ -87,7 +96,9 @@ private:
     void SetClock();
 
     Settings _settings;
-    // Declared before the session, which reads it.
+    // Declared before the session, which reads the clock.
+    engine::Clock::TimePoint _start;
+    RoundTripTime::BootReading _bootStart;
     engine::FakeClock _clock;
     GameSession _session;
     Autoplay _autoplay;
@@ -109,6 +120,9 @@ private:
     bool _buildingDone = false;
     long long _itemsOfFinishedBuildings = 0;
     std::vector<RunReport::CompletedBuilding> _completed;
+    std::vector<RunReport::Sample> _samples;
+    double _nextSample = 0.0;
+    long long _itemsAtLastSample = 0;
 };
 
 } // namespace app

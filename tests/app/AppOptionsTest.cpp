@@ -104,6 +104,8 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
                                                           {"S", "0.02"},
                                                           {"FILE", "f.txt"},
                                                           {"URL", "http://127.0.0.1:9/ab.json"},
+                                                          {"NAME", "launch"},
+                                                          {"STRATEGY", "workers-first"},
                                                           {"N", "7"},
                                                           {"KEY=N", "TotalDiamonds_=40"},
                                                           {"KEY=TEXT", "building_order=2,1"}};

@@ -33,6 +33,9 @@ protected:
         engine::SetDecimalSeparator('.');
         engine::EngineLog().Clear();
         engine::CrashLog().Clear();
+        // No boot clock to trust, as after a reboot: the wall clock counts, never above what
+        // was left at the save. Tests of the boot clock set their own.
+        RoundTripTime::SetBootClock([] { return RoundTripTime::BootReading{}; });
         store = engine::PreferenceStore::Open(dir / "preferences.db");
         DataManager::SetStore(store.get());
     }
@@ -40,6 +43,7 @@ protected:
     void TearDown() override {
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
+        RoundTripTime::SetBootClock({});
         engine::ResetDecimalSeparator();
     }
 

@@ -1,3 +1,4 @@
+#include "engine/PreferenceStore.h"
 #include "scenario/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -19,34 +20,21 @@ std::vector<std::pair<float, int>> Timers() {
     return out;
 }
 
+void ExpectTimers(const std::vector<std::pair<float, int>>& expected) {
+    const auto got = Timers();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].first, expected[i].first) << "timer " << i;
+        // Whole seconds, truncated, and the frames of the start pause on a relaunch.
+        EXPECT_NEAR(got[i].second, expected[i].second, 2) << "timer " << i;
+    }
+}
+
 class BoosterRelaunch : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(run.Start()); }
     Managers::GameManager& gm() { return *GameRun::GM(); }
-
-    // A relaunch goes through the loader's scene first; the wall clock runs on meanwhile,
-    // as it does while a player waits, so the timers come back that much shorter.
-    bool Relaunch(double away = 0.0) {
-        const bool ok = run.Relaunch(away);
-        _launching += run.Runner().Report().launchToGameScene;
-        return ok;
-    }
-
-    // `expected` seconds left as if the launches took no time.
-    void ExpectTimers(const std::vector<std::pair<float, int>>& expected) const {
-        const auto got = Timers();
-        ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            EXPECT_FLOAT_EQ(got[i].first, expected[i].first) << "timer " << i;
-            // Whole seconds, truncated, and the frames of the start pause on a relaunch.
-            EXPECT_NEAR(got[i].second, expected[i].second - _launching, 2) << "timer " << i;
-        }
-    }
-
     GameRun run;
-
-private:
-    double _launching = 0.0;
 };
 
 TEST_F(BoosterRelaunch, StackedBoostersComeBackWithTheirOwnFactorsAndTimes) {
@@ -55,7 +43,7 @@ TEST_F(BoosterRelaunch, StackedBoostersComeBackWithTheirOwnFactorsAndTimes) {
     EXPECT_FLOAT_EQ(gm().boostFactor, 5.0f);
     EXPECT_FLOAT_EQ(gm().CurrentSpeed, gm().employeeSpeed * 5.0f);
     run.Runner().RunFor(20.0);
-    ASSERT_TRUE(Relaunch());
+    ASSERT_TRUE(run.Relaunch());
     EXPECT_TRUE(gm().IsBoostEnable);
     EXPECT_FLOAT_EQ(gm().boostFactor, 5.0f);
     ExpectTimers({{2.0f, 100}, {3.0f, 280}});
@@ -71,7 +59,7 @@ TEST_F(BoosterRelaunch, AMergedBoosterComesBackAsOneLongerBooster) {
     run.Runner().RunFor(10.0);
     gm().UpdateSameBooster(3.0f, 300.0f);
     ExpectTimers({{3.0f, 389}});
-    ASSERT_TRUE(Relaunch());
+    ASSERT_TRUE(run.Relaunch());
     EXPECT_FLOAT_EQ(gm().boostFactor, 3.0f);
     ExpectTimers({{3.0f, 389}});
 }
@@ -83,7 +71,7 @@ TEST_F(BoosterRelaunch, TheDoublingBoosterReplacesTheTotalAndBothTimersComeBack)
     gm().SetBoostFactors(2.0f, 600.0f);
     EXPECT_FLOAT_EQ(gm().boostFactor, 2.0f);
     ExpectTimers({{3.0f, 300}, {2.0f, 600}});
-    ASSERT_TRUE(Relaunch());
+    ASSERT_TRUE(run.Relaunch());
     ExpectTimers({{3.0f, 300}, {2.0f, 600}});
     EXPECT_FLOAT_EQ(gm().boostFactor, 5.0f);
 }
@@ -91,12 +79,12 @@ TEST_F(BoosterRelaunch, TheDoublingBoosterReplacesTheTotalAndBothTimersComeBack)
 TEST_F(BoosterRelaunch, ABoosterThatRanOutWhileClosedDoesNotComeBack) {
     gm().SetBoostFactors(2.0f, 100.0f);
     gm().UpdateDifferentBoosters(3.0f, 600.0f);
-    ASSERT_TRUE(Relaunch(200.0));
+    ASSERT_TRUE(run.Relaunch(200.0));
     run.Runner().RunFor(0.1);
     EXPECT_FLOAT_EQ(gm().boostFactor, 3.0f);
     ExpectTimers({{3.0f, 400}});
     // Nor after the next relaunch: the save holds only the one still running.
-    ASSERT_TRUE(Relaunch());
+    ASSERT_TRUE(run.Relaunch());
     run.Runner().RunFor(0.1);
     ExpectTimers({{3.0f, 400}});
     EXPECT_FLOAT_EQ(gm().boostFactor, 3.0f);
@@ -104,13 +92,21 @@ TEST_F(BoosterRelaunch, ABoosterThatRanOutWhileClosedDoesNotComeBack) {
 
 TEST_F(BoosterRelaunch, WhenTheOnlyBoosterRanOutWhileClosedBoostingIsOver) {
     gm().SetBoostFactors(2.0f, 100.0f);
-    ASSERT_TRUE(Relaunch(150.0));
+    ASSERT_TRUE(run.Relaunch(150.0));
     run.Runner().RunFor(0.1);
     EXPECT_TRUE(Timers().empty());
     EXPECT_FALSE(gm().IsBoostEnable);
     EXPECT_FLOAT_EQ(gm().boostFactor, 1.0f);
     EXPECT_FLOAT_EQ(gm().CurrentSpeed, gm().employeeSpeed);
     EXPECT_EQ(gm().GetBoosterTimer(), "");
+    // Its keys and the count went with it; the next save writes none of them back.
+    ASSERT_TRUE(gm().SaveData());
+    const engine::PreferenceStore& store = run.Runner().Session().Store();
+    for (const char* key : {"TotalActiveBoosterCount", "ActiveBoosterName0", "ActiveBoosterFactor0BoosterTimer0",
+                            "TimedRewardsTimeBoosterTimer0", "MaxBoosterTimePrefBoosterTimer0",
+                            "TimedRewardsLeftBoosterTimer0"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    }
 }
 
 } // namespace
