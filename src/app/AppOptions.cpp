@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "app/OptionTable.h"
-
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 
@@ -118,7 +117,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.secondsGiven = true;
         } else if (a == "--frame") {
-            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 || o.frameSeconds > 0.25) {
+            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 ||
+                o.frameSeconds > 0.25) {
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
@@ -238,7 +238,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     }
     if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
                         !o.tuning.empty() || !o.prefs.empty())) {
-        error = "--seconds, --frame, --autoplay, --report, --script, --tuning and --pref-* go with --headless";
+        error =
+            "--seconds, --frame, --autoplay, --report, --script, --tuning and --pref-* go with --headless";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

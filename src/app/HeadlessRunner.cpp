@@ -2,12 +2,17 @@
 
 #include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
+#include "economy/KeyRegistry.h"
+#include "economy/RoundTripTime.h"
+#include "engine/AtomicFile.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/JsonParser.h"
 #include "engine/Key.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -16,12 +21,6 @@
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
-
-#include "economy/KeyRegistry.h"
-#include "economy/RoundTripTime.h"
-#include "engine/AtomicFile.h"
-#include "engine/JsonParser.h"
-#include "engine/PreferenceStore.h"
 
 #include <chrono>
 #include <cmath>
@@ -57,7 +56,8 @@ HeadlessRunner::HeadlessRunner(Settings settings)
     // A relaunch's time away passes on the boot clock too, as it would on a device.
     RoundTripTime::SetBootClock([this] {
         RoundTripTime::BootReading boot = _bootStart;
-        boot.sinceBoot += std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+        boot.sinceBoot +=
+            std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
         return boot;
     });
 }
