@@ -40,6 +40,8 @@ void SDKBundleManager::Awake() {
     debuggerManager = std::make_unique<DebuggerManager>();
     analyticsConfigHandler = std::make_unique<AnalyticsConfigHandler>();
     crossPromoManager = std::make_unique<CrossPromotionKit>();
+    crossPromoManager->useCPKit = useCPKit;
+    crossPromoManager->browser = browser;
     popupManager = std::make_unique<PopupManager>();
     if (useCPKit) {
         engine::Transform* kit = transform().Find("CPKit");
