@@ -78,6 +78,12 @@ void SDKBundleManager::OnApplicationPause(bool paused) {
     }
 }
 
+void SDKBundleManager::OnApplicationQuit() {
+    if (_isInstance && crossPromoManager != nullptr && useCPKit) {
+        crossPromoManager->Quit();
+    }
+}
+
 GDPRController* SDKBundleManager::ShowGDPR() {
     if (!popupFactory) {
         SDKBundleLogs::LogError("No consent popup layout");

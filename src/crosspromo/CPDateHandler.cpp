@@ -65,7 +65,7 @@ std::optional<CPDateHandler::Date> ParseRfc1123(std::string_view text) {
     char day[4] = {}, mon[4] = {}, zone[4] = {};
     int d = 0, y = 0, h = 0, mi = 0, s = 0;
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%3s %d %3s %d %d:%d:%d %3s", day, &d, mon, &y, &h, &mi, &s, zone) != 8 ||
+    if (std::sscanf(copy.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", day, &d, mon, &y, &h, &mi, &s, zone) != 8 ||
         std::string_view(zone) != "GMT") {
         return std::nullopt;
     }
