@@ -236,6 +236,26 @@ TEST_F(KitAgainstServer, FiftyHostileMediaAddressesWriteNothingOutsideTheCache) 
     EXPECT_GT(server->Count("/media/inter.png"), 0);
 }
 
+TEST_F(KitAgainstServer, TheStorePageOpensOnlyWithTheStoresSchemeAndAPlainId) {
+    auto run = Launch();
+    EXPECT_TRUE(run->kit.openAppInStore("com.example.harborrush"));
+    EXPECT_FALSE(run->kit.openAppInStore("x&id=evil"));
+    EXPECT_FALSE(run->kit.openAppInStore("a b"));
+    EXPECT_FALSE(run->kit.openAppInStore("../x"));
+    EXPECT_EQ(run->opened, std::vector<std::string>{"market://details?id=com.example.harborrush"});
+}
+
+TEST_F(KitAgainstServer, AKitThatIsNotInitialisedOrNotInUseDoesNothing) {
+    auto run = Launch();
+    run->kit.AskCreative("app_start", CPAdFormat::interstitial);
+    run->kit.useCPKit = false;
+    run->kit.InitializeCrossPromo(SDKBundle::REQUEST_SERVER::PREPROD, 7, &run->host);
+    run->driver.StepFrames(30);
+    EXPECT_FALSE(run->kit.isInit);
+    EXPECT_TRUE(run->host.calls.empty());
+    EXPECT_EQ(server->Requests(), 0);
+}
+
 TEST(CPSaveSystem, TheStateFileRoundTripsAndABadOneIsIgnored) {
     testsupport::TempDir dir;
     CPSaveSystem::SetDataDirectory(dir.Path());
