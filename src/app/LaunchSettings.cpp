@@ -32,7 +32,8 @@ std::filesystem::path LaunchSettings::DefaultFile(const std::filesystem::path& d
     return dataDir / "settings.json";
 }
 
-std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem::path& file, std::string& error) {
+std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem::path& file,
+                                                          std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the settings file " + file.string();

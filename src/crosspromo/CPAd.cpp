@@ -64,7 +64,8 @@ void CPAd::ResetDisplayCycle() {
 std::optional<CPAdPlacementLinks> CPAd::LinksForPlacement(const std::string& placement) const {
     auto it = Placements.find(placement);
     if (it == Placements.end()) {
-        CPLog::LogError("Placement : " + placement + " is unknown, unable to return corresponding tracking links");
+        CPLog::LogError("Placement : " + placement +
+                        " is unknown, unable to return corresponding tracking links");
         return std::nullopt;
     }
     return it->second;

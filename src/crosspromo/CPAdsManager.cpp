@@ -138,7 +138,8 @@ std::shared_ptr<CPAd> CPAdsManager::FindAd(int id) const {
     if (!Campaign) {
         return nullptr;
     }
-    auto it = std::find_if(Campaign->Ads.begin(), Campaign->Ads.end(), [id](const auto& ad) { return ad->Id == id; });
+    auto it = std::find_if(Campaign->Ads.begin(), Campaign->Ads.end(),
+                           [id](const auto& ad) { return ad->Id == id; });
     return it != Campaign->Ads.end() ? *it : nullptr;
 }
 
@@ -232,7 +233,8 @@ void CPAdsManager::SendTrackingRequest(const std::string& url) {
     ++_trackingSent;
     _tracking.push_back(_web->Send(std::move(request), [](const engine::WebResponse& r) {
         if (!r.Ok() || r.code >= 400) {
-            CPLog::LogError("Error " + std::to_string(r.code) + " : " + (r.Ok() ? "HTTP error" : r.errorText));
+            CPLog::LogError("Error " + std::to_string(r.code) + " : " +
+                            (r.Ok() ? "HTTP error" : r.errorText));
         } else {
             CPLog::Log("Event successfully tracked");
         }

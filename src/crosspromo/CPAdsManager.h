@@ -71,7 +71,8 @@ public:
     int DisplayedNumberOfAd(int adId) const;
     std::string FirstDisplayed(int adId) const;
     // The counters of every campaign ad, for the state file.
-    void SaveCounters(std::map<int, int>& displayNumbers, std::map<int, std::string>& firstDisplayCycle) const;
+    void SaveCounters(std::map<int, int>& displayNumbers,
+                      std::map<int, std::string>& firstDisplayCycle) const;
     std::shared_ptr<CPAd> FindAd(int id) const;
 
     int TrackingRequestsSent() const { return _trackingSent; }

@@ -8,7 +8,8 @@
 namespace SDKBundle {
 
 namespace {
-constexpr std::array<std::string_view, 9> kKnown{"png", "jpg", "jpeg", "gif", "bmp", "tga", "mp4", "webm", "ogv"};
+constexpr std::array<std::string_view, 9> kKnown{"png", "jpg", "jpeg", "gif", "bmp",
+                                                 "tga", "mp4", "webm", "ogv"};
 }
 
 std::string CPCacheName::FileNamePart(std::string_view url) {

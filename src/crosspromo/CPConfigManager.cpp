@@ -18,8 +18,8 @@ CPConfigManager::Ads CPConfigManager::GetAdsForFormat(const Ads& ads, CPAdFormat
 }
 
 void CPConfigManager::CheckFormatBlockingCapping(const Ads& adsToCheck) {
-    if (adsToCheck.empty() || !std::all_of(adsToCheck.begin(), adsToCheck.end(),
-                                           [](const auto& ad) { return ad->IsCapped(); })) {
+    if (adsToCheck.empty() ||
+        !std::all_of(adsToCheck.begin(), adsToCheck.end(), [](const auto& ad) { return ad->IsCapped(); })) {
         return;
     }
     for (const auto& ad : adsToCheck) {

@@ -27,8 +27,8 @@ std::string DateKey(const fs::path& path) {
 }
 
 bool DecodesAsImage(const std::string& bytes) {
-    return static_cast<bool>(engine::ImageDecoder::Decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    return static_cast<bool>(
+        engine::ImageDecoder::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
 }
 } // namespace
 
@@ -117,7 +117,8 @@ engine::WebRequest CPFileManager::GetRequestType(const AssetInfos& infos) const 
     engine::WebRequest request = engine::WebRequest::Get(infos.AssetUrl);
     request.headers.emplace_back("If-Modified-Since", infos.LastDownload);
     request.limits = limits;
-    request.limits.maxBytes = static_cast<std::size_t>(std::min<std::uintmax_t>(limits.maxBytes, maxCacheBytes));
+    request.limits.maxBytes =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(limits.maxBytes, maxCacheBytes));
     return request;
 }
 
@@ -157,8 +158,9 @@ void CPFileManager::Retry(AssetInfos infos, const std::string& reason) {
     const float wait = retryStepSeconds * static_cast<float>(infos.Attempts);
     CPLog::LogWarning("Download request failed (" + reason + "), will try again in " +
                       std::to_string(2 * infos.Attempts) + " seconds");
-    Invoke("CPDownloadRetry" + std::to_string(++_retries), wait,
-           [this, infos = std::move(infos)]() mutable { DownloadAsset(std::move(infos)); }, true);
+    Invoke(
+        "CPDownloadRetry" + std::to_string(++_retries), wait,
+        [this, infos = std::move(infos)]() mutable { DownloadAsset(std::move(infos)); }, true);
 }
 
 bool CPFileManager::MakeRoom(const fs::path& keep, std::uintmax_t bytes) const {
@@ -180,7 +182,8 @@ bool CPFileManager::MakeRoom(const fs::path& keep, std::uintmax_t bytes) const {
         files.push_back({e.path(), e.last_write_time(ec), e.file_size(ec)});
         total += files.back().size;
     }
-    std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return a.written < b.written; });
+    std::sort(files.begin(), files.end(),
+              [](const Entry& a, const Entry& b) { return a.written < b.written; });
     for (const Entry& e : files) {
         if (total + bytes <= maxCacheBytes) {
             break;

@@ -53,7 +53,8 @@ void CPJSONManager::JSONRefresh(CPConfigManager* /*instance*/) {
     if (saved && !saved->LastJSON.empty()) {
         auto cached = CPJSONTranslator::TranslateJSON(saved->LastJSON);
         const auto savedServer = ServerFromName(saved->JSONEnvironment);
-        if (cached && !CPDateHandler::HoursDifferenceWithNow(saved->LastJSONSavedDate, cached->Cache_Duration) &&
+        if (cached &&
+            !CPDateHandler::HoursDifferenceWithNow(saved->LastJSONSavedDate, cached->Cache_Duration) &&
             saved->JSONAppId == _appId && savedServer == _server) {
             CPLog::Log("Cached JSON will be used");
             JSONRetrievalDate = saved->LastJSONSavedDate;

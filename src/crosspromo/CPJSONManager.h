@@ -27,7 +27,9 @@ public:
     static inline std::string PREPROD_URL;
     static inline std::string DESIRED_URL;
     static constexpr const char* CONTENT_URL = "/api/v1/campaigns/placements";
-    static std::string REQUEST_URL() { return DESIRED_URL.empty() ? std::string() : DESIRED_URL + CONTENT_URL; }
+    static std::string REQUEST_URL() {
+        return DESIRED_URL.empty() ? std::string() : DESIRED_URL + CONTENT_URL;
+    }
 
     // Bounds of the feed request: the feed is small, so a large or slow answer is refused.
     engine::WebLimits limits = DefaultLimits();

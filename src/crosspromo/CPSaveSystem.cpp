@@ -104,8 +104,7 @@ std::optional<CPSaveData> CPSaveSystem::Parse(const std::string& text) {
     }
     const nlohmann::json& j = *parsed.value;
     const auto type = j.find("type");
-    if (type == j.end() || !type->is_string() ||
-        (*type != kRecordType && *type != kOlderRecordType)) {
+    if (type == j.end() || !type->is_string() || (*type != kRecordType && *type != kOlderRecordType)) {
         return std::nullopt;
     }
     CPSaveData d;

@@ -113,7 +113,8 @@ void CrossPromotionKit::SetJSON() {
     if (AppId >= 0) {
         json->SetAppId(AppId, config);
     } else {
-        CPLog::LogError("Appid is not correct : " + std::to_string(AppId) + ". Please update it to a correct value");
+        CPLog::LogError("Appid is not correct : " + std::to_string(AppId) +
+                        ". Please update it to a correct value");
     }
 }
 
@@ -276,7 +277,8 @@ void CrossPromotionKit::AskCreative(const std::string& placement, CPAdFormat for
                 Callbacks->InterstitialStart();
             }
             asset.release();
-            if (ShowInterstitial(std::unique_ptr<CPDisplayInterstitial>(i)) != nullptr && Callbacks != nullptr) {
+            if (ShowInterstitial(std::unique_ptr<CPDisplayInterstitial>(i)) != nullptr &&
+                Callbacks != nullptr) {
                 Callbacks->InterstitialShown();
             }
         } else if (Callbacks != nullptr) {

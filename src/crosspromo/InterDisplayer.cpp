@@ -44,15 +44,18 @@ void InterDisplayer::Update() {
 }
 
 void InterDisplayer::LaunchTimer() {
-    Invoke("LaunchTimer", timeBeforeCloseBtn, [this] {
-        CPLog::Log("Showing CloseBtn");
-        if (closeBtn == nullptr) {
-            return;
-        }
-        closeBtn->gameObject().SetActive(true);
-        closeBtn->onClick.RemoveAllListeners();
-        closeBtn->onClick.AddListener([this] { CloseInter(); });
-    }, true);
+    Invoke(
+        "LaunchTimer", timeBeforeCloseBtn,
+        [this] {
+            CPLog::Log("Showing CloseBtn");
+            if (closeBtn == nullptr) {
+                return;
+            }
+            closeBtn->gameObject().SetActive(true);
+            closeBtn->onClick.RemoveAllListeners();
+            closeBtn->onClick.AddListener([this] { CloseInter(); });
+        },
+        true);
 }
 
 void InterDisplayer::ManageSound() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Graphic.h"
+#include "engine/PixelImage.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/Graphic.h"
-#include "engine/PixelImage.h"
 
 namespace engine {
 

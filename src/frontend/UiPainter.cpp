@@ -76,8 +76,8 @@ void UiPainter::DrawImage(const engine::UiDrawItem& item) {
 void UiPainter::DrawRaw(const engine::UiDrawItem& item) {
     const engine::RawImage& raw = *item.rawImage;
     auto texture = raw.texture != 0 ? static_cast<unsigned>(raw.texture)
-                   : raw.pixels    ? _textures.Get(raw.pixels)
-                                   : _textures.Get(raw.textureName);
+                   : raw.pixels     ? _textures.Get(raw.pixels)
+                                    : _textures.Get(raw.textureName);
     Shape(item.element, WholeRect(), texture, item.color);
 }
 

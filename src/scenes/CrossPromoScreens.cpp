@@ -30,7 +30,8 @@ engine::GameObject& CanvasRoot(engine::World& world, const char* name, int order
     return root;
 }
 
-engine::RawImage& Picture(engine::World& world, engine::GameObject& parent, glm::vec2 size, glm::vec2 position) {
+engine::RawImage& Picture(engine::World& world, engine::GameObject& parent, glm::vec2 size,
+                          glm::vec2 position) {
     engine::GameObject& o = Box(world, parent, "Picture", size, position);
     auto& raw = o.AddComponent<engine::RawImage>();
     raw.raycastTarget = false;
@@ -38,7 +39,8 @@ engine::RawImage& Picture(engine::World& world, engine::GameObject& parent, glm:
     return raw;
 }
 
-engine::Button& CloseButton(engine::World& world, engine::GameObject& parent, glm::vec2 position, float side) {
+engine::Button& CloseButton(engine::World& world, engine::GameObject& parent, glm::vec2 position,
+                            float side) {
     engine::Button& close = MakeButton(world, parent, "CloseButton", {side, side}, position, kRed, {});
     Label(world, close.gameObject(), "Label", "X", static_cast<int>(side * 0.55f));
     return close;
@@ -75,12 +77,14 @@ SDKBundle::SquareController& BuildSquare(engine::World& world) {
     auto& card = Panel(world, root, "Square", {980.0f, 420.0f}, {0.0f, 560.0f}, kCard);
     engine::GameObject& o = card.gameObject();
     auto& square = o.AddComponent<SDKBundle::SquareController>();
-    engine::Button& picture = MakeButton(world, o, "VideoZone", {360.0f, 360.0f}, {-280.0f, 0.0f}, kBlack, {});
+    engine::Button& picture =
+        MakeButton(world, o, "VideoZone", {360.0f, 360.0f}, {-280.0f, 0.0f}, kBlack, {});
     square.imageButton = &picture;
     square.image = &Picture(world, picture.gameObject(), {360.0f, 360.0f}, {0.0f, 0.0f});
     square.title = &Label(world, o, "Title", "", 46, {520.0f, 90.0f}, {190.0f, 130.0f}, kGold);
     square.videoTitle = &Label(world, o, "AppName", "", 36, {520.0f, 70.0f}, {190.0f, 50.0f});
-    engine::Button& cta = MakeButton(world, o, "CallToAction", {420.0f, 110.0f}, {190.0f, -110.0f}, kGreen, {});
+    engine::Button& cta =
+        MakeButton(world, o, "CallToAction", {420.0f, 110.0f}, {190.0f, -110.0f}, kGreen, {});
     square.callToActionTxt = &Label(world, cta.gameObject(), "Label", "", 44);
     square.redirectionBtn = &cta;
     auto& badge = Panel(world, o, "Urgent", {170.0f, 60.0f}, {-380.0f, 170.0f}, kRed);
@@ -96,7 +100,8 @@ SDKBundle::NativeController& BuildNative(engine::World& world) {
     auto& card = Panel(world, root, "Native", {980.0f, 300.0f}, {0.0f, 180.0f}, kCard);
     engine::GameObject& o = card.gameObject();
     auto& native = o.AddComponent<SDKBundle::NativeController>();
-    engine::Button& picture = MakeButton(world, o, "NativeImg", {260.0f, 260.0f}, {-330.0f, 0.0f}, kBlack, {});
+    engine::Button& picture =
+        MakeButton(world, o, "NativeImg", {260.0f, 260.0f}, {-330.0f, 0.0f}, kBlack, {});
     native.providedBtn = &picture;
     native.nativeImg = &Picture(world, picture.gameObject(), {260.0f, 260.0f}, {0.0f, 0.0f});
     native.title = &Label(world, o, "AppName", "", 50, {600.0f, 120.0f}, {140.0f, 0.0f}, kGold);

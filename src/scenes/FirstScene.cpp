@@ -60,7 +60,8 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
             kit.InitializeCrossPromo(SDKBundle::REQUEST_SERVER::PREPROD, config.cpAppId, &host);
         }
     }
-    world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene = SingletonScene::name;
+    world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene =
+        SingletonScene::name;
 }
 
 void SingletonScene::Build(engine::World& world, const StartupConfig& config) {

@@ -78,7 +78,8 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
         {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"}, {"ID", "12"}};
+        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"},
+        {"ID", "12"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {
@@ -102,7 +103,9 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     EXPECT_EQ(cp->cpServer, "http://127.0.0.1:8080");
     EXPECT_EQ(cp->cpAppId, 42);
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--cp-server", "file:///etc"},
-                                                 {"--cp-app-id", "-1"}, {"--cp-app-id", "7x"}, {"--cp-app-id"}}) {
+                                                {"--cp-app-id", "-1"},
+                                                {"--cp-app-id", "7x"},
+                                                {"--cp-app-id"}}) {
         EXPECT_FALSE(AppOptions::Parse(bad, error)) << bad[0];
     }
     const auto o = AppOptions::Parse({"--fullscreen", "--version"}, error);

@@ -1,4 +1,5 @@
 #include "app/LaunchSettings.h"
+
 #include "support/TempDir.h"
 
 #include <fstream>

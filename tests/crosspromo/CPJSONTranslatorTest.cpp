@@ -1,5 +1,6 @@
-#include "KitFixture.h"
 #include "crosspromo/CPJSONTranslator.h"
+
+#include "KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ std::string Good(const std::string& adsOverride = "") {
 }
 
 TEST(CPJSONTranslator, AGoodFeedBecomesRecordsInDocumentOrder) {
-    auto feed = CPJSONTranslator::TranslateJSON(
-        kittest::Feed({kittest::Ad(9, "native", 2, 4, "n.png", "homescreen"), kittest::Ad(3, "square", 1, 3, "s.png")}));
+    auto feed = CPJSONTranslator::TranslateJSON(kittest::Feed(
+        {kittest::Ad(9, "native", 2, 4, "n.png", "homescreen"), kittest::Ad(3, "square", 1, 3, "s.png")}));
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->Cache_Duration, 24);
     ASSERT_EQ(feed->Ads.size(), 2u);
@@ -26,7 +27,8 @@ TEST(CPJSONTranslator, AGoodFeedBecomesRecordsInDocumentOrder) {
 TEST(CPJSONTranslator, AnAdForALaterKitIsSkippedAndTheRestKept) {
     std::string later = kittest::Ad(2, "square", 1, 3, "b.png");
     later.replace(later.find("\"version_min\":1"), 15, "\"version_min\":3");
-    auto feed = CPJSONTranslator::TranslateJSON(kittest::Feed({kittest::Ad(1, "square", 1, 3, "a.png"), later}));
+    auto feed =
+        CPJSONTranslator::TranslateJSON(kittest::Feed({kittest::Ad(1, "square", 1, 3, "a.png"), later}));
     ASSERT_TRUE(feed);
     ASSERT_EQ(feed->Ads.size(), 1u);
     EXPECT_EQ(feed->Ads[0].Id, 1);
@@ -39,11 +41,14 @@ TEST(CPJSONTranslator, HostileFeedsFailWithAReason) {
         return s;
     };
     std::string deep = R"({"results":{"version_min":1,"capping_duration":1,"cache_duration":1,"ads":[)";
-    for (int i = 0; i < 200; ++i) deep += "[";
-    for (int i = 0; i < 200; ++i) deep += "]";
+    for (int i = 0; i < 200; ++i)
+        deep += "[";
+    for (int i = 0; i < 200; ++i)
+        deep += "]";
     deep += "]}}";
-    std::string huge = R"({"results":{"version_min":1,"capping_duration":1,"cache_duration":1,"ads":[],"pad":")" +
-                       std::string(10 * 1024 * 1024, 'x') + "\"}}";
+    std::string huge =
+        R"({"results":{"version_min":1,"capping_duration":1,"cache_duration":1,"ads":[],"pad":")" +
+        std::string(10 * 1024 * 1024, 'x') + "\"}}";
     const struct {
         const char* name;
         std::string text;
@@ -53,12 +58,16 @@ TEST(CPJSONTranslator, HostileFeedsFailWithAReason) {
         {"results missing", R"({"campaign":{}})"},
         {"results empty", R"({"results":{}})"},
         {"results an array", R"({"results":[1,2]})"},
-        {"campaign for kit 3", replace(Good(), "\"results\":{\"version_min\":1", "\"results\":{\"version_min\":3")},
-        {"version as text", replace(Good(), "\"results\":{\"version_min\":1", "\"results\":{\"version_min\":\"1\"")},
-        {"ads not an array", R"({"results":{"version_min":1,"capping_duration":1,"cache_duration":1,"ads":{}}})"},
+        {"campaign for kit 3",
+         replace(Good(), "\"results\":{\"version_min\":1", "\"results\":{\"version_min\":3")},
+        {"version as text",
+         replace(Good(), "\"results\":{\"version_min\":1", "\"results\":{\"version_min\":\"1\"")},
+        {"ads not an array",
+         R"({"results":{"version_min":1,"capping_duration":1,"cache_duration":1,"ads":{}}})"},
         {"cache duration NaN", replace(Good(), "\"cache_duration\":24", "\"cache_duration\":NaN")},
         {"cache duration fraction", replace(Good(), "\"cache_duration\":24", "\"cache_duration\":2.5")},
-        {"cache duration beyond 32 bits", replace(Good(), "\"cache_duration\":24", "\"cache_duration\":99999999999")},
+        {"cache duration beyond 32 bits",
+         replace(Good(), "\"cache_duration\":24", "\"cache_duration\":99999999999")},
         {"capping as text", replace(Good(), "\"capping\":3", "\"capping\":\"3\"")},
         {"media missing", replace(Good(), "\"media\":", "\"medium\":")},
         {"media value a number", replace(Good(), "\"asset_type\":\"image\"", "\"asset_type\":7")},

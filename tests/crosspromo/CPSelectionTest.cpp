@@ -50,8 +50,10 @@ TEST(CPSelection, PriorityAndCappingChooseByTheRules) {
          {MakeAd(5, S::native, 9, 1), MakeAd(6, S::native, 0, 1)},
          S::native,
          {6, 5, 6}},
-        {"other formats are never chosen", {MakeAd(1, S::square, 1, 9), MakeAd(2, S::interstitial, 5, 1)},
-         S::interstitial, {2, 2}},
+        {"other formats are never chosen",
+         {MakeAd(1, S::square, 1, 9), MakeAd(2, S::interstitial, 5, 1)},
+         S::interstitial,
+         {2, 2}},
         {"no ad of the format", {MakeAd(1, S::square, 1, 9)}, S::native, {-1}},
         {"a cap of 0 is always capped", {MakeAd(1, S::square, 1, 0)}, S::square, {-1, -1}},
     };
@@ -64,7 +66,8 @@ TEST(CPSelection, PriorityAndCappingChooseByTheRules) {
 TEST(CPSelection, EqualBestPrioritiesArePickedWithEqualChance) {
     CPConfigManager config;
     config.Seed(12345);
-    const CPConfigManager::Ads ads{MakeAd(1, CPAdFormat::square, 1, 1000000), MakeAd(2, CPAdFormat::square, 1, 1000000),
+    const CPConfigManager::Ads ads{MakeAd(1, CPAdFormat::square, 1, 1000000),
+                                   MakeAd(2, CPAdFormat::square, 1, 1000000),
                                    MakeAd(3, CPAdFormat::square, 2, 1000000)};
     std::map<int, int> counts;
     for (int i = 0; i < 4000; ++i) {
@@ -79,8 +82,10 @@ TEST(CPSelection, ACappingPeriodThatRanOutStartsAgain) {
     auto old = MakeAd(1, CPAdFormat::square, 1, 3);
     auto recent = MakeAd(2, CPAdFormat::square, 1, 3);
     old->DisplayNumber = recent->DisplayNumber = 3;
-    old->FirstDisplayDate = CPDateHandler::StringFromDate(CPDateHandler::CurrentDateValue() - std::chrono::hours(25));
-    recent->FirstDisplayDate = CPDateHandler::StringFromDate(CPDateHandler::CurrentDateValue() - std::chrono::hours(23));
+    old->FirstDisplayDate =
+        CPDateHandler::StringFromDate(CPDateHandler::CurrentDateValue() - std::chrono::hours(25));
+    recent->FirstDisplayDate =
+        CPDateHandler::StringFromDate(CPDateHandler::CurrentDateValue() - std::chrono::hours(23));
     CPConfigManager::CheckCapping({old, recent}, 24);
     EXPECT_EQ(old->DisplayNumber, 0);
     EXPECT_EQ(old->FirstDisplayDate, "0001/01/01 00:00:00");

@@ -19,9 +19,10 @@ protected:
         std::filesystem::create_directories(media.Path());
         std::ofstream(media / "inter.png", std::ios::binary) << TinyPng();
         std::ofstream(media / "square.png", std::ios::binary) << TinyPng();
-        server = std::make_unique<Server>(Feed({Ad(1, "interstitial", 1, 3, "inter.png", "app_start", "?c=spring"),
-                                                Ad(2, "square", 1, 3, "square.png", "homescreen")}),
-                                          media.Path());
+        server =
+            std::make_unique<Server>(Feed({Ad(1, "interstitial", 1, 3, "inter.png", "app_start", "?c=spring"),
+                                           Ad(2, "square", 1, 3, "square.png", "homescreen")}),
+                                     media.Path());
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {
@@ -120,7 +121,8 @@ TEST_F(KitAgainstServer, AShownInterstitialTracksOnceAndItsClickJoinsTheQueryWit
     run->driver.StepFrames(20);
     EXPECT_EQ(server->Count("/impression/1"), 1);
     ASSERT_EQ(run->opened.size(), 1u);
-    EXPECT_EQ(run->opened[0].find(server->Base() + "/click/1?c=spring&remote_click_id="), 0u) << run->opened[0];
+    EXPECT_EQ(run->opened[0].find(server->Base() + "/click/1?c=spring&remote_click_id="), 0u)
+        << run->opened[0];
     EXPECT_EQ(run->opened[0].find('?'), run->opened[0].rfind('?'));
 }
 
@@ -147,8 +149,8 @@ TEST_F(KitAgainstServer, FailingMediaDownloadsStopAfterFiveAttemptsAndTellTheHos
     server->SetMediaFailing(true);
     auto run = Launch();
     ASSERT_TRUE(run->Initialize());
-    ASSERT_TRUE(run->RunUntil([&] { return run->host.Count("media failed " + server->Base() + "/media/inter.png") == 1; },
-                              3000));
+    ASSERT_TRUE(run->RunUntil(
+        [&] { return run->host.Count("media failed " + server->Base() + "/media/inter.png") == 1; }, 3000));
     run->driver.RunFor(2.0);
     EXPECT_EQ(server->Count("/media/inter.png"), 5);
     EXPECT_TRUE(engine::EngineLog().Contains("will try again in 8 seconds"));
@@ -192,16 +194,37 @@ TEST_F(KitAgainstServer, ABrokenServerLeavesTheKitIdleWithTheLastGoodCache) {
 }
 
 TEST_F(KitAgainstServer, FiftyHostileMediaAddressesWriteNothingOutsideTheCache) {
-    const std::vector<std::string> tails = {
-        "..", "../..", "../../escape.png", "..%2F..%2Fescape.png", "%2e%2e%2fescape", "/etc/passwd",
-        "%00.png", "a%00b", "....//....//x", "..\\\\..\\\\x.png" /* JSON-escaped backslashes */, "~/x", "$HOME", "`id`", "%2F", "%5C..%5C",
-        "CON", "x.png/..", ".hidden", "-rf", std::string(3000, 'a') + ".png"};
+    const std::vector<std::string> tails = {"..",
+                                            "../..",
+                                            "../../escape.png",
+                                            "..%2F..%2Fescape.png",
+                                            "%2e%2e%2fescape",
+                                            "/etc/passwd",
+                                            "%00.png",
+                                            "a%00b",
+                                            "....//....//x",
+                                            "..\\\\..\\\\x.png" /* JSON-escaped backslashes */,
+                                            "~/x",
+                                            "$HOME",
+                                            "`id`",
+                                            "%2F",
+                                            "%5C..%5C",
+                                            "CON",
+                                            "x.png/..",
+                                            ".hidden",
+                                            "-rf",
+                                            std::string(3000, 'a') + ".png"};
     std::vector<std::string> ads;
     for (int i = 0; i < 50; ++i) {
         const std::string tail = tails[static_cast<std::size_t>(i) % tails.size()];
         // Half in the query (the server still answers with a picture), half in the path.
-        const std::string media = i % 2 == 0 ? "inter.png?n=" + tail + std::to_string(i) : tail + std::to_string(i);
-        ads.push_back(Ad(100 + i, i % 3 == 0 ? "square" : i % 3 == 1 ? "interstitial" : "native", i, 5, media));
+        const std::string media =
+            i % 2 == 0 ? "inter.png?n=" + tail + std::to_string(i) : tail + std::to_string(i);
+        ads.push_back(Ad(100 + i,
+                         i % 3 == 0   ? "square"
+                         : i % 3 == 1 ? "interstitial"
+                                      : "native",
+                         i, 5, media));
     }
     server->SetFeed(Feed(ads));
     const auto outside = data.Path().parent_path();
@@ -229,8 +252,8 @@ TEST_F(KitAgainstServer, FiftyHostileMediaAddressesWriteNothingOutsideTheCache) 
     // The shared temporary folder changes under other programs: look for what these names would make.
     for (const auto& e : std::filesystem::directory_iterator(outside)) {
         const std::string name = e.path().filename().string();
-        EXPECT_TRUE(before.count(name) || (name.find("escape") == std::string::npos &&
-                                          name.find("passwd") == std::string::npos))
+        EXPECT_TRUE(before.count(name) ||
+                    (name.find("escape") == std::string::npos && name.find("passwd") == std::string::npos))
             << e.path();
     }
     EXPECT_GT(server->Count("/media/inter.png"), 0);
@@ -280,7 +303,8 @@ TEST(CPSaveSystem, TheStateFileRoundTripsAndABadOneIsIgnored) {
     std::ofstream(CPSaveSystem::SavePath(), std::ios::binary) << older;
     CPSaveSystem::LoadCPData();
     EXPECT_TRUE(CPSaveSystem::savedData);
-    for (const char* bad : {"", "garbage", "{\"type\":\"Other\"}", "{\"type\":\"SDKBundle.CPSaveSystem+CPSaveData\"}"}) {
+    for (const char* bad :
+         {"", "garbage", "{\"type\":\"Other\"}", "{\"type\":\"SDKBundle.CPSaveSystem+CPSaveData\"}"}) {
         std::ofstream(CPSaveSystem::SavePath(), std::ios::binary) << bad;
         CPSaveSystem::LoadCPData();
         EXPECT_FALSE(CPSaveSystem::savedData) << bad;

@@ -15,10 +15,10 @@ std::string TinyPng() {
 std::string Ad(int id, const std::string& format, int priority, int capping, const std::string& media,
                const std::string& placement, const std::string& clickQuery) {
     const std::string n = std::to_string(id);
-    return R"({"id":)" + n + R"(,"app_id":"com.example.app)" + n + R"(","version_min":1,"format":")" + format +
-           R"(","capping":)" + std::to_string(capping) + R"(,"priority":)" + std::to_string(priority) +
-           R"(,"media":{"asset_type":"image","asset_url":"{{base}}/media/)" + media +
-           R"(","app_name":"App )" + n + R"(","title":"Title )" + n +
+    return R"({"id":)" + n + R"(,"app_id":"com.example.app)" + n + R"(","version_min":1,"format":")" +
+           format + R"(","capping":)" + std::to_string(capping) + R"(,"priority":)" +
+           std::to_string(priority) + R"(,"media":{"asset_type":"image","asset_url":"{{base}}/media/)" +
+           media + R"(","app_name":"App )" + n + R"(","title":"Title )" + n +
            R"(","call_to_action":"Play","urgent_stamp":"true"},"placement":{")" + placement +
            R"(":{"impression_link":"{{base}}/impression/)" + n + R"(","click_link":"{{base}}/click/)" + n +
            clickQuery + R"("}}})";

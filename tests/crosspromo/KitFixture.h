@@ -41,8 +41,12 @@ struct RecordingHost : SDKBundle::IPublicCallbacks {
     void InterstitialFailed(const std::string& p) override { calls.push_back("interstitial failed " + p); }
     void SquareVideoFailed(const std::string& p) override { calls.push_back("square failed " + p); }
     void NativeAdFailed(const std::string& p) override { calls.push_back("native failed " + p); }
-    void MediaFailed(const std::string& url, const std::string&) override { calls.push_back("media failed " + url); }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    void MediaFailed(const std::string& url, const std::string&) override {
+        calls.push_back("media failed " + url);
+    }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 inline std::string ReadFile(const std::filesystem::path& p) {

@@ -67,8 +67,9 @@ TEST_F(CrossPromoScenario, TheDevelopmentRunShowsTheCreativesAndKeepsTheirState)
     ASSERT_TRUE(game->RunUntil([&] { return server->Count("/impression/10") == 3; }, 10.0));
     EXPECT_EQ(server->Count("/api/v1/campaigns/placements"), 1);
     EXPECT_EQ(server->LastGameId(), "7");
-    EXPECT_TRUE(engine::EngineLog().Contains("CPLog : Showing CloseBtn") ||
-                game->RunUntil([] { return engine::EngineLog().Contains("CPLog : Showing CloseBtn"); }, 10.0));
+    EXPECT_TRUE(
+        engine::EngineLog().Contains("CPLog : Showing CloseBtn") ||
+        game->RunUntil([] { return engine::EngineLog().Contains("CPLog : Showing CloseBtn"); }, 10.0));
     game.reset(); // quitting saves the kit's state
     EXPECT_TRUE(std::filesystem::exists(dir / ".CPAssets" / "CPData.save"));
     // The next launch takes the campaign from the cache and its media from 304 answers.

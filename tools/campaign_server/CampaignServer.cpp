@@ -3,8 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <iomanip>
 #include <httplib.h>
+#include <iomanip>
 #include <sstream>
 
 namespace campaign {
@@ -18,8 +18,8 @@ bool PlainName(const std::string& name) {
         return false;
     }
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '_' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_' || c == '.';
         if (!ok) {
             return false;
         }
@@ -113,8 +113,8 @@ std::string CampaignServer::LastGameId() const {
 
 std::string CampaignServer::HttpDate(fs::file_time_type when) {
     const auto system = std::chrono::file_clock::to_sys(when);
-    const std::time_t t =
-        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
     std::tm tm{};
     gmtime_r(&t, &tm);
     char out[64];
@@ -123,47 +123,48 @@ std::string CampaignServer::HttpDate(fs::file_time_type when) {
 }
 
 void CampaignServer::Routes() {
-    _server->Post("/api/v1/campaigns/placements", [this](const httplib::Request& req, httplib::Response& res) {
-        Record(req.path);
-        std::string feed;
-        {
-            std::lock_guard lock(_mutex);
-            _lastGameId = req.has_param("gameId") ? req.get_param_value("gameId") : "";
-            feed = _feed;
-        }
-        for (auto at = feed.find("{{base}}"); at != std::string::npos; at = feed.find("{{base}}", at)) {
-            feed.replace(at, 8, Base());
-        }
-        switch (_mode.load()) {
-        case FeedMode::Normal:
-            res.set_content(feed, "application/json");
-            break;
-        case FeedMode::Error500:
-            res.status = 500;
-            res.set_content("{\"error\":\"unavailable\"}", "application/json");
-            break;
-        case FeedMode::Hang: {
-            std::unique_lock lock(_mutex);
-            _stopped.wait_for(lock, std::chrono::seconds(30), [this] { return _stopping.load(); });
-            res.set_content(feed, "application/json");
-            break;
-        }
-        case FeedMode::Truncated: {
-            // Announces the whole feed, sends half of it and drops the connection.
-            const auto whole = feed.size();
-            auto half = std::make_shared<std::string>(feed.substr(0, whole / 2));
-            res.set_content_provider(whole, "application/json",
-                                     [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset >= half->size()) {
-                                             return false;
-                                         }
-                                         sink.write(half->data() + offset, half->size() - offset);
-                                         return true;
-                                     });
-            break;
-        }
-        }
-    });
+    _server->Post(
+        "/api/v1/campaigns/placements", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req.path);
+            std::string feed;
+            {
+                std::lock_guard lock(_mutex);
+                _lastGameId = req.has_param("gameId") ? req.get_param_value("gameId") : "";
+                feed = _feed;
+            }
+            for (auto at = feed.find("{{base}}"); at != std::string::npos; at = feed.find("{{base}}", at)) {
+                feed.replace(at, 8, Base());
+            }
+            switch (_mode.load()) {
+            case FeedMode::Normal:
+                res.set_content(feed, "application/json");
+                break;
+            case FeedMode::Error500:
+                res.status = 500;
+                res.set_content("{\"error\":\"unavailable\"}", "application/json");
+                break;
+            case FeedMode::Hang: {
+                std::unique_lock lock(_mutex);
+                _stopped.wait_for(lock, std::chrono::seconds(30), [this] { return _stopping.load(); });
+                res.set_content(feed, "application/json");
+                break;
+            }
+            case FeedMode::Truncated: {
+                // Announces the whole feed, sends half of it and drops the connection.
+                const auto whole = feed.size();
+                auto half = std::make_shared<std::string>(feed.substr(0, whole / 2));
+                res.set_content_provider(whole, "application/json",
+                                         [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset >= half->size()) {
+                                                 return false;
+                                             }
+                                             sink.write(half->data() + offset, half->size() - offset);
+                                             return true;
+                                         });
+                break;
+            }
+            }
+        });
     _server->Get(R"(/media/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req.path);
         {

@@ -2,6 +2,7 @@
 // that the game's kit can be run by hand: plinthor --cp-server URL --cp-app-id ID.
 #include "CampaignServer.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <chrono>
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
