@@ -5,6 +5,7 @@ if(TARGET plinthor_game)
   foreach(dir IN ITEMS gameplay rewards workers buildings ui world remoteconfig ads analytics scenes)
     plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_game)
   endforeach()
+  plinthor_test_dir(test_landmarks DIR buildings/landmarks LABEL unit LIBS plinthor_game)
   # The kit stands alone on the engine; its tests talk to the development campaign server.
   plinthor_test_dir(test_crosspromo DIR crosspromo LABEL unit LIBS plinthor_crosspromo plinthor_campaign_server)
   # Whole-game runs on the real scenes.
