@@ -20,10 +20,7 @@ foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
   endif()
 endforeach()
 if(game_dirs)
-<<<<<<< HEAD
   plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy plinthor_crosspromo)
-=======
-  plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy)
   # The landmark floor tables are data shared with the landmark builder; the game
   # carries them compiled in, so a build never runs without them.
   set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
@@ -32,5 +29,4 @@ if(game_dirs)
   configure_file("${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTablesText.cpp.in"
     "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp" @ONLY)
   target_sources(plinthor_game PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
->>>>>>> main
 endif()
