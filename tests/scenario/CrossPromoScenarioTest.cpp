@@ -77,7 +77,9 @@ TEST_F(CrossPromoScenario, TheDevelopmentRunShowsTheCreativesAndKeepsTheirState)
     ASSERT_TRUE(game->Start(error)) << error;
     ASSERT_TRUE(game->RunUntil([&] { return server->Count("/impression/101/app_start") == 2; }, 30.0));
     EXPECT_EQ(server->Count("/api/v1/campaigns/placements"), 1);
-    EXPECT_GE(engine::EngineLog().Count("didn't change, we'll use the cached one"), 3u);
+    // The three media answers arrive in any order, some after the interstitial is up.
+    EXPECT_TRUE(game->RunUntil(
+        [] { return engine::EngineLog().Count("didn't change, we'll use the cached one") == 3u; }, 10.0));
 }
 
 } // namespace
