@@ -14,6 +14,7 @@
 #include "scenes/HudWidgets.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
+#include "ui/HudLayout.h"
 #include "ui/TextMovement.h"
 
 using namespace hud_widgets;
@@ -255,6 +256,41 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
     gui.parentTextPopUp = &world.CreateObject("TextPopUps");
 }
 
+// On a landscape screen the counters, the level bar and the shop buttons go down a
+// column on the left and the upgrades down one on the right, in reference pixels of
+// a canvas that then follows the screen's height (1920 high).
+void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
+    using Placement = UiScripts::HudLayout::Placement;
+    auto& layout = root.AddComponent<UiScripts::HudLayout>();
+    layout.canvas = &canvas;
+    auto arrange = [&root, &layout](const char* path, const Placement& p) {
+        if (engine::Transform* t = root.transform().Find(path)) {
+            if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) {
+                layout.Arrange(*rect, p);
+            }
+        }
+    };
+    constexpr float column = 560.0f;
+    constexpr float x = column * 0.5f;
+    arrange("TopBar", {{0.0f, 0.0f}, {0.0f, 1.0f}, {column, 0.0f}, {x, 0.0f}});
+    arrange("TopBar/MoneyCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {520.0f, 120.0f}, {0.0f, -100.0f}});
+    arrange("TopBar/GemCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 120.0f}, {-90.0f, -250.0f}});
+    arrange("LevelBar", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 84.0f}, {x, -400.0f}});
+    arrange("LevelUpButton", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 120.0f}, {x, -410.0f}});
+    arrange("OtherPanel", {{0.0f, 0.5f}, {0.0f, 0.5f}, {170.0f, 700.0f}, {105.0f, -300.0f}});
+    constexpr float upgrades = 380.0f;
+    arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
+    const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton", "BottomPanel/CountButton"};
+    for (int i = 0; i < 3; ++i) {
+        arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, 345.0f * static_cast<float>(1 - i)}});
+    }
+    for (const char* band : {"TopBar", "LevelBar", "BottomPanel"}) {
+        if (engine::Transform* t = root.transform().Find(band)) {
+            layout.bands.push_back(&t->gameObject());
+        }
+    }
+}
+
 } // namespace
 
 UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
@@ -281,6 +317,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
     BuildWorldEffects(world, gui);
+    ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);
     return gui;

@@ -16,6 +16,9 @@
 #include "workers/EmployeeSpawner.h"
 #include "world/LoadingAnimation.h"
 #include "world/RotateAround.h"
+#include "world/SiteFraming.h"
+#include "ui/GamePlayGui.h"
+#include "ui/HudLayout.h"
 
 namespace scenes {
 
@@ -54,6 +57,7 @@ void MainScene::Build(engine::World& world) {
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
     camera.AddComponent<engine::Camera>();
     camera.AddComponent<RotateAround>().SetEnabled(false);
+    auto& framing = camera.AddComponent<SiteFraming>();
 
     engine::GameObject& sun = world.CreateObject("Directional Light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
@@ -82,6 +86,7 @@ void MainScene::Build(engine::World& world) {
     // After the game manager has woken, so that the counters start from the loaded state;
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
+    framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "world/CameraFit.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace BuildingScripts {
+class BuildingManagerScript;
+}
+namespace UiScripts {
+class HudLayout;
+}
+
+// Keeps the game camera on the whole site: the landmark as it will stand when
+// finished, its brick piles, the queues and the workers' routes, and where the buses
+// stop with the last stretch of their road, all inside the part of the screen the HUD
+// leaves clear. It looks from about where the landmark's authored viewpoint looks,
+// turned a little when that shows the site much larger, and fits again when the
+// window changes shape or the HUD moves.
+class SiteFraming : public engine::Behaviour {
+public:
+    UiScripts::HudLayout* hud = nullptr;
+    // How far a turn away from the authored viewpoint may go.
+    float yawRange = 75.0f;
+    // Seconds of a bus's drive before its stop that are kept in view.
+    static constexpr float roadSeconds = 1.5f;
+
+    // Points of the site of the building now on screen; empty until it has registered.
+    static std::vector<glm::vec3> SitePoints(const BuildingScripts::BuildingManagerScript& manager);
+    bool Framed() const { return _framedFor != nullptr; }
+
+    void LateUpdate() override;
+
+private:
+    void Apply();
+
+    const BuildingScripts::BuildingManagerScript* _framedFor = nullptr;
+    std::vector<glm::vec3> _points;
+    CameraFit::View _view;
+    glm::ivec2 _screen{0};
+    glm::vec4 _area{0.0f};
+};
