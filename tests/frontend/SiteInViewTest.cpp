@@ -1,0 +1,159 @@
+#include "app/GameSession.h"
+#include "buildings/BuildingManagerScript.h"
+#include "buildings/BuildingOrderManager.h"
+#include "buildings/BuildingUnitScript.h"
+#include "buildings/ReferenceManager.h"
+#include "engine/AssetService.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+#include "gameplay/GameManager.h"
+#include "support/TempDir.h"
+#include "ui/HudLayout.h"
+#include "workers/BussScript.h"
+#include "world/SiteFraming.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+
+namespace frontend::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    int building;
+    glm::ivec2 window;
+};
+
+std::vector<int> BuildingNumbers() {
+    std::vector<int> numbers;
+    const std::regex name("Building-([0-9]+)\\.json");
+    for (const auto& entry : fs::directory_iterator(engine::AssetService::FindDefaultRoot() / "buildings")) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) {
+            numbers.push_back(std::stoi(m[1]));
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (int n : BuildingNumbers()) {
+        cases.push_back({n, {540, 960}});
+        cases.push_back({n, {960, 540}});
+    }
+    return cases;
+}
+
+class SiteInView : public ::testing::TestWithParam<Case> {};
+
+// A new game whose first landmark is `building`: an asset folder where the first
+// number of the order names that building's file.
+bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const testsupport::TempDir& assets,
+            int building, std::string& error) {
+    const fs::path real = engine::AssetService::FindDefaultRoot();
+    fs::create_directories(assets / "buildings");
+    fs::create_directory_symlink(real / "audio", assets / "audio");
+    int first = 0;
+    {
+        app::GameSession probe;
+        testsupport::TempDir probeData;
+        if (!probe.Open(probeData.Path(), error)) {
+            return false;
+        }
+        first = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
+    }
+    fs::create_symlink(real / "buildings" / ("Building-" + std::to_string(building) + ".json"),
+                       assets / "buildings" / ("Building-" + std::to_string(first) + ".json"));
+    return session.Open(data.Path(), error, assets.Path());
+}
+
+// From the first frames, the pile, the queue and the bus stop of unit 0 lie inside
+// the part of the window that the HUD leaves clear, for every landmark and in both
+// window shapes.
+TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
+    const Case c = GetParam();
+    testsupport::TempDir data;
+    testsupport::TempDir assets;
+    app::GameSession session;
+    std::string error;
+    ASSERT_TRUE(OpenOn(session, data, assets, c.building, error)) << error;
+    engine::World& world = session.World();
+    WindowOptions options;
+    options.width = c.window.x;
+    options.height = c.window.y;
+    options.hidden = true;
+    options.lockstep = true;
+    options.vsync = false;
+    options.audio = false;
+    GameWindow window(world, options);
+    if (!window.Open()) {
+        GTEST_SKIP() << "no window here: " << window.Error();
+    }
+    auto* framing = world.FindObjectOfType<SiteFraming>();
+    ASSERT_NE(framing, nullptr);
+    for (int i = 0; i < 120 && !framing->Framed(); ++i) {
+        window.RunFrame();
+    }
+    ASSERT_TRUE(framing->Framed()) << "building " << c.building << " never framed";
+    window.RunFrame();
+    // No later than the first second of play.
+    EXPECT_LT(world.time().time, 1.0);
+
+    const glm::vec2 screen(engine::Camera::ScreenSize(world));
+    EXPECT_EQ(glm::ivec2(screen), window.window().DrawableSize());
+    const glm::vec4 area = framing->hud != nullptr ? framing->hud->ClearArea() : glm::vec4(0, 0, 1, 1);
+    const glm::vec2 lo = glm::vec2(area.x, area.y) * screen;
+    const glm::vec2 hi = glm::vec2(area.z, area.w) * screen;
+    if (c.window.x > c.window.y) {
+        EXPECT_GT(area.w - area.y, 0.95f) << "in landscape the HUD keeps to the sides";
+        EXPECT_GT(area.z - area.x, 0.5f);
+    } else {
+        EXPECT_GT(area.w - area.y, 0.5f);
+    }
+    const engine::Camera* camera = engine::Camera::Main(world);
+    ASSERT_NE(camera, nullptr);
+    auto expectInView = [&](const glm::vec3& p, const std::string& what) {
+        const glm::vec3 s = camera->WorldToScreenPoint(p);
+        EXPECT_GT(s.z, 0.0f) << what;
+        EXPECT_TRUE(s.x >= lo.x && s.x <= hi.x && s.y >= lo.y && s.y <= hi.y)
+            << "building " << c.building << ": " << what << " at (" << s.x << ", " << s.y << ") outside ("
+            << lo.x << ", " << lo.y << ")-(" << hi.x << ", " << hi.y << ")";
+    };
+
+    const auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+    ASSERT_NE(manager, nullptr);
+    const Managers::WorkingGroup& group = manager->workerGroup.at(0);
+    const Helpers::TempObjects& pile = group.tempObjects.at(0);
+    ASSERT_FALSE(pile.bricksStack.empty());
+    for (const engine::GameObject* piece : pile.bricksStack) {
+        expectInView(piece->transform().Position(), "pile piece " + piece->Name());
+    }
+    const Managers::FloorPath& floor =
+        Managers::ReferenceManager::Instance->buildingReferenceScript.at(0).buildingPath.at(0).buildingPath.at(0);
+    const int joinAt = group.buildingUnits.at(0)->targetIndexForEmployee;
+    for (int k = 0; k <= joinAt && k < static_cast<int>(floor.pathTowardsBricksFromBuilding.size()); ++k) {
+        expectInView(floor.pathTowardsBricksFromBuilding[static_cast<std::size_t>(k)]->Position(),
+                     "queue place " + std::to_string(k));
+    }
+    for (const Helpers::BussScript* bus : world.FindObjectsOfType<Helpers::BussScript>(true)) {
+        if (bus->index == 0 && !bus->comingPath.empty()) {
+            expectInView(bus->comingPath.back()->Position(), "bus stop");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLandmark, SiteInView, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    return "Building" + std::to_string(info.param.building) + "_" + std::to_string(info.param.window.x) + "x" +
+           std::to_string(info.param.window.y);
+});
+
+} // namespace
+} // namespace frontend::test
