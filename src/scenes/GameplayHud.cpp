@@ -258,7 +258,7 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
 
 // On a landscape screen the counters, the level bar and the shop buttons go down a
 // column on the left and the upgrades down one on the right, in reference pixels of
-// a canvas that then follows the screen's height (1920 high).
+// a canvas that then follows the screen's height (1080 high).
 void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
     using Placement = UiScripts::HudLayout::Placement;
     auto& layout = root.AddComponent<UiScripts::HudLayout>();
@@ -270,14 +270,14 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
             }
         }
     };
-    constexpr float column = 560.0f;
+    constexpr float column = 540.0f;
     constexpr float x = column * 0.5f;
     arrange("TopBar", {{0.0f, 0.0f}, {0.0f, 1.0f}, {column, 0.0f}, {x, 0.0f}});
     arrange("TopBar/MoneyCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {520.0f, 120.0f}, {0.0f, -100.0f}});
     arrange("TopBar/GemCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 120.0f}, {-90.0f, -250.0f}});
     arrange("LevelBar", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 84.0f}, {x, -400.0f}});
     arrange("LevelUpButton", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 120.0f}, {x, -410.0f}});
-    arrange("OtherPanel", {{0.0f, 0.5f}, {0.0f, 0.5f}, {170.0f, 700.0f}, {105.0f, -300.0f}});
+    arrange("OtherPanel", {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 520.0f}, {105.0f, 270.0f}});
     constexpr float upgrades = 380.0f;
     arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
     const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton", "BottomPanel/CountButton"};

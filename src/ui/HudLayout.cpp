@@ -30,6 +30,7 @@ void HudLayout::Arrange(engine::RectTransform& rect, const Placement& landscape)
 void HudLayout::Awake() {
     if (canvas != nullptr) {
         _portraitMatch = canvas->matchWidthOrHeight;
+        _portraitReference = canvas->referenceResolution;
     }
 }
 
@@ -49,6 +50,7 @@ void HudLayout::Apply(bool landscape) {
     }
     if (canvas != nullptr) {
         canvas->matchWidthOrHeight = landscape ? landscapeMatch : _portraitMatch;
+        canvas->referenceResolution = landscape ? landscapeReference : _portraitReference;
     }
 }
 

@@ -27,8 +27,10 @@ public:
     };
 
     engine::Canvas* canvas = nullptr;
-    // How the canvas scales on a landscape screen (by the height: the sides are free).
+    // How the canvas scales on a landscape screen: by the height of a 1080-high
+    // reference, so texts keep their portrait size and the sides have room.
     float landscapeMatch = 1.0f;
+    glm::vec2 landscapeReference{1920.0f, 1080.0f};
     // The HUD's solid bands; the part of the screen they cover is not the scene's.
     std::vector<engine::GameObject*> bands;
 
@@ -52,6 +54,7 @@ private:
 
     std::vector<Entry> _entries;
     float _portraitMatch = 0.0f;
+    glm::vec2 _portraitReference{1080.0f, 1920.0f};
     bool _landscape = false;
     bool _applied = false;
 };
