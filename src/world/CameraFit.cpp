@@ -68,7 +68,7 @@ CameraFit::Pose CameraFit::Fit(const std::vector<glm::vec3>& points, const View&
     const float cz = std::min(fx.Depth(ax), fy.Depth(ay));
     pose.position = fx.Side(ax, cz) * r + fy.Side(ay, cz) * u + cz * f;
     pose.forward = f;
-    pose.depth = glm::dot(centre - pose.position, f);
+    pose.depth = glm::dot(view.focus.value_or(centre) - pose.position, f);
     pose.ok = pose.depth > 0.0f;
     return pose;
 }
@@ -79,7 +79,7 @@ CameraFit::Pose CameraFit::Best(const std::vector<glm::vec3>& points, const View
     constexpr float costPerDegree = 0.004f;
     float bestScore = best.ok ? best.depth : std::numeric_limits<float>::max();
     const float pitches[] = {view.pitchDegrees - 8.0f, view.pitchDegrees, view.pitchDegrees + 8.0f,
-                            view.pitchDegrees + 16.0f};
+                             view.pitchDegrees + 16.0f, view.pitchDegrees + 24.0f};
     for (float dy = -yawRange; dy <= yawRange + 1e-3f; dy += 5.0f) {
         for (float pitch : pitches) {
             View v = view;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 // Where a perspective camera must stand to see a set of points, for a given way of
@@ -17,11 +18,14 @@ struct CameraFit {
         glm::vec4 area{0.0f, 0.0f, 1.0f, 1.0f};
         // Fraction of the area kept free at its edges.
         float margin = 0.04f;
+        // What should come out largest (the landmark's centre); by default the
+        // points' centre.
+        std::optional<glm::vec3> focus;
     };
     struct Pose {
         glm::vec3 position{0.0f};
         glm::vec3 forward{0.0f, 0.0f, 1.0f};
-        // Depth of the points' centre in front of the camera: smaller shows them larger.
+        // Depth of the focus in front of the camera: smaller shows it larger.
         float depth = 0.0f;
         bool ok = false;
     };

@@ -78,12 +78,13 @@ void AddBusStop(const Helpers::BussScript& bus, float seconds, std::vector<glm::
 }
 } // namespace
 
-std::vector<glm::vec3> SiteFraming::SitePoints(const BuildingScripts::BuildingManagerScript& manager) {
-    std::vector<glm::vec3> points;
+SiteFraming::Site SiteFraming::SiteOf(const BuildingScripts::BuildingManagerScript& manager) {
+    Site site;
+    std::vector<glm::vec3>& points = site.points;
     const auto* gm = Managers::GameManager::Instance;
     const auto* registry = Managers::ReferenceManager::Instance;
     if (gm == nullptr || registry == nullptr || gm->bricks.empty()) {
-        return points; // not registered yet
+        return site; // not registered yet
     }
     // The landmark as it will stand: every item, placed or not.
     std::vector<engine::GameObject*> items;
@@ -92,6 +93,9 @@ std::vector<glm::vec3> SiteFraming::SitePoints(const BuildingScripts::BuildingMa
         items.insert(items.end(), group.listOfDoorAndWindows.begin(), group.listOfDoorAndWindows.end());
     }
     AddBounds(items, points);
+    for (const glm::vec3& corner : points) {
+        site.landmarkCentre += corner / static_cast<float>(points.size());
+    }
     for (std::size_t g = 0; g < manager.workerGroup.size(); ++g) {
         const Managers::WorkingGroup& group = manager.workerGroup[g];
         for (const Helpers::TempObjects& pile : group.tempObjects) {
@@ -129,7 +133,7 @@ std::vector<glm::vec3> SiteFraming::SitePoints(const BuildingScripts::BuildingMa
             AddBusStop(*bus, roadSeconds, points);
         }
     }
-    return points;
+    return site;
 }
 
 void SiteFraming::LateUpdate() {
@@ -143,8 +147,8 @@ void SiteFraming::LateUpdate() {
     }
     bool refit = false;
     if (manager != _framedFor) {
-        _points = SitePoints(*manager);
-        if (_points.empty()) {
+        _site = SiteOf(*manager);
+        if (_site.points.empty()) {
             return;
         }
         _framedFor = manager;
@@ -162,12 +166,13 @@ void SiteFraming::LateUpdate() {
         _view.fieldOfView = camera->fieldOfView;
         _view.aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(1, screen.y));
         _view.area = area;
+        _view.focus = _site.landmarkCentre;
         Apply();
     }
 }
 
 void SiteFraming::Apply() {
-    const CameraFit::Pose pose = CameraFit::Best(_points, _view, yawRange);
+    const CameraFit::Pose pose = CameraFit::Best(_site.points, _view, yawRange);
     if (!pose.ok) {
         return;
     }

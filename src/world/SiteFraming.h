@@ -27,8 +27,12 @@ public:
     // Seconds of a bus's drive before its stop that are kept in view.
     static constexpr float roadSeconds = 1.5f;
 
-    // Points of the site of the building now on screen; empty until it has registered.
-    static std::vector<glm::vec3> SitePoints(const BuildingScripts::BuildingManagerScript& manager);
+    struct Site {
+        std::vector<glm::vec3> points; // empty until the building has registered
+        glm::vec3 landmarkCentre{0.0f};
+    };
+    // The site of the building now on screen.
+    static Site SiteOf(const BuildingScripts::BuildingManagerScript& manager);
     bool Framed() const { return _framedFor != nullptr; }
 
     void LateUpdate() override;
@@ -37,7 +41,7 @@ private:
     void Apply();
 
     const BuildingScripts::BuildingManagerScript* _framedFor = nullptr;
-    std::vector<glm::vec3> _points;
+    Site _site;
     CameraFit::View _view;
     glm::ivec2 _screen{0};
     glm::vec4 _area{0.0f};
