@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MeshRenderer.h"
+#include "frontend/ParticlePool.h"
 
 #include <array>
 #include <cstddef>
@@ -65,9 +66,7 @@ public:
     const std::vector<WorldText>& Texts() const { return _texts; }
     std::size_t InstanceCount() const;
 
-    // Where a particle of a burst is at `age` seconds; deterministic per index.
-    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
-                           float age, ParticleInstance& out, const glm::vec4& color);
+    const ParticlePool& Pool() const { return _pool; }
 
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
@@ -76,6 +75,7 @@ private:
 
     std::vector<MeshBatch> _batches;
     std::vector<ParticleInstance> _particles;
+    ParticlePool _pool;
     std::vector<WorldText> _texts;
     // Where each walking figure is in its cycle (0..1), carried from frame to frame.
     std::unordered_map<const engine::Animator*, float> _walkCycles;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+#include "frontend/WindowFixture.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
 #include "ui/HudLayout.h"
@@ -86,14 +87,7 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
     std::string error;
     ASSERT_TRUE(OpenOn(session, data, assets, c.building, error)) << error;
     engine::World& world = session.World();
-    WindowOptions options;
-    options.width = c.window.x;
-    options.height = c.window.y;
-    options.hidden = true;
-    options.lockstep = true;
-    options.vsync = false;
-    options.audio = false;
-    GameWindow window(world, options);
+    GameWindow window(world, HiddenWindow(c.window));
     if (!window.Open()) {
         GTEST_SKIP() << "no window here: " << window.Error();
     }
