@@ -78,7 +78,7 @@ bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const t
 
 // From the first frames, the pile, the queue and the bus stop of unit 0 lie inside
 // the part of the window that the HUD leaves clear, for every landmark and in both
-// window shapes.
+// window shapes, and the first bus is seen arriving within two seconds.
 TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
     const Case c = GetParam();
     testsupport::TempDir data;
@@ -142,6 +142,23 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
             expectInView(bus->comingPath.back()->Position(), "bus stop");
         }
     }
+
+    // The first crew's bus drives into view within two seconds of the start.
+    auto busInView = [&] {
+        for (const Helpers::BussScript* bus : world.FindObjectsOfType<Helpers::BussScript>()) {
+            const glm::vec3 s = camera->WorldToScreenPoint(bus->transform().Position());
+            if (s.z > 0.0f && s.x >= lo.x && s.x <= hi.x && s.y >= lo.y && s.y <= hi.y) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool seen = busInView();
+    while (!seen && world.time().time < 2.0) {
+        world.Step(1.0f / 60.0f);
+        seen = busInView();
+    }
+    EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by " << world.time().time << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLandmark, SiteInView, ::testing::ValuesIn(Cases()), [](const auto& info) {
