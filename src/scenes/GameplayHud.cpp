@@ -284,7 +284,8 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
     for (int i = 0; i < 3; ++i) {
         arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, 345.0f * static_cast<float>(1 - i)}});
     }
-    for (const char* band : {"TopBar", "LevelBar", "BottomPanel"}) {
+    // The level bar and the LEVEL UP! button take turns in one place: both are bands.
+    for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "BottomPanel"}) {
         if (engine::Transform* t = root.transform().Find(band)) {
             layout.bands.push_back(&t->gameObject());
         }

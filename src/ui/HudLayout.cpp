@@ -45,6 +45,7 @@ void HudLayout::Update() {
 void HudLayout::Apply(bool landscape) {
     _landscape = landscape;
     _applied = true;
+    _clearFor = glm::ivec2(0); // measured again in the new arrangement
     for (Entry& e : _entries) {
         Place(*e.rect, landscape ? e.landscape : e.portrait);
     }
@@ -55,6 +56,20 @@ void HudLayout::Apply(bool landscape) {
 }
 
 glm::vec4 HudLayout::ClearArea() const {
+    const glm::ivec2 size = engine::Camera::ScreenSize(world());
+    if (size == _clearFor && _applied) {
+        return _clear;
+    }
+    int bandsSeen = 0;
+    const glm::vec4 area = MeasureClearArea(bandsSeen);
+    if (bandsSeen > 0 && _applied) {
+        _clearFor = size;
+        _clear = area;
+    }
+    return area;
+}
+
+glm::vec4 HudLayout::MeasureClearArea(int& bandsSeen) const {
     const glm::vec2 screen(engine::Camera::ScreenSize(world()));
     glm::vec2 lo(0.0f);
     glm::vec2 hi = screen;
@@ -63,6 +78,7 @@ glm::vec4 HudLayout::ClearArea() const {
         if (!rect.has_value()) {
             continue;
         }
+        ++bandsSeen;
         // A band takes the strip between it and the nearest screen edge: whichever of
         // the four cuts loses the least of the screen.
         const float above = (screen.y - rect->min.y) * screen.x;

@@ -38,7 +38,9 @@ public:
     void Arrange(engine::RectTransform& rect, const Placement& landscape);
     bool Landscape() const { return _landscape; }
     // The part of the screen the bands leave clear, in 0..1 of its width and height
-    // from the bottom-left: min x, min y, max x, max y.
+    // from the bottom-left: min x, min y, max x, max y. Worked out once per screen
+    // size, so that a band shown in turn with another (the level bar and the LEVEL UP!
+    // button) does not make the camera jump.
     glm::vec4 ClearArea() const;
 
     void Awake() override;
@@ -52,7 +54,11 @@ private:
     };
     void Apply(bool landscape);
 
+    glm::vec4 MeasureClearArea(int& bandsSeen) const;
+
     std::vector<Entry> _entries;
+    mutable glm::ivec2 _clearFor{0};
+    mutable glm::vec4 _clear{0.0f, 0.0f, 1.0f, 1.0f};
     float _portraitMatch = 0.0f;
     glm::vec2 _portraitReference{1080.0f, 1920.0f};
     bool _landscape = false;

@@ -97,6 +97,27 @@ TEST_P(GameplayHudLayoutTest, PointerTapsReachTheControls) {
     EXPECT_EQ(gm->currentLevel, 1);
 }
 
+// The part of the screen left to the landmark lies between the bars and stays put
+// when the LEVEL UP! button takes the level bar's place, so the camera does not jump.
+TEST_P(GameplayHudLayoutTest, TheClearAreaIsBetweenTheBarsAndStaysPut) {
+    const glm::ivec2 screen = GetParam();
+    engine::Camera::SetScreenSize(world, screen.x, screen.y);
+    Build();
+    driver.StepFrames(1);
+    auto* layout = Object(kGameplayHudRoot).GetComponent<UiScripts::HudLayout>();
+    ASSERT_NE(layout, nullptr);
+    const glm::vec4 clear = layout->ClearArea();
+    EXPECT_FLOAT_EQ(clear.w * static_cast<float>(screen.y), RectOf(Hud("LevelBar")).min.y);
+    EXPECT_FLOAT_EQ(clear.y * static_cast<float>(screen.y), RectOf(Hud("BottomPanel")).max.y);
+    EXPECT_FLOAT_EQ(clear.x, 0.0f) << "the side buttons are small enough to lie over the scene";
+    EXPECT_FLOAT_EQ(clear.z, 1.0f);
+    Object(Hud("LevelBar")).SetActive(false);
+    Object(Hud("LevelUpButton")).SetActive(true);
+    driver.StepFrames(1);
+    const glm::vec4 after = layout->ClearArea();
+    EXPECT_EQ(after, clear);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GameplayHudLayoutTest,
                          ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                            glm::ivec2(720, 1600), glm::ivec2(768, 1024)),
