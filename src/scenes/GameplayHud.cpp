@@ -259,6 +259,9 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
 // On a landscape screen the counters, the level bar and the shop buttons go down a
 // column on the left and the upgrades down one on the right, in reference pixels of
 // a canvas that then follows the screen's height (1080 high).
+constexpr float kLeftColumn = 540.0f;
+constexpr float kRightColumn = 380.0f;
+
 void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
     using Placement = UiScripts::HudLayout::Placement;
     auto& layout = root.AddComponent<UiScripts::HudLayout>();
@@ -270,7 +273,7 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
             }
         }
     };
-    constexpr float column = 540.0f;
+    constexpr float column = kLeftColumn;
     constexpr float x = column * 0.5f;
     arrange("TopBar", {{0.0f, 0.0f}, {0.0f, 1.0f}, {column, 0.0f}, {x, 0.0f}});
     arrange("TopBar/MoneyCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {520.0f, 120.0f}, {0.0f, -100.0f}});
@@ -278,7 +281,7 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
     arrange("LevelBar", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 84.0f}, {x, -400.0f}});
     arrange("LevelUpButton", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 120.0f}, {x, -410.0f}});
     arrange("OtherPanel", {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 520.0f}, {105.0f, 270.0f}});
-    constexpr float upgrades = 380.0f;
+    constexpr float upgrades = kRightColumn;
     arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
     const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton", "BottomPanel/CountButton"};
     for (int i = 0; i < 3; ++i) {
@@ -293,6 +296,13 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
 }
 
 } // namespace
+
+void ArrangeBetweenColumns(UiScripts::GamePlayGui& gui, engine::RectTransform& stretched) {
+    if (auto* layout = gui.gameObject().GetComponent<UiScripts::HudLayout>()) {
+        layout->Arrange(stretched, {glm::vec2(0.0f), glm::vec2(1.0f), {-(kLeftColumn + kRightColumn), 0.0f},
+                                    {0.5f * (kLeftColumn - kRightColumn), 0.0f}});
+    }
+}
 
 UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     if (world.FindObjectOfType<AdsIntegration>(true) == nullptr) {

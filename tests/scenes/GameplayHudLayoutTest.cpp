@@ -2,6 +2,7 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/UiLayout.h"
+#include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
 #include "ui/HudFixture.h"
 #include "ui/HudLayout.h"
@@ -167,6 +168,14 @@ TEST_P(LandscapeHudTest, TheHudMovesToTheSides) {
             EXPECT_TRUE(Inside(e.rect, all)) << e.object->Path();
         }
     }
+    // The booster badges slide in at the right of the middle, not over the upgrades.
+    BuildBoosterPanels(world, *gui);
+    driver.StepFrames(1);
+    for (const char* holder : {"BoosterTime", "PermanentEarning"}) {
+        const auto r = RectOf(Hud(holder));
+        EXPECT_NEAR(r.min.x, left.max.x, 1.0f) << holder;
+        EXPECT_NEAR(r.max.x, right.min.x, 1.0f) << holder;
+    }
     auto* layout = Object(kGameplayHudRoot).GetComponent<UiScripts::HudLayout>();
     ASSERT_NE(layout, nullptr);
     const glm::vec4 clear = layout->ClearArea();
@@ -181,6 +190,7 @@ TEST_P(LandscapeHudTest, TheHudMovesToTheSides) {
     const auto bottom = RectOf(Hud("BottomPanel"));
     EXPECT_FLOAT_EQ(bottom.min.y, 0.0f);
     EXPECT_FLOAT_EQ(bottom.max.x, static_cast<float>(screen.y));
+    EXPECT_FLOAT_EQ(RectOf(Hud("BoosterTime")).max.x, static_cast<float>(screen.y)) << "the badge at the edge again";
     const glm::vec4 portrait = layout->ClearArea();
     EXPECT_FLOAT_EQ(portrait.x, 0.0f);
     EXPECT_FLOAT_EQ(portrait.z, 1.0f);
