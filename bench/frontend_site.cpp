@@ -150,7 +150,8 @@ void SiteFrame(benchmark::State& state) {
         gm->IsTap = effects; // a player tapping away
         const auto start = std::chrono::steady_clock::now();
         window.RunFrame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
     }

@@ -22,8 +22,8 @@ glm::vec4 ColorAt(const engine::ParticleSystem& ps, float t) {
 }
 } // namespace
 
-bool ParticlePool::BurstParticle(const engine::ParticleSystem& ps, const glm::vec3& origin, int index, float age,
-                                 ParticleInstance& out) {
+bool ParticlePool::BurstParticle(const engine::ParticleSystem& ps, const glm::vec3& origin, int index,
+                                 float age, ParticleInstance& out) {
     if (ps.duration <= 0.0f || age < 0.0f || age > ps.duration) {
         return false;
     }
@@ -34,7 +34,8 @@ bool ParticlePool::BurstParticle(const engine::ParticleSystem& ps, const glm::ve
     glm::vec3 dir(std::cos(theta) * (1.0f - up * 0.5f), up, std::sin(theta) * (1.0f - up * 0.5f));
     float t = age / ps.duration;
     // Thrown outwards and up, then pulled down (or up, when light); shrinks as it goes.
-    glm::vec3 p = origin + dir * (ps.spread * speed * t) - glm::vec3(0.0f, ps.gravity * ps.spread * t * t, 0.0f);
+    glm::vec3 p =
+        origin + dir * (ps.spread * speed * t) - glm::vec3(0.0f, ps.gravity * ps.spread * t * t, 0.0f);
     out.positionSize = glm::vec4(p, ps.size * (1.0f - 0.6f * t));
     out.color = ColorAt(ps, t);
     return true;

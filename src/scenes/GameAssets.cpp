@@ -174,7 +174,8 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
     CoinBurst(coins);
     script.coinParticles = &coins.gameObject();
     // On the carried brick.
-    auto& glow = Effect(_world, worker, "GoldenGlow", script.brickObject->transform().LocalPosition(), Shape::Glow);
+    auto& glow =
+        Effect(_world, worker, "GoldenGlow", script.brickObject->transform().LocalPosition(), Shape::Glow);
     GoldenGlow(glow, 0.5f);
     script.goldenBrickEffect = &glow.gameObject();
     return worker;

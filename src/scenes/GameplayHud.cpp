@@ -283,9 +283,11 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
     arrange("OtherPanel", {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 520.0f}, {105.0f, 270.0f}});
     constexpr float upgrades = kRightColumn;
     arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
-    const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton", "BottomPanel/CountButton"};
+    const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton",
+                             "BottomPanel/CountButton"};
     for (int i = 0; i < 3; ++i) {
-        arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, 345.0f * static_cast<float>(1 - i)}});
+        const float y = 345.0f * static_cast<float>(1 - i);
+        arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, y}});
     }
     // The level bar and the LEVEL UP! button take turns in one place: both are bands.
     for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "BottomPanel"}) {

@@ -356,7 +356,8 @@ void EmployeeScript::BeginExit() {
     // A worker up on a floor goes back down the way it came (path and ramp) rather
     // than straight through the air; one on the ground walks straight to the exit.
     const int last = static_cast<int>(ForwardPath.size()) - 1;
-    const bool up = ExitPoint != nullptr && transform().Position().y > ExitPoint->Position().y + exitStep;
+    const bool up = ExitPoint != nullptr && last >= 0 &&
+                    transform().Position().y > ExitPoint->Position().y + exitStep;
     _exitIndex = up ? std::clamp(static_cast<int>(_currentIndex), 0, last) : -1;
 }
 

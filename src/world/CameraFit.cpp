@@ -89,7 +89,8 @@ CameraFit::Pose CameraFit::Best(const std::vector<glm::vec3>& points, const View
             if (!pose.ok) {
                 continue;
             }
-            const float score = pose.depth * (1.0f + costPerDegree * (std::abs(dy) + std::abs(pitch - view.pitchDegrees)));
+            const float turn = std::abs(dy) + std::abs(pitch - view.pitchDegrees);
+            const float score = pose.depth * (1.0f + costPerDegree * turn);
             if (score < bestScore) {
                 bestScore = score;
                 best = pose;

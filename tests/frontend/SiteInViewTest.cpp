@@ -130,8 +130,9 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
     for (const engine::GameObject* piece : pile.bricksStack) {
         expectInView(piece->transform().Position(), "pile piece " + piece->Name());
     }
+    const auto& registry = *Managers::ReferenceManager::Instance;
     const Managers::FloorPath& floor =
-        Managers::ReferenceManager::Instance->buildingReferenceScript.at(0).buildingPath.at(0).buildingPath.at(0);
+        registry.buildingReferenceScript.at(0).buildingPath.at(0).buildingPath.at(0);
     const int joinAt = group.buildingUnits.at(0)->targetIndexForEmployee;
     for (int k = 0; k <= joinAt && k < static_cast<int>(floor.pathTowardsBricksFromBuilding.size()); ++k) {
         expectInView(floor.pathTowardsBricksFromBuilding[static_cast<std::size_t>(k)]->Position(),
@@ -162,8 +163,9 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLandmark, SiteInView, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    return "Building" + std::to_string(info.param.building) + "_" + std::to_string(info.param.window.x) + "x" +
-           std::to_string(info.param.window.y);
+    const Case& c = info.param;
+    return "Building" + std::to_string(c.building) + "_" + std::to_string(c.window.x) + "x" +
+           std::to_string(c.window.y);
 });
 
 } // namespace

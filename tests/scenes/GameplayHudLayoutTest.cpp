@@ -190,7 +190,8 @@ TEST_P(LandscapeHudTest, TheHudMovesToTheSides) {
     const auto bottom = RectOf(Hud("BottomPanel"));
     EXPECT_FLOAT_EQ(bottom.min.y, 0.0f);
     EXPECT_FLOAT_EQ(bottom.max.x, static_cast<float>(screen.y));
-    EXPECT_FLOAT_EQ(RectOf(Hud("BoosterTime")).max.x, static_cast<float>(screen.y)) << "the badge at the edge again";
+    EXPECT_FLOAT_EQ(RectOf(Hud("BoosterTime")).max.x, static_cast<float>(screen.y))
+        << "the badge at the edge again";
     const glm::vec4 portrait = layout->ClearArea();
     EXPECT_FLOAT_EQ(portrait.x, 0.0f);
     EXPECT_FLOAT_EQ(portrait.z, 1.0f);
@@ -199,7 +200,8 @@ TEST_P(LandscapeHudTest, TheHudMovesToTheSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LandscapeHudTest,
-                         ::testing::Values(glm::ivec2(960, 540), glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
+                         ::testing::Values(glm::ivec2(960, 540), glm::ivec2(1920, 1080),
+                                           glm::ivec2(1024, 768)),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

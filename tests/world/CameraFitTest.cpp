@@ -64,9 +64,9 @@ TEST(CameraFit, PointsLandInsideTheAreaAndTouchItsEdges) {
             }
             const bool xTight = std::abs(min.x - lo.x) < 0.5f && std::abs(max.x - hi.x) < 0.5f;
             const bool yTight = std::abs(min.y - lo.y) < 0.5f && std::abs(max.y - hi.y) < 0.5f;
-            EXPECT_TRUE(xTight || yTight) << "a nearer camera would fit: x " << min.x << ".." << max.x << " of "
-                                          << lo.x << ".." << hi.x << ", y " << min.y << ".." << max.y << " of "
-                                          << lo.y << ".." << hi.y;
+            EXPECT_TRUE(xTight || yTight)
+                << "a nearer camera would fit: x " << min.x << ".." << max.x << " of " << lo.x << ".." << hi.x
+                << ", y " << min.y << ".." << max.y << " of " << lo.y << ".." << hi.y;
         }
     }
 }
