@@ -15,10 +15,12 @@
 #include "workers/BussScript.h"
 #include "world/SiteFraming.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
+#include <thread>
 
 namespace frontend::test {
 namespace {
@@ -160,6 +162,40 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
         seen = busInView();
     }
     EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by " << world.time().time << " s";
+}
+
+// Turning the window (a phone rotated, a desktop window resized) moves the HUD and
+// frames the site again for the new shape.
+TEST(SiteInViewTurning, TurningTheWindowFramesTheSiteAgain) {
+    testsupport::TempDir data;
+    app::GameSession session;
+    std::string error;
+    ASSERT_TRUE(session.Open(data.Path(), error)) << error;
+    engine::World& world = session.World();
+    engine::Camera::SetScreenSize(world, 540, 960);
+    auto* framing = world.FindObjectOfType<SiteFraming>();
+    ASSERT_NE(framing, nullptr);
+    // The asset is read on another thread, in wall-clock time.
+    for (int i = 0; i < 2000 && !framing->Framed(); ++i) {
+        world.Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(framing->Framed());
+    const engine::Camera* camera = engine::Camera::Main(world);
+    const glm::vec3 portrait = camera->transform().Position();
+    engine::Camera::SetScreenSize(world, 960, 540);
+    world.Step(1.0f / 60.0f);
+    EXPECT_GT(glm::length(camera->transform().Position() - portrait), 0.5f) << "the camera stayed put";
+    const glm::vec4 area = framing->hud->ClearArea();
+    EXPECT_GT(area.x, 0.1f) << "the HUD went to the sides";
+    const glm::vec2 lo = glm::vec2(area.x, area.y) * glm::vec2(960.0f, 540.0f);
+    const glm::vec2 hi = glm::vec2(area.z, area.w) * glm::vec2(960.0f, 540.0f);
+    const auto& pile = BuildingScripts::BuildingManagerScript::Instance->workerGroup.at(0).tempObjects.at(0);
+    for (const engine::GameObject* piece : pile.bricksStack) {
+        const glm::vec3 s = camera->WorldToScreenPoint(piece->transform().Position());
+        EXPECT_TRUE(s.z > 0.0f && s.x >= lo.x && s.x <= hi.x && s.y >= lo.y && s.y <= hi.y)
+            << piece->Name() << " at (" << s.x << ", " << s.y << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLandmark, SiteInView, ::testing::ValuesIn(Cases()), [](const auto& info) {
