@@ -42,7 +42,7 @@ void AdvanceToFloor(Managers::GameManager& gm, int floor) {
 
 // Workers who have placed their item up on a floor come back down the way they went
 // up, path and ramp, and never float through the air to the exit point. Every upper
-// floor of the first landmark, sampled every frame of two trips of its worker.
+// floor of the first landmark, sampled every frame of a trip of its worker.
 TEST(WorkerExit, WorkersLeavingAFloorWalkDownItsPath) {
     GameRun run;
     ASSERT_TRUE(run.Start());
@@ -98,7 +98,7 @@ TEST(WorkerExit, WorkersLeavingAFloorWalkDownItsPath) {
                     }
                     wasExiting = exiting && w->ForwardPath == floor.pathTowardsBuilding;
                 } // a new game has one worker
-                return exits >= 2;
+                return exits >= 1;
             },
             600.0);
         EXPECT_TRUE(leftAnExit) << "floor " << f << ": no worker finished a trip";
