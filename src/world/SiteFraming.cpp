@@ -48,8 +48,8 @@ void AddStanding(const engine::Transform* t, float height, std::vector<glm::vec3
     }
 }
 
-// Where a bus stops, its size around it, and the stretch of road it drives in the
-// last `seconds` before it.
+// Where a bus stops, its size around it, and its road from where it has driven for
+// `seconds` to the stop.
 void AddBusStop(const Helpers::BussScript& bus, float seconds, std::vector<glm::vec3>& out) {
     const auto& road = bus.comingPath;
     if (road.empty() || road.back() == nullptr) {
@@ -62,19 +62,25 @@ void AddBusStop(const Helpers::BussScript& bus, float seconds, std::vector<glm::
         out.push_back(stop + corner);
         out.push_back(stop + corner + glm::vec3(0.0f, busHeight, 0.0f));
     }
-    float left = seconds * bus.movingSpeed;
-    glm::vec3 at = stop;
-    for (auto k = static_cast<int>(road.size()) - 2; k >= 0 && left > 0.0f; --k) {
-        if (road[static_cast<std::size_t>(k)] == nullptr) {
-            break;
+    float ahead = seconds * bus.movingSpeed; // road still to drive before it must be seen
+    for (std::size_t k = 1; k < road.size(); ++k) {
+        if (road[k - 1] == nullptr || road[k] == nullptr) {
+            return;
         }
-        const glm::vec3 next = road[static_cast<std::size_t>(k)]->Position();
-        const float length = glm::length(next - at);
-        at = length > left ? at + (next - at) * (left / length) : next;
-        left -= length;
+        const glm::vec3 from = road[k - 1]->Position();
+        const glm::vec3 to = road[k]->Position();
+        const float length = glm::length(to - from);
+        if (ahead > length) {
+            ahead -= length;
+            continue;
+        }
+        const glm::vec3 at = ahead > 0.0f && length > 0.0f ? from + (to - from) * (ahead / length) : from;
+        ahead = 0.0f;
+        out.push_back(at);
+        out.push_back(at + glm::vec3(0.0f, busHeight, 0.0f));
+        out.push_back(to);
+        out.push_back(to + glm::vec3(0.0f, busHeight, 0.0f));
     }
-    out.push_back(at);
-    out.push_back(at + glm::vec3(0.0f, busHeight, 0.0f));
 }
 } // namespace
 
@@ -130,7 +136,7 @@ SiteFraming::Site SiteFraming::SiteOf(const BuildingScripts::BuildingManagerScri
     }
     for (const Helpers::BussScript* bus : manager.world().FindObjectsOfType<Helpers::BussScript>(true)) {
         if (bus->transform().IsChildOf(*root)) {
-            AddBusStop(*bus, roadSeconds, points);
+            AddBusStop(*bus, firstSightSeconds, points);
         }
     }
     return site;

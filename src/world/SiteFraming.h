@@ -15,7 +15,7 @@ class HudLayout;
 
 // Keeps the game camera on the whole site: the landmark as it will stand when
 // finished, its brick piles, the queues and the workers' routes, and where the buses
-// stop with the last stretch of their road, all inside the part of the screen the HUD
+// stop with the road they arrive on, all inside the part of the screen the HUD
 // leaves clear. It looks from about where the landmark's authored viewpoint looks,
 // turned a little when that shows the site much larger, and fits again when the
 // window changes shape or the HUD moves.
@@ -24,8 +24,9 @@ public:
     UiScripts::HudLayout* hud = nullptr;
     // How far a turn away from the authored viewpoint may go.
     float yawRange = 75.0f;
-    // Seconds of a bus's drive before its stop that are kept in view.
-    static constexpr float roadSeconds = 1.5f;
+    // A bus is in view no later than this after it sets off: the road from there to
+    // its stop is part of the site.
+    static constexpr float firstSightSeconds = 1.75f;
 
     struct Site {
         std::vector<glm::vec3> points; // empty until the building has registered
