@@ -57,6 +57,9 @@ std::vector<Case> Cases() {
 
 class SiteInView : public ::testing::TestWithParam<Case> {};
 
+// The least share of the clear view's width or height the finished landmark spans.
+constexpr float kLandmarkSpan = 0.45f;
+
 // A new game whose first landmark is `building`: an asset folder where the first
 // number of the order names that building's file.
 bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const testsupport::TempDir& assets,
@@ -80,7 +83,8 @@ bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const t
 
 // From the first frames, the pile, the queue and the bus stop of unit 0 lie inside
 // the part of the window that the HUD leaves clear, for every landmark and in both
-// window shapes, and the first bus is seen arriving within two seconds.
+// window shapes, and the first bus is seen arriving within two seconds; the finished
+// landmark still spans a good part of the view.
 TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
     const Case c = GetParam();
     testsupport::TempDir data;
@@ -123,6 +127,22 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
             << "building " << c.building << ": " << what << " at (" << s.x << ", " << s.y << ") outside ("
             << lo.x << ", " << lo.y << ")-(" << hi.x << ", " << hi.y << ")";
     };
+
+    // The landmark, as it will stand, is the subject: it spans a good part of the view.
+    glm::vec2 landmarkLo(1e9f);
+    glm::vec2 landmarkHi(-1e9f);
+    for (const Managers::Bricks& group : Managers::GameManager::Instance->bricks) {
+        for (const auto* list : {&group.listOfBricks, &group.listOfDoorAndWindows}) {
+            for (const engine::GameObject* item : *list) {
+                const glm::vec3 s = camera->WorldToScreenPoint(item->transform().Position());
+                landmarkLo = glm::min(landmarkLo, glm::vec2(s));
+                landmarkHi = glm::max(landmarkHi, glm::vec2(s));
+            }
+        }
+    }
+    const glm::vec2 span = (landmarkHi - landmarkLo) / (hi - lo);
+    EXPECT_GT(std::max(span.x, span.y), kLandmarkSpan)
+        << "building " << c.building << ": the landmark spans " << span.x << " x " << span.y << " of the view";
 
     const auto* manager = BuildingScripts::BuildingManagerScript::Instance;
     ASSERT_NE(manager, nullptr);
