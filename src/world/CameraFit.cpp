@@ -28,6 +28,31 @@ struct AxisFit {
         return 0.5f * (lo + hi);
     }
 };
+// Whether the segment from `from` to `to` passes through the box (slab test).
+bool SegmentHitsBox(const glm::vec3& from, const glm::vec3& to, const glm::vec3& lo, const glm::vec3& hi) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const glm::vec3 d = to - from;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-6f) {
+            if (from[k] < lo[k] || from[k] > hi[k]) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (lo[k] - from[k]) / d[k];
+        float t1 = (hi[k] - from[k]) / d[k];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 glm::vec3 CameraFit::Forward(float yawDegrees, float pitchDegrees) {
@@ -57,27 +82,50 @@ CameraFit::Pose CameraFit::Fit(const std::vector<glm::vec3>& points, const View&
     }
     AxisFit fx;
     AxisFit fy;
-    glm::vec3 centre(0.0f);
     for (const glm::vec3& p : points) {
         const float depth = glm::dot(p, f);
         fx.Add(glm::dot(p, r), depth, ax);
         fy.Add(glm::dot(p, u), depth, ay);
-        centre += p;
     }
-    centre /= static_cast<float>(points.size());
     const float cz = std::min(fx.Depth(ax), fy.Depth(ay));
     pose.position = fx.Side(ax, cz) * r + fy.Side(ay, cz) * u + cz * f;
     pose.forward = f;
-    pose.depth = glm::dot(view.focus.value_or(centre) - pose.position, f);
-    pose.ok = pose.depth > 0.0f;
+    // The subject's extent on screen, in tangents of the view.
+    glm::vec2 lo2(std::numeric_limits<float>::max());
+    glm::vec2 hi2(-std::numeric_limits<float>::max());
+    pose.ok = true;
+    for (const glm::vec3& p : view.subject.empty() ? points : view.subject) {
+        const glm::vec3 d = p - pose.position;
+        const float depth = glm::dot(d, f);
+        if (depth <= 0.0f) {
+            pose.ok = false;
+            return pose;
+        }
+        const glm::vec2 t(glm::dot(d, r) / depth, glm::dot(d, u) / depth);
+        lo2 = glm::min(lo2, t);
+        hi2 = glm::max(hi2, t);
+    }
+    pose.share = std::max((hi2.x - lo2.x) / (ax.high - ax.low), (hi2.y - lo2.y) / (ay.high - ay.low));
+    if (!view.visible.empty() && !view.subject.empty()) {
+        glm::vec3 boxLo(std::numeric_limits<float>::max());
+        glm::vec3 boxHi(-std::numeric_limits<float>::max());
+        for (const glm::vec3& p : view.subject) {
+            boxLo = glm::min(boxLo, p);
+            boxHi = glm::max(boxHi, p);
+        }
+        for (const glm::vec3& p : view.visible) {
+            pose.hidden += SegmentHitsBox(pose.position, p, boxLo, boxHi) ? 1 : 0;
+        }
+    }
     return pose;
 }
 
 CameraFit::Pose CameraFit::Best(const std::vector<glm::vec3>& points, const View& view, float yawRange) {
     Pose best = Fit(points, view);
-    // A turn away from the authored view must bring the site clearly closer to be taken.
-    constexpr float costPerDegree = 0.004f;
-    float bestScore = best.ok ? best.depth : std::numeric_limits<float>::max();
+    // A turn away from the authored view must show the subject clearly larger to be taken.
+    constexpr float costPerDegree = 0.003f;
+    float bestScore = best.ok ? best.share : 0.0f;
+    int bestHidden = best.ok ? best.hidden : std::numeric_limits<int>::max();
     const float pitches[] = {view.pitchDegrees - 8.0f, view.pitchDegrees, view.pitchDegrees + 8.0f,
                              view.pitchDegrees + 16.0f, view.pitchDegrees + 24.0f};
     for (float dy = -yawRange; dy <= yawRange + 1e-3f; dy += 5.0f) {
@@ -90,9 +138,10 @@ CameraFit::Pose CameraFit::Best(const std::vector<glm::vec3>& points, const View
                 continue;
             }
             const float turn = std::abs(dy) + std::abs(pitch - view.pitchDegrees);
-            const float score = pose.depth * (1.0f + costPerDegree * turn);
-            if (score < bestScore) {
+            const float score = pose.share * (1.0f - costPerDegree * turn);
+            if (pose.hidden < bestHidden || (pose.hidden == bestHidden && score > bestScore)) {
                 bestScore = score;
+                bestHidden = pose.hidden;
                 best = pose;
             }
         }

@@ -99,13 +99,21 @@ SiteFraming::Site SiteFraming::SiteOf(const BuildingScripts::BuildingManagerScri
         items.insert(items.end(), group.listOfDoorAndWindows.begin(), group.listOfDoorAndWindows.end());
     }
     AddBounds(items, points);
-    for (const glm::vec3& corner : points) {
-        site.landmarkCentre += corner / static_cast<float>(points.size());
-    }
+    site.landmark = points;
     for (std::size_t g = 0; g < manager.workerGroup.size(); ++g) {
         const Managers::WorkingGroup& group = manager.workerGroup[g];
         for (const Helpers::TempObjects& pile : group.tempObjects) {
+            const std::size_t before = points.size();
             AddBounds(pile.bricksStack, points);
+            if (points.size() > before) {
+                // The top of the pile, in the middle.
+                glm::vec3 centre(0.0f);
+                for (std::size_t k = before; k < points.size(); ++k) {
+                    centre += points[k] / static_cast<float>(points.size() - before);
+                }
+                centre.y = points.back().y;
+                site.keepVisible.push_back(centre);
+            }
             AddBounds(pile.woodStack, points);
         }
         if (g >= registry->buildingReferenceScript.size()) {
@@ -123,6 +131,12 @@ SiteFraming::Site SiteFraming::SiteOf(const BuildingScripts::BuildingManagerScri
                 for (std::size_t k = 0; k < places; ++k) {
                     AddStanding(queue[k], workerHeight, points);
                 }
+                // Its head and where the newcomers join, at a worker's chest.
+                for (const std::size_t k : {std::size_t{0}, places - 1}) {
+                    if (k < places && queue[k] != nullptr) {
+                        site.keepVisible.push_back(queue[k]->Position() + glm::vec3(0.0f, 1.2f, 0.0f));
+                    }
+                }
                 for (const engine::Transform* w : floor.pathTowardsBuilding) {
                     AddStanding(w, workerHeight, points);
                 }
@@ -137,6 +151,9 @@ SiteFraming::Site SiteFraming::SiteOf(const BuildingScripts::BuildingManagerScri
     for (const Helpers::BussScript* bus : manager.world().FindObjectsOfType<Helpers::BussScript>(true)) {
         if (bus->transform().IsChildOf(*root)) {
             AddBusStop(*bus, firstSightSeconds, points);
+            if (!bus->comingPath.empty() && bus->comingPath.back() != nullptr) {
+                site.keepVisible.push_back(bus->comingPath.back()->Position() + glm::vec3(0.0f, 1.5f, 0.0f));
+            }
         }
     }
     return site;
@@ -172,7 +189,8 @@ void SiteFraming::LateUpdate() {
         _view.fieldOfView = camera->fieldOfView;
         _view.aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(1, screen.y));
         _view.area = area;
-        _view.focus = _site.landmarkCentre;
+        _view.subject = _site.landmark;
+        _view.visible = _site.keepVisible;
         Apply();
     }
 }

@@ -22,15 +22,17 @@ class HudLayout;
 class SiteFraming : public engine::Behaviour {
 public:
     UiScripts::HudLayout* hud = nullptr;
-    // How far a turn away from the authored viewpoint may go.
-    float yawRange = 75.0f;
+    // How far a turn away from the authored viewpoint may go: all the way round, so
+    // that a small landmark on a long site can be seen with the site behind it.
+    float yawRange = 180.0f;
     // A bus is in view no later than this after it sets off: the road from there to
     // its stop is part of the site.
     static constexpr float firstSightSeconds = 1.75f;
 
     struct Site {
         std::vector<glm::vec3> points; // empty until the building has registered
-        glm::vec3 landmarkCentre{0.0f};
+        std::vector<glm::vec3> landmark; // the corners of the landmark's box
+        std::vector<glm::vec3> keepVisible; // piles, queue ends, bus stops: never behind it
     };
     // The site of the building now on screen.
     static Site SiteOf(const BuildingScripts::BuildingManagerScript& manager);

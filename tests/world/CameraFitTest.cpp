@@ -90,3 +90,31 @@ TEST(CameraFit, TheAuthoredViewIsKeptForASiteThatLooksTheSameFromEverySide) {
 }
 
 } // namespace
+
+namespace {
+
+// A pile straight behind the landmark as seen from the authored viewpoint: the view
+// turns until the landmark no longer hides it.
+TEST(CameraFit, TheViewTurnsSoThatTheLandmarkHidesNoPile) {
+    std::vector<glm::vec3> box;
+    for (int i = 0; i < 8; ++i) {
+        box.emplace_back((i & 1) != 0 ? 4.0f : -4.0f, (i & 2) != 0 ? 8.0f : 0.0f,
+                         (i & 4) != 0 ? 4.0f : -4.0f);
+    }
+    const glm::vec3 pile(0.0f, 0.5f, 12.0f); // behind it, looking along +z
+    std::vector<glm::vec3> points = box;
+    points.push_back(pile);
+    CameraFit::View view;
+    view.yawDegrees = 0.0f;
+    view.pitchDegrees = 12.0f;
+    view.subject = box;
+    view.visible = {pile};
+    const CameraFit::Pose straight = CameraFit::Fit(points, view);
+    ASSERT_TRUE(straight.ok);
+    EXPECT_EQ(straight.hidden, 1) << "the fixture should hide the pile from the authored view";
+    const CameraFit::Pose best = CameraFit::Best(points, view, 180.0f);
+    ASSERT_TRUE(best.ok);
+    EXPECT_EQ(best.hidden, 0);
+}
+
+} // namespace
