@@ -129,7 +129,11 @@ void SiteFrame(benchmark::State& state) {
     spawner->SpawnEmployees();
     spawner->employeeCount = before;
     Helpers::EmployeeGroupScript& group = *spawner->employeeGroupScript.front();
-    for (int i = 0; i < kWorkers; ++i) {
+    int onSite = 0;
+    for (auto* w : spawner->employeeList) {
+        onSite += w->gameObject().ActiveSelf() ? 1 : 0;
+    }
+    for (int i = onSite; i < kWorkers; ++i) {
         group.GetEmployee(i % static_cast<int>(std::max<std::size_t>(1, group.buss.size())));
     }
     const bool effects = std::getenv("NO_EFFECTS") == nullptr;

@@ -30,6 +30,10 @@ nlohmann::json RunReport::ToJson() const {
         {"booster", booster},
         {"earningFactor", earningFactor},
         {"loadError", loadError},
+        {"openPanel", openPanel},
+        {"abTestState", abTestState},
+        {"launchToGameScene", launchToGameScene},
+        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
     };
 }

@@ -27,6 +27,8 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
     : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
+    _notice.Show(_options.notice);
+    _console.onLowMemory = _options.lowMemory;
 }
 
 GameWindow::~GameWindow() {
@@ -63,6 +65,9 @@ bool GameWindow::Open() {
 void GameWindow::Close() {
     if (!_closed) {
         _closed = true;
+        if (_options.onClose) {
+            _options.onClose(_window.Placement());
+        }
         // Quitting is the last chance to save: behaviours hear it before the window goes.
         _world.SendApplicationQuit();
     }
@@ -75,8 +80,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
         bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
-        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
-            continue; // the console has the pointer or the keyboard (but its own key still closes it)
+        // The console or the notice may have the pointer or the keyboard; the console key still works.
+        if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
+            continue;
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);
@@ -88,7 +94,7 @@ void GameWindow::PumpEvents() {
         _window.ToggleFullscreen();
     }
     _f12 = _f12 || actions.screenshot;
-    if (actions.quit) {
+    if (actions.quit || _world.QuitRequested()) {
         Close();
     }
 }
@@ -112,7 +118,7 @@ void GameWindow::StepLogic() {
         double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
         frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
     }
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !_world.QuitRequested(); ++i) {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
@@ -131,6 +137,9 @@ void GameWindow::Draw() {
     _imgui.SetUiScale(_uiScale);
 
     std::uint64_t start = SDL_GetPerformanceCounter();
+    if (_options.qualityLevel) {
+        _queue.SetQuality(_options.qualityLevel());
+    }
     _queue.Build(_world);
     _stats = _renderer.Render(_world, _queue, drawable);
 
@@ -147,6 +156,7 @@ void GameWindow::Draw() {
               glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
         .Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
+    _notice.Draw(_uiScale);
     _imgui.EndFrame();
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
@@ -181,6 +191,10 @@ bool GameWindow::RunFrame() {
         _window.SetKeepScreenAwake(_options.keepScreenAwake());
     }
     StepLogic();
+    if (_world.QuitRequested()) {
+        Close(); // the game's own quit button
+        return false;
+    }
     if (_events.Paused()) {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;

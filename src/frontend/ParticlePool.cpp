@@ -41,7 +41,7 @@ bool ParticlePool::BurstParticle(const engine::ParticleSystem& ps, const glm::ve
     return true;
 }
 
-void ParticlePool::Glow(const engine::ParticleSystem& ps, const glm::vec3& origin, float age,
+void ParticlePool::Glow(const engine::ParticleSystem& ps, int sparks, const glm::vec3& origin, float age,
                         std::vector<ParticleInstance>& out) {
     const float pulse = ps.duration > 0.0f ? std::sin(glm::two_pi<float>() * age / ps.duration) : 0.0f;
     ParticleInstance halo;
@@ -49,7 +49,7 @@ void ParticlePool::Glow(const engine::ParticleSystem& ps, const glm::vec3& origi
     halo.color = glm::vec4(glm::vec3(ps.color), ps.color.a * (0.75f + 0.25f * pulse));
     out.push_back(halo);
     // Sparks circling the halo, each on its own tilted orbit and pace.
-    for (int k = 0; k < ps.count; ++k) {
+    for (int k = 0; k < sparks; ++k) {
         auto i = static_cast<std::uint32_t>(k) * 3U + 7U;
         const float phase = Hash01(i) * glm::two_pi<float>();
         const float rate = 1.5f + Hash01(i + 1) * 1.5f;
@@ -64,9 +64,9 @@ void ParticlePool::Glow(const engine::ParticleSystem& ps, const glm::vec3& origi
     }
 }
 
-void ParticlePool::Trail(const engine::ParticleSystem& ps, Seen& seen, const glm::vec3& origin, double now,
-                         std::vector<ParticleInstance>& out) {
-    const auto capacity = static_cast<std::size_t>(std::max(1, ps.count));
+void ParticlePool::Trail(const engine::ParticleSystem& ps, int points, Seen& seen, const glm::vec3& origin,
+                         double now, std::vector<ParticleInstance>& out) {
+    const auto capacity = static_cast<std::size_t>(std::max(1, points));
     if (seen.ring < 0) {
         if (_free.empty()) {
             _rings.emplace_back();
@@ -108,8 +108,9 @@ void ParticlePool::Trail(const engine::ParticleSystem& ps, Seen& seen, const glm
     }
 }
 
-void ParticlePool::Build(const engine::World& world, std::vector<ParticleInstance>& out) {
+void ParticlePool::Build(const engine::World& world, std::vector<ParticleInstance>& out, int quality) {
     const double now = world.time().time;
+    const int level = std::clamp(quality, 0, 5);
     ++_frame;
     for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!ps->playWhileActive && !ps->IsPlaying()) {
@@ -125,18 +126,22 @@ void ParticlePool::Build(const engine::World& world, std::vector<ParticleInstanc
         seen.frame = _frame;
         auto age = static_cast<float>(now - seen.since);
         const glm::vec3 origin = ps->transform().Position();
+        const int shown = ps->count * level / 5;
+        if (level == 0) {
+            continue;
+        }
         switch (ps->shape) {
         case engine::ParticleSystem::Shape::Trail:
-            Trail(*ps, seen, origin, now, out);
+            Trail(*ps, shown, seen, origin, now, out);
             break;
         case engine::ParticleSystem::Shape::Glow:
-            Glow(*ps, origin, age, out);
+            Glow(*ps, shown, origin, age, out);
             break;
         case engine::ParticleSystem::Shape::Burst:
             if (ps->loop && ps->duration > 0.0f) {
                 age = std::fmod(age, ps->duration);
             }
-            for (int i = 0; i < ps->count; ++i) {
+            for (int i = 0; i < shown; ++i) {
                 // Streams spread their particles over the cycle instead of bursting at once.
                 const float offset =
                     ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;

@@ -22,7 +22,9 @@ struct ParticleInstance;
 // allocates nothing once the pool has grown.
 class ParticlePool {
 public:
-    void Build(const engine::World& world, std::vector<ParticleInstance>& out);
+    // `quality` 0..5: each step below 5 draws a fifth fewer particles of every effect
+    // (trail points, sparks, burst particles), none at 0.
+    void Build(const engine::World& world, std::vector<ParticleInstance>& out, int quality = 5);
 
     // Where particle `index` of a burst is at `age` seconds; deterministic per index.
     static bool BurstParticle(const engine::ParticleSystem& ps, const glm::vec3& origin, int index, float age,
@@ -47,9 +49,9 @@ private:
         std::uint64_t frame = 0;
     };
 
-    void Trail(const engine::ParticleSystem& ps, Seen& seen, const glm::vec3& origin, double now,
+    void Trail(const engine::ParticleSystem& ps, int points, Seen& seen, const glm::vec3& origin, double now,
                std::vector<ParticleInstance>& out);
-    static void Glow(const engine::ParticleSystem& ps, const glm::vec3& origin, float age,
+    static void Glow(const engine::ParticleSystem& ps, int sparks, const glm::vec3& origin, float age,
                      std::vector<ParticleInstance>& out);
 
     std::unordered_map<const engine::ParticleSystem*, Seen> _seen;

@@ -131,9 +131,11 @@ void RenderQueue::Build(const engine::World& world) {
         instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
-        AddBlobShadow(*r, object);
+        if (_quality >= 2) {
+            AddBlobShadow(*r, object);
+        }
     }
-    _pool.Build(world, _particles);
+    _pool.Build(world, _particles, _quality);
     // Forget the cycles of figures no longer drawn (their animators may be gone).
     if (_walkCycles.size() > _seenCycles.size()) {
         std::unordered_map<const engine::Animator*, float> kept;

@@ -68,11 +68,17 @@ public:
 
     const ParticlePool& Pool() const { return _pool; }
 
+    // The graphics quality level (0 lowest, 5 highest): below 2 no blob shadows; each
+    // step below the highest draws a fifth fewer particles of every effect, none at 0.
+    void SetQuality(int level) { _quality = level; }
+    int Quality() const { return _quality; }
+
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
     void AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
+    int _quality = 5;
     std::vector<MeshBatch> _batches;
     std::vector<ParticleInstance> _particles;
     ParticlePool _pool;

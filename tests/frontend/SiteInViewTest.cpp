@@ -81,6 +81,27 @@ bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const t
     return session.Open(data.Path(), error, assets.Path());
 }
 
+// Steps the game's logic (the start-up screens first) until the game scene has framed
+// its building; `sceneStart` is the game time at which the game scene opened. The
+// asset is read on another thread, in wall-clock time, hence the short sleeps.
+SiteFraming* StepUntilFramed(engine::World& world, double& sceneStart) {
+    sceneStart = -1.0;
+    for (int i = 0; i < 20000; ++i) {
+        auto* framing = world.FindObjectOfType<SiteFraming>();
+        if (framing != nullptr && sceneStart < 0.0) {
+            sceneStart = world.time().time;
+        }
+        if (framing != nullptr && framing->Framed()) {
+            return framing;
+        }
+        world.Step(1.0f / 60.0f);
+        if (framing != nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return nullptr;
+}
+
 // From the first frames, the pile, the queue and the bus stop of unit 0 lie inside
 // the part of the window that the HUD leaves clear, for every landmark and in both
 // window shapes, and the first bus is seen arriving within two seconds; the finished
@@ -97,15 +118,13 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
     if (!window.Open()) {
         GTEST_SKIP() << "no window here: " << window.Error();
     }
-    auto* framing = world.FindObjectOfType<SiteFraming>();
-    ASSERT_NE(framing, nullptr);
-    for (int i = 0; i < 120 && !framing->Framed(); ++i) {
-        window.RunFrame();
-    }
-    ASSERT_TRUE(framing->Framed()) << "building " << c.building << " never framed";
+    engine::Camera::SetScreenSize(world, window.window().DrawableSize().x, window.window().DrawableSize().y);
+    double sceneStart = 0.0;
+    SiteFraming* framing = StepUntilFramed(world, sceneStart);
+    ASSERT_NE(framing, nullptr) << "building " << c.building << " never framed";
+    // No later than the first second of the game scene.
+    EXPECT_LT(world.time().time - sceneStart, 1.0);
     window.RunFrame();
-    // No later than the first second of play.
-    EXPECT_LT(world.time().time, 1.0);
 
     const glm::vec2 screen(engine::Camera::ScreenSize(world));
     EXPECT_EQ(glm::ivec2(screen), window.window().DrawableSize());
@@ -177,11 +196,12 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
         return false;
     };
     bool seen = busInView();
-    while (!seen && world.time().time < 2.0) {
+    while (!seen && world.time().time - sceneStart < 2.0) {
         world.Step(1.0f / 60.0f);
         seen = busInView();
     }
-    EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by " << world.time().time << " s";
+    EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by "
+                      << world.time().time - sceneStart << " s";
 }
 
 // Turning the window (a phone rotated, a desktop window resized) moves the HUD and
@@ -193,14 +213,9 @@ TEST(SiteInViewTurning, TurningTheWindowFramesTheSiteAgain) {
     ASSERT_TRUE(session.Open(data.Path(), error)) << error;
     engine::World& world = session.World();
     engine::Camera::SetScreenSize(world, 540, 960);
-    auto* framing = world.FindObjectOfType<SiteFraming>();
+    double sceneStart = 0.0;
+    SiteFraming* framing = StepUntilFramed(world, sceneStart);
     ASSERT_NE(framing, nullptr);
-    // The asset is read on another thread, in wall-clock time.
-    for (int i = 0; i < 2000 && !framing->Framed(); ++i) {
-        world.Step(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(framing->Framed());
     const engine::Camera* camera = engine::Camera::Main(world);
     const glm::vec3 portrait = camera->transform().Position();
     engine::Camera::SetScreenSize(world, 960, 540);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -15,10 +16,10 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the game binary with `args`, its error output folded into the result.
-Outcome Plinthor(const std::string& args) {
+// Runs a shell command, its error output folded into the result.
+Outcome Shell(const std::string& line) {
     Outcome o;
-    const std::string command = std::string(PLINTHOR_BINARY) + " " + args + " 2>&1";
+    const std::string command = line + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return o;
@@ -30,6 +31,11 @@ Outcome Plinthor(const std::string& args) {
     const int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return o;
+}
+
+// Runs the game binary with `args`.
+Outcome Plinthor(const std::string& args) {
+    return Shell(std::string(PLINTHOR_BINARY) + " " + args);
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {
@@ -79,7 +85,8 @@ TEST(HeadlessCli, AScriptRelaunchesDumpsAndChecks) {
     const nlohmann::json d = Read(dir / "d.json");
     ASSERT_TRUE(d.is_object());
     EXPECT_EQ(d["launches"].get<int>(), 2);
-    EXPECT_LT(d["gameSeconds"].get<double>(), 62.0);
+    // 61 s of script and two launches' start-up (about 4 s each): the quit came first.
+    EXPECT_LT(d["gameSeconds"].get<double>(), 70.0);
 }
 
 TEST(HeadlessCli, FailuresEndTheRunWithAReason) {
@@ -111,6 +118,7 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
     {
         auto store = engine::PreferenceStore::Open(dir / "data" / "preferences.db");
         store->SetString("building_order", "999,1");
+        store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep the stored order
         ASSERT_TRUE(store->Flush());
     }
     const Outcome o = Plinthor("--headless --seconds 30 --data-dir " + (dir / "data").string() +
@@ -119,6 +127,78 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
     EXPECT_NE(o.output.find("load error"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find("Building-999"), std::string::npos) << o.output;
     EXPECT_NE(Read(dir / "r.json")["loadError"].get<std::string>(), "");
+}
+
+TEST(HeadlessCli, VersionIsTheProjectVersion) {
+    const Outcome o = Plinthor("--version");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.output, std::string("plinthor ") + PLINTHOR_PROJECT_VERSION + "\n");
+}
+
+// With no HOME and no entry in the password database there is nowhere to keep the game:
+// it says so and exits 1, rather than writing into the working directory. Needs root, to
+// run the game as a user id the password database does not know.
+TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
+    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs root and setpriv";
+    }
+    testsupport::TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all); // a write would succeed
+    // A copy the stranger may run: the build tree may sit in a folder only we can enter.
+    testsupport::TempDir bin;
+    std::filesystem::permissions(
+        bin.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    std::filesystem::copy_file(PLINTHOR_BINARY, bin / "plinthor");
+    const Outcome o = Shell("cd " + dir.Path().string() +
+                            " && exec setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u "
+                            "XDG_DATA_HOME -u XDG_STATE_HOME -u PLINTHOR_DATA_DIR " +
+                            (bin / "plinthor").string() + " --headless --seconds 1");
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(
+        o.output.find("plinthor: no home folder: HOME is not set and the password database has no entry "
+                      "for user 48213"),
+        std::string::npos)
+        << o.output;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// The A/B file check: 0 with each case's table for a usable file, 1 with the reasons.
+TEST(HeadlessCli, CheckAbTellsAUsableFileFromABrokenOne) {
+    testsupport::TempDir dir;
+    const Outcome good = Plinthor("--check-ab docs/ab-example.json");
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_NE(good.output.find("upgrade_time_seconds = 24"), std::string::npos) << good.output;
+    Write(dir / "bad.json", R"({"DefaultValues":{"building_order":"1,2","max_worker_order":"20"}})");
+    const Outcome bad = Plinthor("--check-ab " + (dir / "bad.json").string());
+    EXPECT_EQ(bad.status, 1) << bad.output;
+    EXPECT_NE(bad.output.find("building_order has 2 entries, max_worker_order 1"), std::string::npos)
+        << bad.output;
+    EXPECT_EQ(Plinthor("--check-ab " + (dir / "none.json").string()).status, 1);
+}
+
+// The settings file and --ab-url reach the remote settings: a refused address ends in the
+// failover table, and the report says the user is not drawn yet.
+TEST(HeadlessCli, TheSettingsFileAndTheAbUrlReachTheRemoteSettings) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    Write(dir / "data" / "settings.json", R"({"ab_release_url":"http://127.0.0.1:9/ab.json","ab_deadline_ms":500})");
+    const Outcome o = Plinthor("--headless --seconds 6 --data-dir " + (dir / "data").string() + " --report " +
+                               (dir / "r.json").string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(Read(dir / "r.json")["abTestState"].get<std::string>(), "undrawn");
+    std::ifstream log(dir / "data" / "engine.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("Error in Fetching Json :  "), std::string::npos);
+    EXPECT_NE(text.str().find("Applying failover Values"), std::string::npos);
+
+    Write(dir / "data" / "settings.json", R"({"ab_release_ulr":"x"})");
+    const Outcome typo = Plinthor("--headless --seconds 1 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_NE(typo.output.find("unknown setting"), std::string::npos) << typo.output;
+    EXPECT_EQ(Plinthor("--headless --ab-url ftp://x --data-dir " + (dir / "data").string()).status, 2);
 }
 
 } // namespace
