@@ -316,8 +316,9 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
         const float y = 345.0f * static_cast<float>(1 - i);
         arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, y}});
     }
-    // The level bar and the LEVEL UP! button take turns in one place: both are bands.
-    for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "BottomPanel"}) {
+    // The level bar and the LEVEL UP! button take turns in one place: both are bands;
+    // so are the side buttons, so that nothing the player should see lies under them.
+    for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "OtherPanel", "BottomPanel"}) {
         if (engine::Transform* t = root.transform().Find(band)) {
             layout.bands.push_back(&t->gameObject());
         }

@@ -110,7 +110,8 @@ TEST_P(GameplayHudLayoutTest, TheClearAreaIsBetweenTheBarsAndStaysPut) {
     const glm::vec4 clear = layout->ClearArea();
     EXPECT_FLOAT_EQ(clear.w * static_cast<float>(screen.y), RectOf(Hud("LevelBar")).min.y);
     EXPECT_FLOAT_EQ(clear.y * static_cast<float>(screen.y), RectOf(Hud("BottomPanel")).max.y);
-    EXPECT_FLOAT_EQ(clear.x, 0.0f) << "the side buttons are small enough to lie over the scene";
+    EXPECT_FLOAT_EQ(clear.x * static_cast<float>(screen.x), RectOf(Hud("OtherPanel")).max.x)
+        << "nothing to see under the side buttons";
     EXPECT_FLOAT_EQ(clear.z, 1.0f);
     Object(Hud("LevelBar")).SetActive(false);
     Object(Hud("LevelUpButton")).SetActive(true);
@@ -193,7 +194,7 @@ TEST_P(LandscapeHudTest, TheHudMovesToTheSides) {
     EXPECT_FLOAT_EQ(RectOf(Hud("BoosterTime")).max.x, static_cast<float>(screen.y))
         << "the badge at the edge again";
     const glm::vec4 portrait = layout->ClearArea();
-    EXPECT_FLOAT_EQ(portrait.x, 0.0f);
+    EXPECT_LT(portrait.x, 0.2f);
     EXPECT_FLOAT_EQ(portrait.z, 1.0f);
     EXPECT_GT(portrait.y, 0.0f);
     EXPECT_LT(portrait.w, 1.0f);
