@@ -80,6 +80,7 @@ private:
 
     int _quality = 5;
     std::vector<MeshBatch> _batches;
+    float _shadowStrength = 1.0f; // of the scene's light, 0..1
     std::vector<ParticleInstance> _particles;
     ParticlePool _pool;
     std::vector<WorldText> _texts;
