@@ -65,8 +65,12 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
     if (_seed) {
         _world->random().Seed(*_seed);
     }
+    scenes::StartupConfig config = startup;
+    if (config.dataDir.empty()) {
+        config.dataDir = folder.Path(); // the cross-promotion kit's cache lives in the data folder
+    }
     scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets,
-                                 startup);
+                                 config);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;
 }

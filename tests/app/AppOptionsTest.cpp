@@ -108,7 +108,8 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
                                                           {"STRATEGY", "workers-first"},
                                                           {"N", "7"},
                                                           {"KEY=N", "TotalDiamonds_=40"},
-                                                          {"KEY=TEXT", "building_order=2,1"}};
+                                                          {"KEY=TEXT", "building_order=2,1"},
+                                                          {"ID", "12"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {
@@ -126,6 +127,17 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
         EXPECT_TRUE(AppOptions::Parse(args, error)) << o.flag << ": " << error;
     }
     std::string error;
+    // The cross-promotion development flags: an http(s) address and a whole app id.
+    const auto cp = AppOptions::Parse({"--cp-server", "http://127.0.0.1:8080", "--cp-app-id", "42"}, error);
+    ASSERT_TRUE(cp) << error;
+    EXPECT_EQ(cp->cpServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(cp->cpAppId, 42);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--cp-server", "file:///etc"},
+                                                {"--cp-app-id", "-1"},
+                                                {"--cp-app-id", "7x"},
+                                                {"--cp-app-id"}}) {
+        EXPECT_FALSE(AppOptions::Parse(bad, error)) << bad[0];
+    }
     const auto o = AppOptions::Parse({"--fullscreen", "--version"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen);
