@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev librapidcheck-dev
   faketime xvfb xauth openssl
+  locales # locale sources: the comma-locale test compiles de_DE.UTF-8 from them
 )
 
 missing=()

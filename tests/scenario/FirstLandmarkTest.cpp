@@ -1,6 +1,7 @@
 #include "buildings/BuildingOrderManager.h"
 #include "scenario/GameRun.h"
 #include "scenes/MainScene.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -98,6 +99,17 @@ TEST(FirstLandmark, PlacedBricksShowAboveGroundAndCarriedBricksKeepTheirSize) {
             EXPECT_GE(t.Position().y + 0.5f * t.LossyScale().y, 0.0f) << item->Path() << " is under the ground";
         }
     }
+}
+
+// The start-up log names the length of the building order once for every scene load.
+TEST(FirstLandmark, EverySceneLoadLogsTheLengthOfTheOrderOnce) {
+    engine::EngineLog().Clear();
+    GameRun run;
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(engine::EngineLog().Count("Total building are 7"), 1U);
+    ASSERT_TRUE(run.Relaunch());
+    run.Runner().RunFor(5.0);
+    EXPECT_EQ(engine::EngineLog().Count("Total building are 7"), 2U);
 }
 
 } // namespace
