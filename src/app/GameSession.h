@@ -34,6 +34,7 @@ public:
 
     bool IsOpen() const { return _world != nullptr; }
     engine::World& World() { return *_world; }
+    const engine::World& World() const { return *_world; }
     engine::PreferenceStore& Store() { return _folder.Store(); }
 
 private:

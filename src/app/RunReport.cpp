@@ -31,6 +31,7 @@ nlohmann::json RunReport::ToJson() const {
         {"earningFactor", earningFactor},
         {"loadError", loadError},
         {"completed", done},
+        {"ui", ui.ToJson()},
     };
 }
 

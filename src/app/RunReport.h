@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiSnapshot.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,6 +39,8 @@ struct RunReport {
     std::string earningFactor = "1";
     std::string loadError;
     std::vector<CompletedBuilding> completed;
+    // The screen as the run ended (or as `dump` found it).
+    UiSnapshot ui;
 
     nlohmann::json ToJson() const;
     // The value of a top-level field as `expect` compares it: numbers in their JSON

@@ -1,0 +1,103 @@
+#include "app/RunTracker.h"
+
+#include "buildings/BuildingOrderManager.h"
+#include "gameplay/GameManager.h"
+#include "workers/EmployeeSpawner.h"
+
+#include <cstdio>
+#include <numeric>
+
+namespace app {
+
+namespace {
+long long PlacedIn(const Managers::GameManager& gm) {
+    return std::accumulate(
+        gm.bricks.begin(), gm.bricks.end(), 0LL,
+        [](long long sum, const Managers::Bricks& b) { return sum + b.currentBrickIndex; });
+}
+
+int BuildingNumber(int workingIndex) {
+    auto* order = Managers::BuildingOrderManager::Instance;
+    return order != nullptr ? order->getMyBuildingNumber(workingIndex) : 0;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+} // namespace
+
+RunTracker::RunTracker() : _wallStart(std::chrono::steady_clock::now()) {}
+
+void RunTracker::Launched() {
+    if (_launches == 0) {
+        _wallStart = std::chrono::steady_clock::now();
+    }
+    ++_launches;
+    _trackedManager = nullptr;
+}
+
+bool RunTracker::FrameDone(double seconds) {
+    _gameSeconds += seconds;
+    ++_frames;
+    auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr) {
+        return false;
+    }
+    bool started = false;
+    // A new scene may reuse the old manager's memory: a finished building followed by
+    // one that is not tells as well.
+    if (gm != _trackedManager || (_buildingDone && !gm->IsBuildingCompleted())) {
+        _trackedManager = gm;
+        _buildingStart = _gameSeconds;
+        _buildingDone = false;
+        started = true;
+    }
+    if (!gm->LoadError().empty() && _loadError.empty()) {
+        _loadError = gm->LoadError();
+    }
+    if (!_buildingDone && gm->IsBuildingCompleted()) {
+        _buildingDone = true;
+        _itemsOfFinishedBuildings += PlacedIn(*gm);
+        _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+    }
+    return started;
+}
+
+RunReport RunTracker::Report(const engine::World* world) const {
+    RunReport r;
+    r.gameSeconds = _gameSeconds;
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    r.frames = _frames;
+    r.launches = _launches;
+    r.buildingsCompleted = static_cast<int>(_completed.size());
+    r.completed = _completed;
+    r.itemsPlaced = _itemsOfFinishedBuildings;
+    if (const auto* gm = Managers::GameManager::Instance) {
+        r.currentWorkingIndex = gm->CurrentWorkingIndex;
+        r.building = BuildingNumber(gm->CurrentWorkingIndex);
+        r.level = gm->currentLevel;
+        r.totalMoney = gm->totalMoney.ToString();
+        r.totalDiamonds = gm->totalDiamonds;
+        r.workers = gm->_totalEmployeesUnlocked;
+        r.itemsPlacedInBuilding = static_cast<int>(PlacedIn(*gm));
+        r.itemsInBuilding = gm->GetTotalBricksCount();
+        r.buildingComplete = gm->IsBuildingCompleted();
+        if (!_buildingDone) {
+            r.itemsPlaced += PlacedIn(*gm);
+        }
+        r.boostFactor = Number(gm->boostFactor);
+        r.booster = gm->GetBoosterTimer();
+        r.earningFactor = Number(gm->permanentEarningFactor);
+    }
+    if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
+        r.workersOnSite = spawner->employeeCount;
+    }
+    if (world != nullptr) {
+        r.ui = UiSnapshot::Of(*world);
+    }
+    return r;
+}
+
+} // namespace app

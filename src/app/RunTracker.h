@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/RunReport.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Follows a run of the game frame by frame, headless or in the window, for its report:
+// game time, launches, the landmarks finished and the items placed.
+class RunTracker {
+public:
+    RunTracker();
+
+    // A launch of the game began (the first or a relaunch).
+    void Launched();
+    // Call after every frame of `seconds`; true when a new building started with it.
+    bool FrameDone(double seconds);
+
+    double GameSeconds() const { return _gameSeconds; }
+    // Why the landmark could not be loaded, once it could not.
+    const std::string& LoadError() const { return _loadError; }
+    // The report of the run so far; `world` (the running game, or null) gives the screen.
+    RunReport Report(const engine::World* world) const;
+
+private:
+    double _gameSeconds = 0.0;
+    long long _frames = 0;
+    int _launches = 0;
+    std::chrono::steady_clock::time_point _wallStart;
+    std::string _loadError;
+    // What it keeps across scenes and launches.
+    const void* _trackedManager = nullptr;
+    double _buildingStart = 0.0;
+    bool _buildingDone = false;
+    long long _itemsOfFinishedBuildings = 0;
+    std::vector<RunReport::CompletedBuilding> _completed;
+};
+
+} // namespace app
