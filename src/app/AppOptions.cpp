@@ -34,6 +34,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     bool afterGiven = false;
+    bool frameGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -79,6 +80,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
+            frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--report") {
@@ -117,8 +119,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
-        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven)) {
+        error = "--seconds, --frame and --autoplay go with --headless";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.report.empty() && o.script.empty()) {
+        error = "--report goes with --headless or --script";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.screenshot.empty()) {
+        error =
+            "--screenshot does not go with --script: take screenshots with the script's screenshot command";
         return std::nullopt;
     }
     if (o.dataDir.empty()) {
@@ -145,6 +156,8 @@ std::string AppOptions::Usage() {
            "  --region CODE             the player's two-letter region (default: from the locale)\n"
            "  --debug-console           open the debug console (toggle with the ` key)\n"
            "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
+           "  --script FILE             play a QA script in the window, then close\n"
+           "  --report FILE             with --script: write what happened as JSON at the end\n"
            "  --headless                run without a window, as fast as it can:\n"
            "    --seconds S             game seconds to run (default 60; with --script, a limit)\n"
            "    --frame S               game seconds per frame (default 1/60)\n"

@@ -54,7 +54,8 @@ void HeadlessRunner::Resume() {
     }
 }
 
-bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string& /*error*/, std::string& skipped) {
+bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string& /*error*/,
+                                std::string& skipped) {
     skipped = "screenshot " + file.string() + " skipped: a headless run draws no frames";
     return true;
 }

@@ -72,7 +72,8 @@ bool ParseCommand(const std::string& word, const std::string& rest, QaCommand& c
     if (word == "expect" || word == "expect-text") {
         c.kind = word == "expect" ? Kind::Expect : Kind::ExpectText;
         Split(rest, c.text, c.value);
-        why = word == "expect" ? "expect takes a field and a value" : "expect-text takes an object path and the text";
+        why = word == "expect" ? "expect takes a field and a value"
+                               : "expect-text takes an object path and the text";
         return !c.text.empty() && !c.value.empty();
     }
     why = "unknown command " + word;

@@ -14,8 +14,20 @@ namespace app {
 //   expect-text OBJECT-PATH TEXT
 struct QaCommand {
     enum class Kind {
-        Wait, WaitUntil, Click, Key, Pause, Resume, Quit, Relaunch, Dump, Screenshot, Expect, ExpectVisible,
-        ExpectHidden, ExpectText
+        Wait,
+        WaitUntil,
+        Click,
+        Key,
+        Pause,
+        Resume,
+        Quit,
+        Relaunch,
+        Dump,
+        Screenshot,
+        Expect,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectText
     };
     Kind kind = Kind::Wait;
     double seconds = 0.0;

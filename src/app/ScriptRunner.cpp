@@ -78,7 +78,8 @@ ScriptRunner::Next ScriptRunner::Advance() {
 
 void ScriptRunner::Fail(const std::string& why) {
     if (_failure.empty()) {
-        const int line = _next < _script.size() ? _script[_next].line : (_script.empty() ? 0 : _script.back().line);
+        const int line =
+            _next < _script.size() ? _script[_next].line : (_script.empty() ? 0 : _script.back().line);
         _failure = "script line " + std::to_string(line) + ": " + why;
     }
 }
@@ -180,7 +181,9 @@ bool ScriptRunner::CheckUi(const QaCommand& c, std::string& error) {
         return !shown && probe.state != UiProbe::State::Missing;
     case Kind::ExpectText:
         error = "expected " + c.text + " to show " + Quoted(c.value) + "; " +
-                (!shown ? probe.Describe(c.text) : probe.text ? "it shows " + Quoted(*probe.text) : "it shows no text");
+                (!shown       ? probe.Describe(c.text)
+                 : probe.text ? "it shows " + Quoted(*probe.text)
+                              : "it shows no text");
         return shown && probe.text == c.value;
     default:
         return true;

@@ -1,7 +1,6 @@
 #include "app/UiSnapshot.h"
 
 #include "app/UiProbe.h"
-
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -16,9 +16,9 @@ namespace app {
 // on it and every active object of every enabled canvas, in drawing order.
 struct UiSnapshot {
     struct Element {
-        std::string path;          // from its root, as `click` takes it
-        bool interactable = false; // it carries a control the player can operate now
-        bool onScreen = true;      // some of its rectangle lies inside the screen
+        std::string path;                // from its root, as `click` takes it
+        bool interactable = false;       // it carries a control the player can operate now
+        bool onScreen = true;            // some of its rectangle lies inside the screen
         std::optional<std::string> text; // the label it shows, when it has one
     };
 

@@ -2,6 +2,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
+#include "app/WindowScript.h"
 #include "engine/AssetService.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "scenes/GameScenes.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,10 +79,23 @@ int RunWindow(const app::AppOptions& options) {
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     const std::filesystem::path assets =
         options.assets.empty() ? engine::AssetService::FindDefaultRoot() : options.assets;
-    const int status = frontend::RunWindowed(w, [&assets](engine::World& world) {
-        scenes::GameScenes::Register(world, assets);
-        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
-    });
+    std::vector<app::QaCommand> script;
+    if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    const int status = frontend::RunWindowed(
+        w,
+        [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            scenes::GameScenes::Register(world, assets);
+            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            if (!scripted) {
+                return nullptr;
+            }
+            return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
+                                                       std::cerr);
+        });
     Managers::GameManager::device = nullptr;
     return status;
 }

@@ -37,7 +37,9 @@ bool ProvideLocale(const std::string& name, std::string& error) {
     }
     // "de_DE.UTF-8": the source "de_DE" in the character set "UTF-8".
     const auto dot = name.find('.');
-    if (dot == std::string::npos || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_.-@0123456789") != std::string::npos) {
+    if (dot == std::string::npos ||
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_.-@0123456789") !=
+            std::string::npos) {
         error = "cannot compile locale " + name + ": expected SOURCE.CHARSET";
         return false;
     }
@@ -45,8 +47,8 @@ bool ProvideLocale(const std::string& name, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder.path, ec);
     // -c writes the locale despite warnings about the sources (Debian's have a few).
-    const std::string command = "localedef -c -i " + name.substr(0, dot) + " -f " + name.substr(dot + 1) + " " +
-                                (folder.path / name).string() + " 2>&1";
+    const std::string command = "localedef -c -i " + name.substr(0, dot) + " -f " + name.substr(dot + 1) +
+                                " " + (folder.path / name).string() + " 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

@@ -1,0 +1,125 @@
+#include "frontend/Screenshot.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stb_image.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace frontend::test {
+namespace {
+
+#ifdef PLINTHOR_BINARY
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome Plinthor(const std::string& args) {
+    Outcome o;
+    FILE* pipe = popen((std::string(PLINTHOR_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return o;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        o.output += buffer;
+    }
+    const int raw = pclose(pipe);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return o;
+}
+
+Pixels Load(const std::filesystem::path& file) {
+    Pixels p;
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (data != nullptr) {
+        p.size = {w, h};
+        p.rgba.assign(data, data + static_cast<std::ptrdiff_t>(w) * h * 4);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+bool HasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+#endif
+
+// The windowed game plays the QA script of the first worker between real frames and
+// saves what the player sees before and after the purchase.
+TEST(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
+#ifdef PLINTHOR_BINARY
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display: " << SDL_GetError();
+    }
+    testsupport::TempDir dir;
+    std::ofstream(dir / "qa.txt") << "wait-until GameplayHud/BottomPanel/CountButton 120\n"
+                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 1.0K\n"
+                                     "screenshot "
+                                  << (dir / "before.png").string()
+                                  << "\n"
+                                     "click GameplayHud/BottomPanel/CountButton\n"
+                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 333\n"
+                                     "wait 0.5\n"
+                                     "screenshot "
+                                  << (dir / "after.png").string() << "\n";
+    const Outcome o =
+        Plinthor("--script " + (dir / "qa.txt").string() + " --data-dir " + (dir / "data").string() +
+                 " --report " + (dir / "r.json").string() + " --no-vsync");
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream report(dir / "r.json");
+    const nlohmann::json r = nlohmann::json::parse(report, nullptr, false);
+    EXPECT_EQ(r["workers"], 2);
+    EXPECT_EQ(r["ui"]["scene"], "Main Scene");
+
+    const Pixels before = Load(dir / "before.png");
+    const Pixels after = Load(dir / "after.png");
+    ASSERT_EQ(before.size, glm::ivec2(540, 960));
+    ASSERT_EQ(after.size, before.size);
+    // The WORKERS button, right of the bottom bar, beside its icon: orange while the
+    // player can pay, flat grey once the money is spent.
+    const glm::u8vec4 ready = before.At(500, 830);
+    const glm::u8vec4 spent = after.At(500, 830);
+    EXPECT_GT(ready.r, ready.b + 100) << "orange";
+    EXPECT_LT(std::abs(spent.r - spent.b), 40) << "grey";
+#else
+    GTEST_SKIP() << "built without the app";
+#endif
+}
+
+// What the window cannot do fails the run with the reason, and the window closes.
+TEST(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReason) {
+#ifdef PLINTHOR_BINARY
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display: " << SDL_GetError();
+    }
+    testsupport::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\nrelaunch\n", "script line 2: relaunch works in headless runs only"},
+        {"wait 1\nexpect-visible GameplayHud/LevelUpPanel\n",
+         "it is hidden (GameplayHud/LevelUpPanel is inactive)"},
+    };
+    for (const auto& [script, says] : cases) {
+        std::ofstream(dir / "qa.txt") << script;
+        const Outcome o = Plinthor("--script " + (dir / "qa.txt").string() + " --data-dir " +
+                                   (dir / "data").string() + " --no-vsync");
+        EXPECT_EQ(o.status, 1) << script;
+        EXPECT_NE(o.output.find(says), std::string::npos) << o.output;
+    }
+#else
+    GTEST_SKIP() << "built without the app";
+#endif
+}
+
+} // namespace
+} // namespace frontend::test
