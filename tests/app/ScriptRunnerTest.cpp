@@ -1,44 +1,18 @@
-#include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
+#include "app/ScriptRun.h"
 #include "engine/DataDirectory.h"
 #include "engine/PreferenceStore.h"
-#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 namespace {
 
 // QA scripts that check the screen, played by the headless runner on a fresh game.
-class ScriptRunnerTest : public ::testing::Test {
-protected:
-    testsupport::TempDir dir;
-    std::unique_ptr<app::HeadlessRunner> runner;
-    std::string err;
-
-    int Run(const std::string& script) {
-        app::HeadlessRunner::Settings settings;
-        settings.dataDir = dir / ("run" + std::to_string(++_runs));
-        std::string error;
-        EXPECT_TRUE(app::QaScript::Parse(script, settings.script, error)) << error;
-        settings.hasScript = true;
-        runner.reset();
-        runner = std::make_unique<app::HeadlessRunner>(settings);
-        std::ostringstream out;
-        const int status = runner->Run(out);
-        err = out.str();
-        return status;
-    }
-
-    std::filesystem::path DataDir() const { return dir / ("run" + std::to_string(_runs)); }
-
-private:
-    int _runs = 0;
-};
+class ScriptRunnerTest : public apptest::ScriptRun {};
 
 // The first worker: wait until the player can afford it, check the button and its
 // price as the player reads them, buy it and read the next price.

@@ -1,37 +1,22 @@
 #include "frontend/Screenshot.h"
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace frontend::test {
 namespace {
 
 #ifdef PLINTHOR_BINARY
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testsupport::ShellResult;
 
 Outcome Plinthor(const std::string& args) {
-    Outcome o;
-    FILE* pipe = popen((std::string(PLINTHOR_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return o;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        o.output += buffer;
-    }
-    const int raw = pclose(pipe);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return o;
+    return testsupport::RunShell(std::string(PLINTHOR_BINARY) + " " + args + " 2>&1");
 }
 
 Pixels Load(const std::filesystem::path& file) {
@@ -46,33 +31,35 @@ Pixels Load(const std::filesystem::path& file) {
     return p;
 }
 
-bool HasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
 #endif
+
+// Runs the game binary in a window of its own; skipped where there is no display.
+class ScriptedWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef PLINTHOR_BINARY
+        GTEST_SKIP() << "built without the app";
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            GTEST_SKIP() << "no display: " << SDL_GetError();
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
 
 // The windowed game plays the QA script of the first worker between real frames and
 // saves what the player sees before and after the purchase.
-TEST(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
+TEST_F(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
 #ifdef PLINTHOR_BINARY
-    if (!HasDisplay()) {
-        GTEST_SKIP() << "no display: " << SDL_GetError();
-    }
     testsupport::TempDir dir;
-    std::ofstream(dir / "qa.txt") << "wait-until GameplayHud/BottomPanel/CountButton 120\n"
-                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 1.0K\n"
-                                     "screenshot "
-                                  << (dir / "before.png").string()
-                                  << "\n"
-                                     "click GameplayHud/BottomPanel/CountButton\n"
-                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 333\n"
-                                     "wait 0.5\n"
-                                     "screenshot "
-                                  << (dir / "after.png").string() << "\n";
+    const std::string script = "wait-until GameplayHud/BottomPanel/CountButton 120\n"
+                               "expect-text GameplayHud/BottomPanel/CountButton/Price 1.0K\n"
+                               "screenshot " + (dir / "before.png").string() + "\n"
+                               "click GameplayHud/BottomPanel/CountButton\n"
+                               "expect-text GameplayHud/BottomPanel/CountButton/Price 333\n"
+                               "wait 0.5\n"
+                               "screenshot " + (dir / "after.png").string() + "\n";
+    std::ofstream(dir / "qa.txt") << script;
     const Outcome o =
         Plinthor("--script " + (dir / "qa.txt").string() + " --data-dir " + (dir / "data").string() +
                  " --report " + (dir / "r.json").string() + " --no-vsync");
@@ -92,17 +79,12 @@ TEST(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
     const glm::u8vec4 spent = after.At(500, 830);
     EXPECT_GT(ready.r, ready.b + 100) << "orange";
     EXPECT_LT(std::abs(spent.r - spent.b), 40) << "grey";
-#else
-    GTEST_SKIP() << "built without the app";
 #endif
 }
 
 // What the window cannot do fails the run with the reason, and the window closes.
-TEST(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReason) {
+TEST_F(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReason) {
 #ifdef PLINTHOR_BINARY
-    if (!HasDisplay()) {
-        GTEST_SKIP() << "no display: " << SDL_GetError();
-    }
     testsupport::TempDir dir;
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nrelaunch\n", "script line 2: relaunch works in headless runs only"},
@@ -116,8 +98,6 @@ TEST(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReason)
         EXPECT_EQ(o.status, 1) << script;
         EXPECT_NE(o.output.find(says), std::string::npos) << o.output;
     }
-#else
-    GTEST_SKIP() << "built without the app";
 #endif
 }
 

@@ -1,7 +1,7 @@
 #include "engine/PreferenceStore.h"
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,26 +10,11 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testsupport::ShellResult;
 
 // Runs the game binary with `args`, its error output folded into the result.
 Outcome Plinthor(const std::string& args) {
-    Outcome o;
-    const std::string command = std::string(PLINTHOR_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return o;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        o.output += buffer;
-    }
-    const int raw = pclose(pipe);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return o;
+    return testsupport::RunShell(std::string(PLINTHOR_BINARY) + " " + args + " 2>&1");
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {

@@ -1,7 +1,8 @@
 #include "support/ProvidedLocale.h"
 
+#include "support/ShellCommand.h"
+
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
@@ -49,23 +50,13 @@ bool ProvideLocale(const std::string& name, std::string& error) {
     // -c writes the locale despite warnings about the sources (Debian's have a few).
     const std::string command = "localedef -c -i " + name.substr(0, dot) + " -f " + name.substr(dot + 1) +
                                 " " + (folder.path / name).string() + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        error = "cannot run localedef";
-        return false;
-    }
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
+    const ShellResult made = RunShell(command);
     setenv("LOCPATH", folder.path.c_str(), 1);
     if (Loads(name)) {
         return true;
     }
     error = "locale " + name + " is not installed and localedef could not compile it (status " +
-            std::to_string(status) + "; is Debian's locales package installed?): " + output;
+            std::to_string(made.status) + "; is Debian's locales package installed?): " + made.output;
     return false;
 }
 
