@@ -446,27 +446,41 @@ void World::ProcessDestroyQueue() {
     }
 }
 
-void World::DestroyTree(GameObject& object) {
-    std::vector<WeakRef<GameObject>> tree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->_dying) {
+void World::DestroyTree(GameObject& object) { DestroyTrees({WeakRef<GameObject>(object)}); }
+
+void World::DestroyTrees(const std::vector<WeakRef<GameObject>>& tops) {
+    // Every tree is marked first, then every object is disabled, then every
+    // behaviour gets OnDestroy, then the objects are freed: an OnDisable that
+    // saves still finds the rest of what is going away in place.
+    std::vector<WeakRef<GameObject>> marked;
+    std::vector<WeakRef<GameObject>> disabled;
+    for (const auto& top : tops) {
+        GameObject* first = top.Get();
+        if (first == nullptr || first->_dying) {
             continue;
         }
-        o->_dying = true;
-        o->_destroyRequested = true;
-        tree.emplace_back(*o);
-        for (Transform* child : o->_transform.Children()) {
-            stack.push_back(&child->gameObject());
+        disabled.push_back(top);
+        std::vector<GameObject*> stack{first};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->_dying) {
+                continue;
+            }
+            o->_dying = true;
+            o->_destroyRequested = true;
+            marked.emplace_back(*o);
+            for (Transform* child : o->_transform.Children()) {
+                stack.push_back(&child->gameObject());
+            }
         }
     }
-    if (tree.empty()) {
-        return;
+    for (auto& ref : disabled) {
+        if (GameObject* o = ref.Get()) {
+            o->RefreshActive(); // OnDisable for what was active
+        }
     }
-    object.RefreshActive(); // OnDisable for what was active
-    for (auto& ref : tree) {
+    for (auto& ref : marked) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
             continue;
@@ -479,12 +493,14 @@ void World::DestroyTree(GameObject& object) {
             }
         }
     }
-    GameObject* root = tree.front().Get();
-    if (root == nullptr) {
-        return; // a callback destroyed it already
+    for (auto& ref : disabled) {
+        GameObject* top = ref.Get();
+        if (top == nullptr) {
+            continue; // a callback destroyed it already
+        }
+        top->_transform.SetParent(nullptr, false);
+        Erase(*top);
     }
-    root->_transform.SetParent(nullptr, false);
-    Erase(*root);
 }
 
 void World::Erase(GameObject& object) {
@@ -512,9 +528,11 @@ void World::DestroyScene(Scene& scene) {
             roots.emplace_back(*o);
         }
     }
-    for (auto& ref : roots) {
-        if (GameObject* o = ref.Get()) {
-            DestroyTree(*o);
+    DestroyTrees(roots);
+    // The scene is freed after this; nothing may keep pointing at it.
+    for (const auto& o : _objects) {
+        if (o->_scene == &scene) {
+            o->_scene = _scenes->ActiveScene();
         }
     }
 }

@@ -129,6 +129,7 @@ private:
     void CompactUpdateList();
     void ProcessDestroyQueue();
     void DestroyTree(GameObject& object);
+    void DestroyTrees(const std::vector<WeakRef<GameObject>>& tops);
     void Erase(GameObject& object);
     template <class F> void ForEachActive(F&& f);
 
