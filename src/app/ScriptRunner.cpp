@@ -121,7 +121,7 @@ bool ScriptRunner::Continue(const QaCommand& c) {
         return timeUp;
     case Kind::WaitUntil: {
         const UiProbe probe = UiProbe::Of(_host.World(), c.text);
-        if (probe.state == UiProbe::State::Shown && probe.interactable) {
+        if (probe.state == UiProbe::State::Shown && probe.interactable && probe.coveredBy.empty()) {
             return true;
         }
         if (LimitReached()) {

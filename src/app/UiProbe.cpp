@@ -37,6 +37,9 @@ UiProbe UiProbe::Of(const engine::World& world, std::string_view path) {
     const bool inside =
         rect->max.x > 0.0f && rect->max.y > 0.0f && rect->min.x < screen.x && rect->min.y < screen.y;
     p.state = inside ? State::Shown : State::OffScreen;
+    if (p.interactable && inside) {
+        p.coveredBy = CoveredBy(world, *object, *rect);
+    }
     return p;
 }
 
@@ -55,7 +58,24 @@ std::string UiProbe::Describe(std::string_view path) const {
     if (text) {
         shown += " with \"" + *text + "\"";
     }
+    if (!coveredBy.empty()) {
+        return shown + ", interactable but covered by " + coveredBy;
+    }
     return shown + (interactable ? ", interactable" : ", not interactable");
+}
+
+std::string UiProbe::CoveredBy(const engine::World& world, const engine::GameObject& control,
+                               const engine::UiRect& rect) {
+    // A tap presses the control of the topmost object that takes the pointer there.
+    const engine::GameObject* hit = engine::UiLayout::RaycastTarget(world, rect.Center());
+    if (hit == nullptr) {
+        return "";
+    }
+    const engine::Selectable* pressed = engine::Selectable::ControlOf(*hit);
+    if (pressed != nullptr && &pressed->gameObject() == &control) {
+        return "";
+    }
+    return hit->Path();
 }
 
 bool UiProbe::Interactable(const engine::GameObject& object) {

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class World;
+struct UiRect;
 } // namespace engine
 
 namespace app {
@@ -20,6 +21,8 @@ struct UiProbe {
     // For a hidden object: why (the inactive object above it, or no canvas).
     std::string hiddenBecause;
     bool interactable = false;
+    // For a shown control: what a tap at its centre reaches instead (a panel over it).
+    std::string coveredBy;
     std::optional<std::string> text;
 
     static UiProbe Of(const engine::World& world, std::string_view path);
@@ -30,6 +33,10 @@ struct UiProbe {
     static bool Interactable(const engine::GameObject& object);
     // The text of its enabled label, when it has one.
     static std::optional<std::string> ShownText(const engine::GameObject& object);
+    // The path of what a tap at the centre of the control's rectangle reaches when that
+    // is not the control (a panel lying over it); empty when the tap presses it.
+    static std::string CoveredBy(const engine::World& world, const engine::GameObject& control,
+                                 const engine::UiRect& rect);
 };
 
 } // namespace app

@@ -42,6 +42,9 @@ UiSnapshot UiSnapshot::Of(const engine::World& world) {
         element.onScreen =
             e.rect.max.x > 0.0f && e.rect.max.y > 0.0f && e.rect.min.x < screen.x && e.rect.min.y < screen.y;
         element.text = UiProbe::ShownText(*e.object);
+        if (element.interactable && element.onScreen) {
+            element.coveredBy = UiProbe::CoveredBy(world, *e.object, e.rect);
+        }
         if (IsPanel(e, screen)) {
             s.panels.push_back(e.object->Name());
         }
@@ -65,6 +68,9 @@ nlohmann::json UiSnapshot::ToJson() const {
         nlohmann::json o = {{"path", e.path}, {"interactable", e.interactable}};
         if (!e.onScreen) {
             o["onScreen"] = false;
+        }
+        if (!e.coveredBy.empty()) {
+            o["coveredBy"] = e.coveredBy;
         }
         if (e.text) {
             o["text"] = *e.text;

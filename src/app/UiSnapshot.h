@@ -19,6 +19,7 @@ struct UiSnapshot {
         std::string path;                // from its root, as `click` takes it
         bool interactable = false;       // it carries a control the player can operate now
         bool onScreen = true;            // some of its rectangle lies inside the screen
+        std::string coveredBy;           // a tap at its centre reaches this instead (UiProbe::CoveredBy)
         std::optional<std::string> text; // the label it shows, when it has one
     };
 

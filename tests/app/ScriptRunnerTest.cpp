@@ -72,27 +72,32 @@ TEST_F(ScriptRunnerTest, AFailedCheckSaysWhatItExpectedAndWhatWasShown) {
 }
 
 // The report shows the screen: the scene, the open panels and each object's state.
-TEST_F(ScriptRunnerTest, TheDumpShowsTheOpenPanelAndItsControls) {
+TEST_F(ScriptRunnerTest, TheDumpShowsTheOpenPanelsAndWhatTheyCover) {
     const std::filesystem::path file = dir / "panel.json";
     ASSERT_EQ(Run("wait 36\nclick GameplayHud/LevelUpButton\n"
                   "expect-visible GameplayHud/LevelUpPanel/Window/CollectButton\n"
-                  "dump " +
-                  file.string() + "\n"),
+                  "click GameplayHud/LevelUpPanel/Window/GemButton\n" // no gems: the box opens over it
+                  "dump " + file.string() + "\n"),
               0)
         << err;
     std::ifstream in(file);
     const nlohmann::json ui = nlohmann::json::parse(in)["ui"];
     EXPECT_EQ(ui["scene"], "Main Scene");
-    EXPECT_EQ(ui["panels"], nlohmann::json::array({"LevelUpPanel"}));
+    EXPECT_EQ(ui["panels"], nlohmann::json::array({"LevelUpPanel", "NoGemsPanel"}));
     std::map<std::string, nlohmann::json> byPath;
     for (const nlohmann::json& o : ui["objects"]) {
         byPath[o["path"].get<std::string>()] = o;
     }
-    EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/CollectButton"]["interactable"], true);
+    const nlohmann::json collect = byPath["GameplayHud/LevelUpPanel/Window/CollectButton"];
+    EXPECT_EQ(collect["interactable"], true);
+    EXPECT_EQ(collect["coveredBy"], "GameplayHud/NoGemsPanel"); // a tap would land on the box's backdrop
+    EXPECT_FALSE(byPath["GameplayHud/NoGemsPanel/Window/CloseButton"].contains("coveredBy"));
+    EXPECT_EQ(byPath["GameplayHud/NoGemsPanel/Window/CloseButton"]["interactable"], true);
     EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/VideoButton"]["interactable"], false);
     EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/Title"]["text"], "LEVEL UP!");
+    EXPECT_EQ(byPath["GameplayHud/NoGemsPanel/Window/Text"]["text"], "Not enough gems!");
     EXPECT_EQ(byPath["GameplayHud/BottomPanel/CountButton/Title"]["text"], "WORKERS");
-    EXPECT_EQ(byPath.count("GameplayHud/NoGemsPanel"), 0U); // hidden objects are left out
+    EXPECT_EQ(byPath.count("GameplayHud/LoadErrorPanel"), 0U); // hidden objects are left out
     EXPECT_EQ(byPath["GameplayHud/PermanentEarning/BadgeOut"]["onScreen"], false);
 }
 
