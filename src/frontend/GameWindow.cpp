@@ -138,7 +138,7 @@ int GameWindow::StepDriven(float dt) {
             break;
         }
         _world.Step(dt);
-        _driver->FrameDone(static_cast<double>(dt));
+        _driver->FrameDone(_clock.FrameSeconds());
         ++frames;
     }
     return frames;
