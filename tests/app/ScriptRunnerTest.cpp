@@ -74,12 +74,10 @@ TEST_F(ScriptRunnerTest, AFailedCheckSaysWhatItExpectedAndWhatWasShown) {
 // The report shows the screen: the scene, the open panels and each object's state.
 TEST_F(ScriptRunnerTest, TheDumpShowsTheOpenPanelsAndWhatTheyCover) {
     const std::filesystem::path file = dir / "panel.json";
-    ASSERT_EQ(Run("wait 36\nclick GameplayHud/LevelUpButton\n"
-                  "expect-visible GameplayHud/LevelUpPanel/Window/CollectButton\n"
-                  "click GameplayHud/LevelUpPanel/Window/GemButton\n" // no gems: the box opens over it
-                  "dump " + file.string() + "\n"),
-              0)
-        << err;
+    const std::string script = "wait 36\nclick GameplayHud/LevelUpButton\n"
+                               "expect-visible GameplayHud/LevelUpPanel/Window/CollectButton\n"
+                               "click GameplayHud/LevelUpPanel/Window/GemButton\n"; // no gems: a box opens
+    ASSERT_EQ(Run(script + "dump " + file.string() + "\n"), 0) << err;
     std::ifstream in(file);
     const nlohmann::json ui = nlohmann::json::parse(in)["ui"];
     EXPECT_EQ(ui["scene"], "Main Scene");

@@ -15,8 +15,9 @@ namespace {
 #ifdef PLINTHOR_BINARY
 using Outcome = testsupport::ShellResult;
 
-Outcome Plinthor(const std::string& args) {
-    return testsupport::RunShell(std::string(PLINTHOR_BINARY) + " " + args + " 2>&1");
+// The game binary run in `folder` with `args`, its error output folded in.
+Outcome Plinthor(const std::string& args, const std::filesystem::path& folder) {
+    return testsupport::RunShell("cd '" + folder.string() + "' && " + PLINTHOR_BINARY + " " + args + " 2>&1");
 }
 
 Pixels Load(const std::filesystem::path& file) {
@@ -52,17 +53,15 @@ protected:
 TEST_F(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
 #ifdef PLINTHOR_BINARY
     testsupport::TempDir dir;
-    const std::string script = "wait-until GameplayHud/BottomPanel/CountButton 120\n"
-                               "expect-text GameplayHud/BottomPanel/CountButton/Price 1.0K\n"
-                               "screenshot " + (dir / "before.png").string() + "\n"
-                               "click GameplayHud/BottomPanel/CountButton\n"
-                               "expect-text GameplayHud/BottomPanel/CountButton/Price 333\n"
-                               "wait 0.5\n"
-                               "screenshot " + (dir / "after.png").string() + "\n";
-    std::ofstream(dir / "qa.txt") << script;
-    const Outcome o =
-        Plinthor("--script " + (dir / "qa.txt").string() + " --data-dir " + (dir / "data").string() +
-                 " --report " + (dir / "r.json").string() + " --no-vsync");
+    std::ofstream(dir / "qa.txt") << "wait-until GameplayHud/BottomPanel/CountButton 120\n"
+                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 1.0K\n"
+                                     "screenshot before.png\n"
+                                     "click GameplayHud/BottomPanel/CountButton\n"
+                                     "expect-text GameplayHud/BottomPanel/CountButton/Price 333\n"
+                                     "wait 0.5\n"
+                                     "screenshot after.png\n";
+    // Screenshot paths are read from the folder the game runs in.
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --report r.json --no-vsync", dir.Path());
     ASSERT_EQ(o.status, 0) << o.output;
     std::ifstream report(dir / "r.json");
     const nlohmann::json r = nlohmann::json::parse(report, nullptr, false);
@@ -93,8 +92,7 @@ TEST_F(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReaso
     };
     for (const auto& [script, says] : cases) {
         std::ofstream(dir / "qa.txt") << script;
-        const Outcome o = Plinthor("--script " + (dir / "qa.txt").string() + " --data-dir " +
-                                   (dir / "data").string() + " --no-vsync");
+        const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
         EXPECT_EQ(o.status, 1) << script;
         EXPECT_NE(o.output.find(says), std::string::npos) << o.output;
     }

@@ -1,8 +1,8 @@
 #include "buildings/BuildingOrderManager.h"
-#include "scenario/GameRun.h"
-#include "scenes/MainScene.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "scenario/GameRun.h"
+#include "scenes/MainScene.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
