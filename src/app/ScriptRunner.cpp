@@ -205,7 +205,11 @@ bool ScriptRunner::Execute(const QaCommand& c) {
         _quit = true;
         return true;
     case Kind::Relaunch:
-        return _host.Relaunch(c.seconds, error) || Failed(c, error);
+        if (!_host.Relaunch(c.seconds, error)) {
+            return Failed(c, error);
+        }
+        _started = false; // the next command, too, sees the new launch after its first frame
+        return true;
     case Kind::Dump:
         return _host.Report().Write(c.text, error) || Failed(c, error);
     case Kind::Screenshot: {
