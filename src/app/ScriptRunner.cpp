@@ -41,15 +41,15 @@ bool ScriptRunner::LimitReached() const {
 }
 
 ScriptRunner::Next ScriptRunner::Advance() {
-    if (!_started) {
-        // The player's first sight of the game is its first frame: before it, the screen
-        // shows what the scene was built with, not what the game has set.
-        _started = true;
-        return Next::Frame;
-    }
     while (_failure.empty() && !_quit && _next < _script.size()) {
         const QaCommand& c = _script[_next];
         if (!_underWay) {
+            if (!_started) {
+                // The player's first sight of a launch is its first frame: before it, the
+                // screen shows what the scene was built with, not what the game has set.
+                _started = true;
+                return Next::Frame;
+            }
             if (LimitReached()) {
                 return Next::Finished;
             }

@@ -39,6 +39,18 @@ TEST_F(ScriptRunnerTest, WaitsForTheFirstWorkerAndBuysItByWhatTheScreenShows) {
     EXPECT_LT(r.gameSeconds, 120.0);
 }
 
+// A check right at the start or after a relaunch sees the first frame the player sees,
+// not the scene as it was built, where every upgrade button is still pressable.
+TEST_F(ScriptRunnerTest, ChecksSeeALaunchFromItsFirstFrame) {
+    for (const std::string start : {"", "wait 1\nrelaunch\n"}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(Run(start + "wait-until GameplayHud/BottomPanel/CountButton 0.5\n"), 1);
+        EXPECT_NE(err.find("CountButton to be interactable; it is shown, not interactable"), std::string::npos)
+            << err;
+    }
+    EXPECT_EQ(Run("wait 1\nrelaunch\nexpect frames 62\n"), 0) << err; // 1 + 60 + 1
+}
+
 // Each check names the path, what it expected and what the screen showed.
 TEST_F(ScriptRunnerTest, AFailedCheckSaysWhatItExpectedAndWhatWasShown) {
     struct Case {
