@@ -45,7 +45,8 @@ TEST_F(ScriptRunnerTest, ChecksSeeALaunchFromItsFirstFrame) {
     for (const std::string start : {"", "wait 1\nrelaunch\n"}) {
         SCOPED_TRACE(start);
         EXPECT_EQ(Run(start + "wait-until GameplayHud/BottomPanel/CountButton 0.5\n"), 1);
-        EXPECT_NE(err.find("CountButton to be interactable; it is shown, not interactable"), std::string::npos)
+        EXPECT_NE(err.find("CountButton to be interactable; it is shown, not interactable"),
+                  std::string::npos)
             << err;
     }
     EXPECT_EQ(Run("wait 1\nrelaunch\nexpect frames 62\n"), 0) << err; // 1 + 60 + 1
