@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class DataDirectory;
 class Device;
 class PreferenceStore;
 class World;
@@ -28,6 +29,8 @@ public:
     // folder cannot be had.
     // `assets` empty: the default asset root; `region` empty: from the locale.
     bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
+              const std::string& region = {});
+    bool Open(const engine::DataDirectory& folder, std::string& error, const std::filesystem::path& assets = {},
               const std::string& region = {});
     // Ends the launch; safe to call twice.
     void Close();

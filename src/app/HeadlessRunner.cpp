@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "economy/RoundTripTime.h"
+#include "engine/DataDirectory.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 
@@ -24,8 +25,12 @@ HeadlessRunner::~HeadlessRunner() {
     RoundTripTime::SetClock({});
 }
 
+engine::DataDirectory HeadlessRunner::Folder() const {
+    return {_settings.dataDir, _settings.stateDir.empty() ? _settings.dataDir : _settings.stateDir};
+}
+
 bool HeadlessRunner::Start(std::string& error) {
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     _tracker.Launched();
@@ -35,7 +40,7 @@ bool HeadlessRunner::Start(std::string& error) {
 bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     _tracker.Launched();
@@ -63,6 +68,7 @@ bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string& 
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
     world.Step(static_cast<float>(_settings.frameSeconds));
+    _quit = _quit || world.QuitRequested(); // the game's own quit button
     if (_tracker.FrameDone(_settings.frameSeconds)) {
         _autoplay.Reset();
     }
@@ -82,7 +88,8 @@ void HeadlessRunner::Frame() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = GameSeconds() + gameSeconds;
-    while (GameSeconds() + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (GameSeconds() + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() &&
+           !_quit) {
         Frame();
     }
 }

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class DataDirectory;
+}
+
 namespace app {
 
 // Runs the real game scenes without a window, frame after frame as fast as it can,
@@ -23,6 +27,7 @@ class HeadlessRunner : public ScriptHost {
 public:
     struct Settings {
         std::filesystem::path dataDir;
+        std::filesystem::path stateDir; // logs and crash reports; empty: the data folder
         std::filesystem::path assets; // empty: the default asset root
         std::string region;           // empty: from the locale
         double seconds = 60.0;       // game seconds to run; with a script, a limit
@@ -67,6 +72,7 @@ public:
 
 private:
     void Frame();
+    engine::DataDirectory Folder() const;
     bool RunScript(std::ostream& notes);
 
     Settings _settings;
@@ -75,6 +81,7 @@ private:
     RunTracker _tracker;
     double _awaySeconds = 0.0;
     std::string _failure;
+    bool _quit = false; // the game's own quit button was clicked
 };
 
 } // namespace app

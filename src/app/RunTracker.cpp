@@ -1,7 +1,9 @@
 #include "app/RunTracker.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "engine/GameObject.h"
 #include "gameplay/GameManager.h"
+#include "ui/ClosablePanel.h"
 #include "workers/EmployeeSpawner.h"
 
 #include <cstdio>
@@ -95,6 +97,8 @@ RunReport RunTracker::Report(const engine::World* world) const {
         r.workersOnSite = spawner->employeeCount;
     }
     if (world != nullptr) {
+        const auto* top = UiScripts::ClosablePanel::Top(*world);
+        r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
         r.ui = UiSnapshot::Of(*world);
     }
     return r;

@@ -42,6 +42,10 @@ bool ScriptRunner::LimitReached() const {
 
 ScriptRunner::Next ScriptRunner::Advance() {
     while (_failure.empty() && !_quit && _next < _script.size()) {
+        if (_host.World().QuitRequested()) {
+            _quit = true; // the game's own quit button ends the run as `quit` does
+            break;
+        }
         const QaCommand& c = _script[_next];
         if (!_underWay) {
             if (!_started) {

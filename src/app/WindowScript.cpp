@@ -41,7 +41,8 @@ void WindowScript::FrameDone(double seconds) {
 
 void WindowScript::Closing() {
     if (!_finished) {
-        Finish("the window was closed before the script ended");
+        // The game's own quit button ends a script as `quit` does; closing the window does not.
+        Finish(_world.QuitRequested() ? "" : "the window was closed before the script ended");
     }
 }
 

@@ -28,6 +28,7 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
     : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
+    _notice.Show(_options.notice);
 }
 
 GameWindow::~GameWindow() {
@@ -67,6 +68,9 @@ void GameWindow::Close() {
         if (_driver != nullptr) {
             _driver->Closing();
         }
+        if (_options.onClose) {
+            _options.onClose(_window.Placement());
+        }
         // Quitting is the last chance to save: behaviours hear it before the window goes.
         _world.SendApplicationQuit();
     }
@@ -79,8 +83,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
         bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
-        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
-            continue; // the console has the pointer or the keyboard (but its own key still closes it)
+        // The console or the notice may have the pointer or the keyboard; the console key still works.
+        if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
+            continue;
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);
@@ -121,7 +126,7 @@ void GameWindow::StepLogic() {
         double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
         frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
     }
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !_world.QuitRequested(); ++i) {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
@@ -172,6 +177,7 @@ void GameWindow::Draw() {
               glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
         .Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
+    _notice.Draw(_uiScale);
     _imgui.EndFrame();
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
@@ -217,6 +223,10 @@ bool GameWindow::RunFrame() {
     StepLogic();
     if (_closed) {
         return false; // the driver ended the run
+    }
+    if (_world.QuitRequested()) {
+        Close(); // the game's own quit button
+        return false;
     }
     if (_events.Paused()) {
         SDL_WaitEventTimeout(nullptr, 100);
