@@ -99,5 +99,23 @@ TEST_F(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReaso
 #endif
 }
 
+// The game's own QUIT button ends a windowed script as `quit` does: the window closes
+// with success, long before the rest of the script would have run.
+TEST_F(ScriptedWindowTest, TheGamesQuitButtonEndsTheScriptAsQuitDoes) {
+#ifdef PLINTHOR_BINARY
+    testsupport::TempDir dir;
+    std::ofstream(dir / "qa.txt") << "wait 1\n"
+                                     "key Escape\n"
+                                     "expect openPanel QuitPanel\n"
+                                     "click GameplayHud/QuitPanel/Window/QuitButton\n"
+                                     "wait 3000\n";
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --report r.json --no-vsync", dir.Path());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream report(dir / "r.json");
+    const nlohmann::json r = nlohmann::json::parse(report, nullptr, false);
+    EXPECT_LT(r["gameSeconds"].get<double>(), 5.0);
+#endif
+}
+
 } // namespace
 } // namespace frontend::test
