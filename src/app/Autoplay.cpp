@@ -1,7 +1,10 @@
 #include "app/Autoplay.h"
 
+#include "ads/GDPRIntegration.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -18,7 +21,23 @@ void Autoplay::Reset() {
     _nextBuy = 0.0;
 }
 
+// The consent popup, answered as a player who agrees would: both switches, then validate.
+void Autoplay::AcceptConsent(engine::World& world) {
+    for (const char* path : {"GDPRCanvas/Popup/ConfirmSwitch", "GDPRCanvas/Popup/ConsentSwitch",
+                             "GDPRCanvas/Popup/ValidateButton"}) {
+        engine::GameObject* o = world.Find(path);
+        auto* button = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr) {
+            button->Click();
+        }
+    }
+}
+
 void Autoplay::Step(engine::World& world, double now) {
+    if (auto* gate = SDKBundle::GDPRIntegration::Instance; gate != nullptr && gate->Waiting()) {
+        AcceptConsent(world);
+        return;
+    }
     auto* gm = Managers::GameManager::Instance;
     if (gm == nullptr || !gm->flagDownloaded) {
         return;

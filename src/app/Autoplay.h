@@ -6,7 +6,7 @@ class World;
 
 namespace app {
 
-// A simple player for headless runs. It buys the cheapest upgrade it can afford, a
+// A simple player for headless runs. It accepts the consent popup, buys the cheapest upgrade it can afford, a
 // few times a second, and once a landmark is finished it owns every ornament, takes
 // the completion effect and taps to continue, standing in for the screen's panels.
 class Autoplay {
@@ -21,6 +21,7 @@ public:
     void Reset();
 
 private:
+    void AcceptConsent(engine::World& world);
     void BuyCheapest();
     void FinishBuilding(engine::World& world, double now);
 

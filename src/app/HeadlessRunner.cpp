@@ -5,7 +5,9 @@
 #include "engine/DataDirectory.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "remoteconfig/ABTesting.h"
 
+#include <algorithm>
 #include <ostream>
 #include <thread>
 #include <utility>
@@ -30,21 +32,40 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 }
 
 bool HeadlessRunner::Start(std::string& error) {
-    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
-        return false;
-    }
-    _tracker.Launched();
-    return true;
+    return Open(error);
 }
 
 bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _awaySeconds += awaySeconds;
-    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
+    return Open(error);
+}
+
+bool HeadlessRunner::Open(std::string& error) {
+    _tracker.Launching();
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     _tracker.Launched();
+    ThroughStartup();
     return true;
+}
+
+// Steps the launch through the first scene, consent, remote settings and the loader, as
+// a player waits through them, so that scripts start where the player starts playing. A
+// consent popup waiting for its answer stops here: the script answers it.
+void HeadlessRunner::ThroughStartup() {
+    RunUntil([this] { return _tracker.StartupOver(); }, RunTracker::startupLimit);
+}
+
+// The A/B download runs in wall time: hold the game clock until its answer is in, so a
+// run sees the same settings however fast it steps. The download's deadline bounds this.
+void HeadlessRunner::WaitForDownload() {
+    const ABTesting* ab = ABTesting::Instance;
+    engine::World& world = _session.World();
+    while (ab != nullptr && ab->Downloading() && world.mainThread().Pending() == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 }
 
 void HeadlessRunner::Pause() {
@@ -67,9 +88,10 @@ bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string& 
 
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
+    WaitForDownload();
     world.Step(static_cast<float>(_settings.frameSeconds));
     _quit = _quit || world.QuitRequested(); // the game's own quit button
-    if (_tracker.FrameDone(_settings.frameSeconds)) {
+    if (_tracker.FrameDone(_settings.frameSeconds, world)) {
         _autoplay.Reset();
     }
     if (!_tracker.LoadError().empty() && _failure.empty()) {
@@ -97,7 +119,7 @@ void HeadlessRunner::RunFor(double gameSeconds) {
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxGameSeconds) {
     const double end = GameSeconds() + maxGameSeconds;
     while (!condition()) {
-        if (GameSeconds() >= end || !_failure.empty() || !_session.IsOpen()) {
+        if (GameSeconds() >= end || !_failure.empty() || !_session.IsOpen() || _quit) {
             return false;
         }
         Frame();
@@ -145,7 +167,7 @@ int HeadlessRunner::Run(std::ostream& err) {
     if (_settings.hasScript) {
         RunScript(err);
     } else {
-        RunFor(_settings.seconds);
+        RunFor(std::max(0.0, _settings.seconds - GameSeconds())); // --seconds counts from the launch
     }
     const bool ok = _failure.empty();
     if (!ok) {

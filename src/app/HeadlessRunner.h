@@ -6,6 +6,7 @@
 #include "app/RunReport.h"
 #include "app/RunTracker.h"
 #include "app/ScriptHost.h"
+#include "scenes/StartupConfig.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,8 @@ public:
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
+        // The start-up scenes' configuration (A/B address, consent, memory watch).
+        scenes::StartupConfig startup;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -73,6 +76,9 @@ public:
 private:
     void Frame();
     engine::DataDirectory Folder() const;
+    bool Open(std::string& error);
+    void WaitForDownload();
+    void ThroughStartup();
     bool RunScript(std::ostream& notes);
 
     Settings _settings;

@@ -1,8 +1,14 @@
 #include "app/RunTracker.h"
 
+#include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "remoteconfig/ABTesting.h"
+#include "scenes/MainScene.h"
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -32,17 +38,36 @@ std::string Number(double value) {
 
 RunTracker::RunTracker() : _wallStart(std::chrono::steady_clock::now()) {}
 
-void RunTracker::Launched() {
+void RunTracker::Launching() {
+    _launchWallStart = std::chrono::steady_clock::now();
     if (_launches == 0) {
-        _wallStart = std::chrono::steady_clock::now();
+        _wallStart = _launchWallStart;
     }
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+}
+
+void RunTracker::Launched() {
     ++_launches;
     _trackedManager = nullptr;
 }
 
-bool RunTracker::FrameDone(double seconds) {
+bool RunTracker::StartupOver() const {
+    const auto* gate = SDKBundle::GDPRIntegration::Instance;
+    return _toGameScene >= 0.0 || (gate != nullptr && gate->Waiting());
+}
+
+bool RunTracker::FrameDone(double seconds, const engine::World& world) {
     _gameSeconds += seconds;
     ++_frames;
+    if (_toGameScene < 0.0) {
+        const engine::Scene* scene = world.scenes().ActiveScene();
+        if (scene != nullptr && scene->Name() == scenes::MainScene::name) {
+            _toGameScene = _gameSeconds - _launchGameStart;
+            _toGameSceneWall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchWallStart).count();
+        }
+    }
     auto* gm = Managers::GameManager::Instance;
     if (gm == nullptr) {
         return false;
@@ -76,6 +101,8 @@ RunReport RunTracker::Report(const engine::World* world) const {
     r.buildingsCompleted = static_cast<int>(_completed.size());
     r.completed = _completed;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.launchToGameScene = _toGameScene;
+    r.launchToGameSceneWall = _toGameSceneWall;
     if (const auto* gm = Managers::GameManager::Instance) {
         r.currentWorkingIndex = gm->CurrentWorkingIndex;
         r.building = BuildingNumber(gm->CurrentWorkingIndex);
@@ -97,6 +124,7 @@ RunReport RunTracker::Report(const engine::World* world) const {
         r.workersOnSite = spawner->employeeCount;
     }
     if (world != nullptr) {
+        r.abTestState = ABTesting::StateText();
         const auto* top = UiScripts::ClosablePanel::Top(*world);
         r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
         r.ui = UiSnapshot::Of(*world);

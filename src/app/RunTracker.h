@@ -18,10 +18,19 @@ class RunTracker {
 public:
     RunTracker();
 
-    // A launch of the game began (the first or a relaunch).
+    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
+    static constexpr double startupLimit = 60.0;
+
+    // A launch of the game is about to open (the first or a relaunch), and has opened.
+    void Launching();
     void Launched();
-    // Call after every frame of `seconds`; true when a new building started with it.
-    bool FrameDone(double seconds);
+    // Call after every frame of `seconds` of `world`; true when a new building started with it.
+    bool FrameDone(double seconds, const engine::World& world);
+    // The launch is where the player starts playing: the game scene is open, or a
+    // consent popup waits for its answer (which a script gives).
+    bool StartupOver() const;
+    // Game seconds since the launch opened.
+    double LaunchSeconds() const { return _gameSeconds - _launchGameStart; }
 
     double GameSeconds() const { return _gameSeconds; }
     // Why the landmark could not be loaded, once it could not.
@@ -35,6 +44,11 @@ private:
     int _launches = 0;
     std::chrono::steady_clock::time_point _wallStart;
     std::string _loadError;
+    // This launch: its start, and when the game scene opened (game and wall seconds).
+    double _launchGameStart = 0.0;
+    std::chrono::steady_clock::time_point _launchWallStart;
+    double _toGameScene = -1.0;
+    double _toGameSceneWall = -1.0;
     // What it keeps across scenes and launches.
     const void* _trackedManager = nullptr;
     double _buildingStart = 0.0;

@@ -11,12 +11,20 @@ WindowScript::WindowScript(engine::World& world, frontend::FrameCapture& frames,
                            std::vector<QaCommand> script, std::filesystem::path report, std::ostream& err)
     : _world(world), _frames(frames), _script(std::move(script), *this, err), _report(std::move(report)),
       _err(err) {
+    _tracker.Launching();
     _tracker.Launched();
 }
 
 bool WindowScript::NextFrame() {
     if (_finished) {
         return false;
+    }
+    if (!_startupOver) {
+        // As headless: the script starts where the player starts playing.
+        if (!_tracker.StartupOver() && _tracker.LaunchSeconds() < RunTracker::startupLimit) {
+            return true;
+        }
+        _startupOver = true;
     }
     switch (_script.Advance()) {
     case ScriptRunner::Next::Frame:
@@ -33,7 +41,7 @@ bool WindowScript::NextFrame() {
 
 void WindowScript::FrameDone(double seconds) {
     _frameSeconds = seconds;
-    _tracker.FrameDone(seconds);
+    _tracker.FrameDone(seconds, _world);
     if (!_tracker.LoadError().empty()) {
         _script.Fail("load error: " + _tracker.LoadError());
     }

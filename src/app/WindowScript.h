@@ -49,6 +49,7 @@ private:
     std::ostream& _err;
     RunTracker _tracker;
     double _frameSeconds = 1.0 / 60.0;
+    bool _startupOver = false;
     bool _finished = false;
     int _exitCode = 0;
 };

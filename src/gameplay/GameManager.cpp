@@ -16,6 +16,7 @@
 #include "ui/ParticleManagerScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/LoadingAnimation.h"
+#include "world/RotateAround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,8 +213,8 @@ void GameManager::ShowCompleteEffect() {
     if (confettiParticles != nullptr) {
         confettiParticles->SetActive(true);
     }
-    if (_rotateScript != nullptr) {
-        _rotateScript->SetEnabled(true);
+    if (auto* turntable = dynamic_cast<RotateAround*>(_rotateScript)) {
+        turntable->StartRotating();
     }
 }
 

@@ -6,15 +6,17 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/StartupScreens.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
-#include "world/LoadingAnimation.h"
+#include "world/CameraScript.h"
 #include "world/RotateAround.h"
 
 namespace scenes {
@@ -25,11 +27,7 @@ void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
         world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
     }
-    if (LoadingAnimation::Instance == nullptr) {
-        engine::GameObject& root = world.CreateObject("LoadingAnimation");
-        auto& loading = root.AddComponent<LoadingAnimation>();
-        loading.pnLoading = &world.CreateObject("pnLoading", &root);
-    }
+    startup_screens::EnsureLoadingAnimation(world);
 }
 } // namespace
 
@@ -52,8 +50,21 @@ void MainScene::Build(engine::World& world) {
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0.0f, 14.0f, -26.0f});
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
-    camera.AddComponent<engine::Camera>();
-    camera.AddComponent<RotateAround>().SetEnabled(false);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    camera.AddComponent<RotateAround>();
+    auto& taps = camera.AddComponent<CameraScript>();
+    taps.cam = &lens;
+    for (engine::GameObject** effect : {&taps.tapParticle, &taps.tapParticle1}) {
+        engine::GameObject& o = world.CreateObject(effect == &taps.tapParticle ? "TapEffect" : "TapEffect1");
+        auto& sparks = o.AddComponent<engine::ParticleSystem>();
+        sparks.color = {1.0f, 1.0f, 0.85f, 1.0f};
+        sparks.count = 14;
+        sparks.duration = 0.45f;
+        sparks.spread = 1.6f;
+        sparks.size = 0.3f;
+        o.SetActive(false);
+        *effect = &o;
+    }
 
     engine::GameObject& sun = world.CreateObject("Directional Light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});

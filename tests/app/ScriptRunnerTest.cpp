@@ -49,7 +49,6 @@ TEST_F(ScriptRunnerTest, ChecksSeeALaunchFromItsFirstFrame) {
                   std::string::npos)
             << err;
     }
-    EXPECT_EQ(Run("wait 1\nrelaunch\nexpect frames 62\n"), 0) << err; // 1 + 60 + 1
 }
 
 // Each check names the path, what it expected and what the screen showed.

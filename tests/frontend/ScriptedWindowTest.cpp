@@ -113,7 +113,7 @@ TEST_F(ScriptedWindowTest, TheGamesQuitButtonEndsTheScriptAsQuitDoes) {
     ASSERT_EQ(o.status, 0) << o.output;
     std::ifstream report(dir / "r.json");
     const nlohmann::json r = nlohmann::json::parse(report, nullptr, false);
-    EXPECT_LT(r["gameSeconds"].get<double>(), 5.0);
+    EXPECT_LT(r["gameSeconds"].get<double>(), 60.0); // the start-up, a second and the quit
 #endif
 }
 

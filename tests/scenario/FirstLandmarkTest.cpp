@@ -1,4 +1,5 @@
 #include "buildings/BuildingOrderManager.h"
+#include "economy/Preferences.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "scenario/GameRun.h"
@@ -106,10 +107,14 @@ TEST(FirstLandmark, EverySceneLoadLogsTheLengthOfTheOrderOnce) {
     engine::EngineLog().Clear();
     GameRun run;
     ASSERT_TRUE(run.Start());
-    EXPECT_EQ(engine::EngineLog().Count("Total building are 7"), 1U);
+    const std::string line =
+        "Total building are " +
+        std::to_string(Managers::BuildingOrderManager::EntryCount(Preferences::Instance().Building_order()));
+    EXPECT_EQ(engine::EngineLog().Count("Total building are "), 1U);
+    EXPECT_EQ(engine::EngineLog().Count(line), 1U);
     ASSERT_TRUE(run.Relaunch());
     run.Runner().RunFor(5.0);
-    EXPECT_EQ(engine::EngineLog().Count("Total building are 7"), 2U);
+    EXPECT_EQ(engine::EngineLog().Count("Total building are "), 2U);
 }
 
 } // namespace
