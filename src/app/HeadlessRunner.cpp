@@ -1,8 +1,12 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ScriptRunner.h"
+#include "economy/KeyRegistry.h"
 #include "economy/RoundTripTime.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataDirectory.h"
+#include "engine/JsonParser.h"
+#include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
@@ -20,11 +24,53 @@ HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings
         return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
                std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
     });
+    // A relaunch's time away passes on the boot clock too, as it would on a device.
+    RoundTripTime::SetBootClock([this] {
+        RoundTripTime::BootReading boot = RoundTripTime::SystemBootNow();
+        boot.sinceBoot +=
+            std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+        return boot;
+    });
 }
 
 HeadlessRunner::~HeadlessRunner() {
     _session.Close();
     RoundTripTime::SetClock({});
+    RoundTripTime::SetBootClock({});
+}
+
+bool HeadlessRunner::ApplySettings(std::string& error) {
+    const auto text = engine::AtomicFile::Read(_settings.settingsFile);
+    auto parsed = text ? engine::JsonParser::Parse(*text) : engine::JsonParseResult{};
+    if (!text || !parsed || !parsed.value->is_object()) {
+        error = "settings " + _settings.settingsFile.string() + ": not a readable JSON object";
+        return false;
+    }
+    std::filesystem::create_directories(_settings.dataDir);
+    auto store = engine::PreferenceStore::Open(_settings.dataDir / "preferences.db");
+    for (const auto& [key, value] : parsed.value->items()) {
+        const StoredKey* entry = KeyRegistry::Find(key);
+        const std::string where = "settings " + _settings.settingsFile.string() + ": " + key;
+        if (entry == nullptr) {
+            error = where + ": the game keeps no such key";
+            return false;
+        }
+        if (entry->Kind() == engine::PrefKind::Int && value.is_number_integer()) {
+            store->SetInt(key, value.get<int32_t>());
+        } else if (entry->Kind() == engine::PrefKind::Float && value.is_number()) {
+            store->SetFloat(key, value.get<float>());
+        } else if (entry->Kind() == engine::PrefKind::String && value.is_string()) {
+            store->SetString(key, value.get<std::string>());
+        } else {
+            error = where + ": expected " + engine::PrefKindName(entry->Kind());
+            return false;
+        }
+    }
+    if (!store->Flush()) {
+        error = "settings: the store cannot be written";
+        return false;
+    }
+    return true;
 }
 
 engine::DataDirectory HeadlessRunner::Folder() const {
@@ -32,6 +78,10 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 }
 
 bool HeadlessRunner::Start(std::string& error) {
+    _autoplay.SetStrategy(_settings.strategy);
+    if (!_settings.settingsFile.empty() && !ApplySettings(error)) {
+        return false;
+    }
     return Open(error);
 }
 

@@ -35,6 +35,9 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
+        // Tuning keys written to the store before the run: a JSON object of registered keys.
+        std::filesystem::path settingsFile;
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
@@ -77,6 +80,7 @@ private:
     void Frame();
     engine::DataDirectory Folder() const;
     bool Open(std::string& error);
+    bool ApplySettings(std::string& error);
     void WaitForDownload();
     void ThroughStartup();
     bool RunScript(std::ostream& notes);

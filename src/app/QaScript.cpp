@@ -11,10 +11,11 @@ namespace app {
 namespace {
 using Kind = QaCommand::Kind;
 
-bool Seconds(const std::string& text, double& out) {
+bool Seconds(const std::string& text, double& out, double most) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0;
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
+           out <= most;
 }
 
 // The first word of `rest` and what follows it.
@@ -54,20 +55,23 @@ bool ParseCommand(const std::string& word, const std::string& rest, QaCommand& c
     }
     if (word == "wait") {
         c.kind = Kind::Wait;
-        why = "wait takes a number of seconds";
-        return Seconds(rest, c.seconds);
+        why = "wait takes a number of seconds up to " +
+              std::to_string(static_cast<int>(QaScript::maxWaitSeconds));
+        return Seconds(rest, c.seconds, QaScript::maxWaitSeconds);
     }
     if (word == "wait-until") {
         c.kind = Kind::WaitUntil;
         std::string limit;
         Split(rest, c.text, limit);
-        why = "wait-until takes an object path and the most seconds to wait";
-        return !c.text.empty() && Seconds(limit, c.seconds);
+        why = "wait-until takes an object path and the most seconds to wait, up to " +
+              std::to_string(static_cast<int>(QaScript::maxWaitSeconds));
+        return !c.text.empty() && Seconds(limit, c.seconds, QaScript::maxWaitSeconds);
     }
     if (word == "relaunch") {
         c.kind = Kind::Relaunch;
-        why = "relaunch takes the seconds spent away, or nothing";
-        return rest.empty() || Seconds(rest, c.seconds);
+        why = "relaunch takes the seconds spent away (up to " +
+              std::to_string(static_cast<int>(QaScript::maxAwaySeconds)) + "), or nothing";
+        return rest.empty() || Seconds(rest, c.seconds, QaScript::maxAwaySeconds);
     }
     if (word == "expect" || word == "expect-text") {
         c.kind = word == "expect" ? Kind::Expect : Kind::ExpectText;
@@ -87,6 +91,9 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back(); // written on Windows
+        }
         std::istringstream words(line);
         std::string word;
         if (!(words >> word) || word[0] == '#') {
@@ -109,14 +116,30 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
 }
 
 bool QaScript::Load(const std::filesystem::path& file, std::vector<QaCommand>& out, std::string& error) {
-    std::ifstream in(file);
+    std::error_code ec;
+    // A device or a pipe (/dev/zero) would be read until memory runs out; a folder reads as
+    // an empty script.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "script " + file.string() + " is not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(file, ec) > maxBytes) {
+        error = "script " + file.string() + " is larger than " + std::to_string(maxBytes / 1024) + " KB";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read script " + file.string();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), out, error);
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxBytes) {
+        error = "script " + file.string() + " is larger than " + std::to_string(maxBytes / 1024) + " KB";
+        return false;
+    }
+    return Parse(text, out, error);
 }
 
 } // namespace app

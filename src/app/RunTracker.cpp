@@ -12,6 +12,8 @@
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeSpawner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -89,7 +91,37 @@ bool RunTracker::FrameDone(double seconds, const engine::World& world) {
         _itemsOfFinishedBuildings += PlacedIn(*gm);
         _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
     }
+    Sample();
     return started;
+}
+
+namespace {
+double Amount(const Money& m) {
+    return m.value * std::pow(1000.0, static_cast<int>(m.moneyPrefix));
+}
+} // namespace
+
+void RunTracker::Sample() {
+    const auto* gm = Managers::GameManager::Instance;
+    if (_gameSeconds < _nextSample || gm == nullptr) {
+        return;
+    }
+    _nextSample += sampleEverySeconds;
+    const long long items = _itemsOfFinishedBuildings + (_buildingDone ? 0 : PlacedIn(*gm));
+    RunReport::Sample x;
+    x.gameSeconds = _gameSeconds;
+    x.currentWorkingIndex = gm->CurrentWorkingIndex;
+    x.level = gm->currentLevel;
+    x.workers = gm->_totalEmployeesUnlocked;
+    x.itemsPlaced = items;
+    x.cash = Amount(gm->totalMoney);
+    x.earningPerSecond = static_cast<double>(std::max(0LL, items - _itemsAtLastSample)) *
+                         Amount(gm->currentEarningAmount) * gm->permanentEarningFactor / sampleEverySeconds;
+    x.earningPrice = Amount(gm->currentEarningUpgradePrice);
+    x.speedPrice = Amount(gm->currentSpeedUpgradePrice);
+    x.workerPrice = Amount(gm->currentEmployeeCountPrice);
+    _itemsAtLastSample = items;
+    _samples.push_back(x);
 }
 
 RunReport RunTracker::Report(const engine::World* world) const {
@@ -101,6 +133,7 @@ RunReport RunTracker::Report(const engine::World* world) const {
     r.buildingsCompleted = static_cast<int>(_completed.size());
     r.completed = _completed;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.samples = _samples;
     r.launchToGameScene = _toGameScene;
     r.launchToGameSceneWall = _toGameSceneWall;
     if (const auto* gm = Managers::GameManager::Instance) {

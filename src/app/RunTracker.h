@@ -18,6 +18,8 @@ class RunTracker {
 public:
     RunTracker();
 
+    // The report's time series: one sample per game minute.
+    static constexpr double sampleEverySeconds = 60.0;
     // Game seconds a launch may take to reach the game scene before a run goes on anyway.
     static constexpr double startupLimit = 60.0;
 
@@ -39,6 +41,8 @@ public:
     RunReport Report(const engine::World* world) const;
 
 private:
+    void Sample();
+
     double _gameSeconds = 0.0;
     long long _frames = 0;
     int _launches = 0;
@@ -55,6 +59,9 @@ private:
     bool _buildingDone = false;
     long long _itemsOfFinishedBuildings = 0;
     std::vector<RunReport::CompletedBuilding> _completed;
+    std::vector<RunReport::Sample> _samples;
+    double _nextSample = 0.0;
+    long long _itemsAtLastSample = 0;
 };
 
 } // namespace app
