@@ -4,17 +4,25 @@
 #include "app/GameSession.h"
 #include "app/QaScript.h"
 #include "app/RunReport.h"
+#include "app/RunTracker.h"
+#include "app/ScriptHost.h"
 #include "economy/RoundTripTime.h"
 #include "engine/FakeClock.h"
 #include "engine/Random.h"
+#include "scenes/StartupConfig.h"
 
-#include <chrono>
 #include <cstdint>
+
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class DataDirectory;
+}
 
 namespace app {
 
@@ -24,10 +32,10 @@ namespace app {
 //
 // A run is reproducible: the same settings give the same report, byte for byte. The
 // wall clock and the boot clock the game reads are taken once as the run starts and
-// then move only by the time a relaunch spends away, random draws come from the world's source
-// seeded with `seed`, and no frame is stepped while a background job (an asset read,
-// a web answer) is still running.
-class HeadlessRunner {
+// then move only by the time a relaunch spends away, random draws come from the world's
+// source seeded with `seed`, and no frame is stepped while a background job (an asset
+// read, a web answer) is still running.
+class HeadlessRunner : public ScriptHost {
 public:
     struct Settings {
         std::filesystem::path dataDir;
@@ -44,18 +52,15 @@ public:
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
+        // The start-up scenes' configuration (A/B address, consent, memory watch).
+        scenes::StartupConfig startup;
         std::uint64_t seed = engine::Random::kDefaultSeed;
         // Written into the store before the first launch.
         engine::PrefMap prefs;
-        // The start-up scenes' configuration (A/B address, consent, memory watch).
-        scenes::StartupConfig startup;
     };
 
-    // The report's time series: one sample per game minute.
-    static constexpr double sampleEverySeconds = 60.0;
-
     explicit HeadlessRunner(Settings settings);
-    ~HeadlessRunner();
+    ~HeadlessRunner() override;
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
@@ -70,30 +75,29 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double maxGameSeconds);
     // Quits as the app would and starts again on the same folder, as if the player
     // had been away for `awaySeconds` of wall-clock time.
-    bool Relaunch(double awaySeconds, std::string& error);
-    void Pause();
-    void Resume();
+    bool Relaunch(double awaySeconds, std::string& error) override;
+    void Pause() override;
+    void Resume() override;
 
     RunReport Report() const;
+    RunReport Report() override { return std::as_const(*this).Report(); }
     GameSession& Session() { return _session; }
-    double GameSeconds() const { return _gameSeconds; }
+    double GameSeconds() const override { return _tracker.GameSeconds(); }
+    double FrameSeconds() const override { return _settings.frameSeconds; }
+    engine::World& World() override { return _session.World(); }
+    // A headless run has no frames to save: the command is skipped with a note.
+    bool Screenshot(const std::filesystem::path& file, std::string& error, std::string& skipped) override;
     // Set when the building cannot be loaded or an expectation failed.
     const std::string& Failure() const { return _failure; }
 
 private:
     void Frame();
     engine::DataDirectory Folder() const;
-    void Track();
-    void Sample();
+    bool Open(std::string& error);
     bool ApplySettings(std::string& error);
-    void ThroughStartup();
-    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
-    static constexpr double kStartupLimit = 60.0;
-    bool Execute(const QaCommand& command, std::ostream& err);
-    bool Click(const std::string& path, std::string& error);
-    bool Key(const std::string& name, std::string& error);
-
     void SetClock();
+    void ThroughStartup();
+    bool RunScript(std::ostream& notes);
 
     Settings _settings;
     // Declared before the session, which reads the clock.
@@ -102,27 +106,10 @@ private:
     engine::FakeClock _clock;
     GameSession _session;
     Autoplay _autoplay;
-    double _gameSeconds = 0.0;
-    long long _frames = 0;
-    int _launches = 0;
-    // This launch: its start, and when the game scene opened (game and wall seconds).
-    double _launchGameStart = 0.0;
-    std::chrono::steady_clock::time_point _launchWallStart;
-    double _toGameScene = -1.0;
-    double _toGameSceneWall = -1.0;
+    RunTracker _tracker;
     double _awaySeconds = 0.0;
     std::string _failure;
-    bool _quit = false;
-
-    // What the tracker keeps across scenes and launches.
-    const void* _trackedManager = nullptr;
-    double _buildingStart = 0.0;
-    bool _buildingDone = false;
-    long long _itemsOfFinishedBuildings = 0;
-    std::vector<RunReport::CompletedBuilding> _completed;
-    std::vector<RunReport::Sample> _samples;
-    double _nextSample = 0.0;
-    long long _itemsAtLastSample = 0;
+    bool _quit = false; // the game's own quit button was clicked
 };
 
 } // namespace app

@@ -47,6 +47,7 @@ nlohmann::json RunReport::ToJson() const {
         {"launchToGameScene", launchToGameScene},
         {"completed", done},
         {"samples", series},
+        {"ui", ui.ToJson()},
     };
 }
 
