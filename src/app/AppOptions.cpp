@@ -252,7 +252,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty() || !o.prefs.empty())) {
+    if (!o.headless &&
+        (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty() || !o.prefs.empty())) {
         error = "--seconds, --frame, --autoplay, --tuning and --pref-* go with --headless";
         return std::nullopt;
     }

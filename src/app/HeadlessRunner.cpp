@@ -12,8 +12,8 @@
 #include "remoteconfig/ABTesting.h"
 
 #include <algorithm>
-#include <ostream>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -35,7 +35,8 @@ HeadlessRunner::HeadlessRunner(Settings settings)
     // A relaunch's time away passes on the boot clock too, as it would on a device.
     RoundTripTime::SetBootClock([this] {
         RoundTripTime::BootReading boot = _bootStart;
-        boot.sinceBoot += std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+        boot.sinceBoot +=
+            std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
         return boot;
     });
 }

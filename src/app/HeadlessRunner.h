@@ -12,7 +12,6 @@
 #include "scenes/StartupConfig.h"
 
 #include <cstdint>
-
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
