@@ -1,87 +1,114 @@
 #include "app/Autoplay.h"
 
-#include "buildings/BuildingManagerScript.h"
-#include "buildings/BuildingOrnamentScript.h"
-#include "engine/SceneManager.h"
+#include "economy/MoneyPrefix.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "scenes/MainScene.h"
-#include "ui/GamePlayGui.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace app {
 
-void Autoplay::Reset() {
-    _effectShown = false;
-    _tapAt = 0.0;
-    _nextBuy = 0.0;
+namespace {
+
+const char* const upgradeButtons[] = {
+    "GameplayHud/BottomPanel/CountButton",
+    "GameplayHud/BottomPanel/EarningButton",
+    "GameplayHud/BottomPanel/SpeedButton",
+};
+
+engine::Button* ButtonAt(engine::World& world, const std::string& path) {
+    engine::GameObject* o = world.Find(path);
+    if (o == nullptr) {
+        return nullptr;
+    }
+    auto* button = o->GetComponent<engine::Button>();
+    return button != nullptr && button->interactable ? button : nullptr;
+}
+
+std::string TextAt(engine::World& world, const std::string& path) {
+    engine::GameObject* o = world.Find(path);
+    const auto* text = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr ? text->text : std::string();
+}
+
+} // namespace
+
+double Autoplay::PriceKey(const std::string& text) {
+    std::string digits = text;
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    double mantissa = 0.0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mantissa);
+    if (ec != std::errc() || mantissa < 0.0) {
+        return -1.0;
+    }
+    const std::string_view suffix(end, static_cast<std::size_t>(digits.data() + digits.size() - end));
+    if (suffix.empty()) {
+        return mantissa / 1000.0; // below 1K: shown whole
+    }
+    for (int p = 1; p < moneyPrefixCount - 1; ++p) {
+        if (MoneyPrefixName(static_cast<MoneyPrefix>(p)) == suffix) {
+            // Shown mantissas stay below 1000, so the prefix decides first.
+            return static_cast<double>(p) + mantissa / 1000.0;
+        }
+    }
+    return -1.0;
+}
+
+bool Autoplay::Press(engine::World& world, const std::string& path) {
+    engine::Button* button = ButtonAt(world, path);
+    return button != nullptr && button->Click();
 }
 
 void Autoplay::Step(engine::World& world, double now) {
-    auto* gm = Managers::GameManager::Instance;
-    if (gm == nullptr || !gm->flagDownloaded) {
+    if (now < _next) {
         return;
     }
-    if (gm->IsBuildingCompleted()) {
-        FinishBuilding(world, now);
+    _next = now + buyEverySeconds;
+    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
         return;
     }
-    if (now >= _nextBuy) {
-        _nextBuy = now + buyEverySeconds;
-        BuyCheapest();
+    // A new ornament is offered: open the panel; the next look adds it.
+    if (world.Find(std::string(ornamentButton) + "/New") != nullptr && Press(world, ornamentButton)) {
+        return;
     }
+    BuyCheapest(world);
 }
 
-void Autoplay::BuyCheapest() {
-    Managers::GameManager& gm = *Managers::GameManager::Instance;
-    struct Offer {
-        bool open;
-        const Money* price;
-        void (Managers::GameManager::*buy)();
-    };
-    const std::array<Offer, 3> offers{{
-        {!gm.IsEmployeeCountMax, &gm.currentEmployeeCountPrice, &Managers::GameManager::UpdateEmployeeCount},
-        {true, &gm.currentEarningUpgradePrice, &Managers::GameManager::UpdateEmployeeEarning},
-        {!gm.IsSpeedMax, &gm.currentSpeedUpgradePrice, &Managers::GameManager::UpdateEmployeeSpeed},
-    }};
-    const Offer* best = nullptr;
-    for (const Offer& offer : offers) {
-        if (offer.open && gm.CanMinusMoney(*offer.price) &&
-            (best == nullptr || *offer.price < *best->price)) {
-            best = &offer;
+bool Autoplay::AddOrnaments(engine::World& world) {
+    if (world.Find(ornamentPanel) == nullptr) {
+        return false;
+    }
+    for (int i = 0;; ++i) {
+        const std::string slot = std::string(ornamentPanel) + "/Slot" + std::to_string(i);
+        if (world.Find(slot, true) == nullptr) {
+            break;
+        }
+        if (TextAt(world, slot + "/AddButton/Price") == "Add" && Press(world, slot + "/AddButton")) {
+            return true;
         }
     }
-    if (best != nullptr) {
-        (gm.*(best->buy))();
-    }
+    // Nothing left to add: back, when the panel lets the player go.
+    return Press(world, std::string(ornamentPanel) + "/BackButton");
 }
 
-void Autoplay::FinishBuilding(engine::World& world, double now) {
-    auto* gui = UiScripts::GamePlayGui::Instance;
-    Managers::GameManager& gm = *Managers::GameManager::Instance;
-    if (!_effectShown) {
-        if (gui == nullptr || !gui->OrnamentPanelRequested()) {
-            return; // the crew is still walking inside
+bool Autoplay::BuyCheapest(engine::World& world) {
+    const char* best = nullptr;
+    double bestKey = 0.0;
+    for (const char* path : upgradeButtons) {
+        if (ButtonAt(world, path) == nullptr) {
+            continue;
         }
-        auto* manager = BuildingScripts::BuildingManagerScript::Instance;
-        if (manager != nullptr && manager->ornamentScript != nullptr) {
-            for (int i = 0; i < static_cast<int>(manager->ornamentScript->ornamentsList.size()); ++i) {
-                manager->ornamentScript->UnlockNewOrnament(i);
-            }
+        const double key = PriceKey(TextAt(world, std::string(path) + "/Price"));
+        if (key >= 0.0 && (best == nullptr || key < bestKey)) {
+            best = path;
+            bestKey = key;
         }
-        gm.ShowCompleteEffect();
-        _effectShown = true;
-        _tapAt = now + tapPanelDelay;
-        return;
     }
-    if (now < _tapAt || gm.CanResetData) {
-        return; // the last landmark waits for the prestige choice, which is not ours
-    }
-    gm.ShowTapPanel();
-    gm.UnloadResourceBuilding();
-    world.scenes().LoadScene(scenes::MainScene::name);
-    _tapAt = now + 1e9; // once per building; Reset comes with the new scene
+    return best != nullptr && Press(world, best);
 }
 
 } // namespace app

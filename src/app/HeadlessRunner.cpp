@@ -104,15 +104,26 @@ void HeadlessRunner::Track() {
         _trackedManager = gm;
         _buildingStart = _gameSeconds;
         _buildingDone = false;
-        _autoplay.Reset();
+        _placedAtStart = -1;
     }
     if (!gm->LoadError().empty() && _failure.empty()) {
         _failure = "load error: " + gm->LoadError();
     }
+    if (_placedAtStart < 0) {
+        if (!gm->StartSequenceDone()) {
+            return;
+        }
+        // What a save put back is not this run's work.
+        _placedAtStart = PlacedIn(*gm);
+    }
     if (!_buildingDone && gm->IsBuildingCompleted()) {
         _buildingDone = true;
-        _itemsOfFinishedBuildings += PlacedIn(*gm);
-        _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+        const long long placed = PlacedIn(*gm) - _placedAtStart;
+        _itemsOfFinishedBuildings += placed;
+        // A landmark restored already finished was completed in an earlier run.
+        if (placed > 0) {
+            _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+        }
     }
 }
 
@@ -154,8 +165,8 @@ RunReport HeadlessRunner::Report() const {
         r.itemsPlacedInBuilding = static_cast<int>(PlacedIn(*gm));
         r.itemsInBuilding = gm->GetTotalBricksCount();
         r.buildingComplete = gm->IsBuildingCompleted();
-        if (!_buildingDone) {
-            r.itemsPlaced += PlacedIn(*gm);
+        if (!_buildingDone && _placedAtStart >= 0) {
+            r.itemsPlaced += PlacedIn(*gm) - _placedAtStart;
         }
         char factor[32];
         std::snprintf(factor, sizeof factor, "%g", gm->boostFactor);

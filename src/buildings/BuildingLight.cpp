@@ -11,7 +11,7 @@ void BuildingLight::Start() {
     if (Managers::BuildingOrderManager::flagIsWorldWindow) {
         return;
     }
-    engine::GameObject* lightObject = world().Find("Directional light");
+    engine::GameObject* lightObject = world().Find(lightObjectName);
     engine::Light* light = lightObject != nullptr ? lightObject->GetComponent<engine::Light>() : nullptr;
     if (light == nullptr) {
         return;

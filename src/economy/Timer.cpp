@@ -99,6 +99,7 @@ void Timer::ResetBooster() {
 }
 
 void Timer::DestroyThisObject() {
+    _started = false;
     world().Destroy(gameObject());
 }
 

@@ -44,19 +44,23 @@ PreferenceBackup::PreferenceBackup(std::filesystem::path file)
     : _file(std::move(file)), _backup(WithSuffix(_file, ".bak")) {}
 
 std::string PreferenceBackup::Refresh(PreferenceTable& table) {
-    const auto fresh = WithSuffix(_file, ".bak-new");
+    return CopyTo(table, _backup);
+}
+
+std::string PreferenceBackup::CopyTo(PreferenceTable& table, const std::filesystem::path& to) const {
+    const auto fresh = WithSuffix(to, "-new");
     RemoveDatabaseFiles(fresh);
     if (const SqliteError error = table.CopyTo(fresh); error.Failed()) {
         RemoveDatabaseFiles(fresh);
         return error.message;
     }
     std::error_code ec;
-    std::filesystem::rename(fresh, _backup, ec);
+    std::filesystem::rename(fresh, to, ec);
     if (ec) {
         RemoveDatabaseFiles(fresh);
         return ec.message();
     }
-    SyncDirectory(_backup.parent_path());
+    SyncDirectory(to.parent_path());
     return {};
 }
 

@@ -19,6 +19,8 @@ public:
     // Replaces the backup with a copy of `table`. The copy is written beside it and
     // renamed over it, so a crash part-way leaves the previous backup in place.
     std::string Refresh(PreferenceTable& table);
+    // The same copy written to `to` instead (a named copy kept beside the store).
+    std::string CopyTo(PreferenceTable& table, const std::filesystem::path& to) const;
     // Writes the backup over the (moved aside) main file when the backup passes the checks.
     // Returns an empty text on success, else why the backup could not be used.
     std::string RestoreInto(SyncLevel sync, bool& backupCorrupt);

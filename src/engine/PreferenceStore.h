@@ -55,6 +55,10 @@ public:
     // crash log, the file keeps its previous content and the changes stay pending, so the
     // next Flush() tries them again.
     bool Flush();
+    // Flushes, then writes a copy of the database beside its file, named after it with
+    // `suffix` ("preferences.db" + ".before-reset"), replacing an older copy. Returns an
+    // empty text on success, else why there is no copy.
+    std::string WriteCopy(std::string_view suffix);
     // Changed keys not yet committed (a delete-all counts as one).
     std::size_t PendingChanges() const { return _dirty.size() + (_clearAll ? 1 : 0); }
 
@@ -70,6 +74,7 @@ private:
     void Set(std::string_view key, PrefValue value);
 
     std::unique_ptr<PreferenceTable> _table;
+    std::filesystem::path _file;
     bool _persistent = false;
     std::string _unavailable; // why the file could not be used, for the flush error
     PrefMap _values;

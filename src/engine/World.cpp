@@ -446,7 +446,7 @@ void World::ProcessDestroyQueue() {
     }
 }
 
-void World::DestroyTree(GameObject& object) {
+std::vector<WeakRef<GameObject>> World::MarkDying(GameObject& object) {
     std::vector<WeakRef<GameObject>> tree;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
@@ -462,10 +462,16 @@ void World::DestroyTree(GameObject& object) {
             stack.push_back(&child->gameObject());
         }
     }
+    if (!tree.empty()) {
+        object.RefreshActive(); // OnDisable for what was active
+    }
+    return tree;
+}
+
+void World::FinishDestroy(std::vector<WeakRef<GameObject>>& tree) {
     if (tree.empty()) {
         return;
     }
-    object.RefreshActive(); // OnDisable for what was active
     for (auto& ref : tree) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
@@ -485,6 +491,11 @@ void World::DestroyTree(GameObject& object) {
     }
     root->_transform.SetParent(nullptr, false);
     Erase(*root);
+}
+
+void World::DestroyTree(GameObject& object) {
+    auto tree = MarkDying(object);
+    FinishDestroy(tree);
 }
 
 void World::Erase(GameObject& object) {
@@ -512,10 +523,17 @@ void World::DestroyScene(Scene& scene) {
             roots.emplace_back(*o);
         }
     }
+    // Every object of the leaving scene is disabled before any is destroyed, so that a
+    // behaviour saving in OnDisable still finds the objects it saves through, whatever
+    // order the scene made them in.
+    std::vector<std::vector<WeakRef<GameObject>>> trees;
     for (auto& ref : roots) {
         if (GameObject* o = ref.Get()) {
-            DestroyTree(*o);
+            trees.push_back(MarkDying(*o));
         }
+    }
+    for (auto& tree : trees) {
+        FinishDestroy(tree);
     }
 }
 

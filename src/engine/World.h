@@ -128,6 +128,10 @@ private:
     void CompactUpdateList();
     void ProcessDestroyQueue();
     void DestroyTree(GameObject& object);
+    // The two halves of DestroyTree: every object of the tree disabled and marked, then
+    // OnDestroy and removal.
+    std::vector<WeakRef<GameObject>> MarkDying(GameObject& object);
+    void FinishDestroy(std::vector<WeakRef<GameObject>>& tree);
     void Erase(GameObject& object);
     template <class F> void ForEachActive(F&& f);
 

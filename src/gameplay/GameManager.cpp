@@ -166,10 +166,15 @@ void GameManager::IncreaseBuildingIndex() {
             b.currentBrickIndex = 0;
         }
         CanResetData = false;
-        SaveData();
-        return;
+    } else {
+        CanResetData = true;
     }
-    CanResetData = true;
+    // Every completion reaches the disk at once, the last landmark's too: a kill while
+    // the game waits for the prestige choice must not throw the landmark away.
+    SaveData();
+    if (afterCompletionSave) {
+        afterCompletionSave();
+    }
 }
 
 void GameManager::StartWorking(int unit) {
@@ -202,11 +207,14 @@ void GameManager::StartWorking(int unit) {
 }
 
 void GameManager::ShowCompleteEffect() {
+    auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+    // The finished landmark's ornaments are cleared before the order moves on, so that
+    // both reach the disk in the one transaction of the completion save.
+    if (manager != nullptr && manager->ornamentScript != nullptr) {
+        manager->ornamentScript->ResetOrnaments();
+    }
     IncreaseBuildingIndex();
-    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
-        if (manager->ornamentScript != nullptr) {
-            manager->ornamentScript->ResetOrnaments();
-        }
+    if (manager != nullptr) {
         manager->FinalizeBuilding();
     }
     if (confettiParticles != nullptr) {
@@ -220,12 +228,6 @@ void GameManager::ShowCompleteEffect() {
 void GameManager::ShowOrnamentPanelOnBuildingComplete() {
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
         gui->ShowOrnamentPanelOnBuildingComplete();
-    }
-}
-
-void GameManager::ShowTapPanel() {
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowTapToContinuePanel();
     }
 }
 

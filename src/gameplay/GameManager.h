@@ -101,6 +101,10 @@ public:
     std::function<void(int workingIndex, int level)> reportBuildingCompleted;
     std::function<void(int workingIndex, int level)> reportBuildingUnlocked;
 
+    // Called right after a completion save has been flushed; the crash tests stop the
+    // game there (the app sets it from PLINTHOR_KILL_AFTER_COMPLETION_SAVE).
+    static inline std::function<void()> afterCompletionSave;
+
     // Loads and releases the building asset; given by the scene.
     BuildingScripts::BuildingAssetLoader* buildingLoader = nullptr;
 
@@ -113,7 +117,6 @@ public:
     void UnloadResourceBuilding();
     void ShowCompleteEffect();
     void ShowOrnamentPanelOnBuildingComplete();
-    void ShowTapPanel();
     void SaveData();
     // Reads the look of the batch beginning at the group's current brick (public for
     // the start sequence, which refreshes the look of each group before the replay).

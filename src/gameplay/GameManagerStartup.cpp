@@ -178,10 +178,13 @@ engine::Routine GameManager::StartSequence() {
         }
         _canUseSaveData = false;
     } else {
-        data.SetIsFirstTimeStart(1);
         if (!bricks.empty()) {
             ChangeBrickMesh(0);
         }
+        // The marker promises a play state to load: both go to the disk in one
+        // transaction, so that no kill leaves a marker without the state it names.
+        data.SetIsFirstTimeStart(1);
+        SaveData();
     }
     if (!_canUseSaveData) {
         for (std::size_t i = 0; i < bricks.size(); ++i) {

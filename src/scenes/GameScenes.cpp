@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
+#include "scenes/ResetScene.h"
+#include "ui/ResetData.h"
 
 namespace scenes {
 
@@ -13,6 +15,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
     }
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
                             [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
+                            [](engine::World& w) { ResetScene::Build(w); });
 }
 
 // The loader and consent scenes in front of it come with the service layer.

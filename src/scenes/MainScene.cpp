@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "buildings/BuildingLight.h"
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
@@ -10,6 +11,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
+#include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
@@ -55,7 +57,7 @@ void MainScene::Build(engine::World& world) {
     camera.AddComponent<engine::Camera>();
     camera.AddComponent<RotateAround>().SetEnabled(false);
 
-    engine::GameObject& sun = world.CreateObject("Directional Light");
+    engine::GameObject& sun = world.CreateObject(BuildingScripts::BuildingLight::lightObjectName);
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
@@ -83,6 +85,7 @@ void MainScene::Build(engine::World& world) {
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
     BuildBoosterPanels(world, gui);
+    BuildCompletionPanels(world, gui);
 }
 
 } // namespace scenes

@@ -1,3 +1,4 @@
+#include "buildings/BuildingLight.h"
 #include "buildings/BuildingOrnamentScript.h"
 #include "buildings/BuildingPathScript.h"
 #include "engine/AssetService.h"
@@ -119,7 +120,7 @@ TEST_F(BuildingAssetTest, EveryBuildingIsWalkedToCompletion) {
 
 // The site around the landmark: crew, vehicles, doors, ornaments and light are wired.
 TEST_F(BuildingAssetTest, SiteObjectsAreWired) {
-    auto& sun = world.CreateObject("Directional light");
+    auto& sun = world.CreateObject(BuildingScripts::BuildingLight::lightObjectName);
     auto& light = sun.AddComponent<engine::Light>();
     auto loaded = BuildingScripts::BuildingAssetLoader::LoadFile(world, AssetFile(14));
     ASSERT_TRUE(loaded.Ok()) << loaded.error;

@@ -107,11 +107,9 @@ TEST_F(TimerTest, ABoosterThatEndedWhileClosedEndsOnTheFirstFrame) {
     engine::TestDriver(*world).StepFrames(1);
     EXPECT_EQ(owner.removed, std::vector<float>{3.0f});
     EXPECT_EQ(world->Find("BoosterTimer0", true), nullptr) << "destroyed at the end of that frame";
-    // Destruction saved once more: the start moment is the moment it ended.
-    std::string error;
-    const auto start = RoundTripTime::Parse(store->GetString("TimedRewardsTimeBoosterTimer0", ""), error);
-    ASSERT_TRUE(start) << error;
-    EXPECT_EQ(*start, now);
+    // A timer that ran out leaves no moment under its name, which the next booster's
+    // timer may take.
+    EXPECT_FALSE(store->HasKey("TimedRewardsTimeBoosterTimer0"));
 }
 
 TEST_F(TimerTest, RunningOutRemovesTheBoosterOnce) {

@@ -74,3 +74,45 @@ TEST(Scenes, AsyncLoadHoldsActivationUntilAllowed) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(world.scenes().ActiveScene()->Name(), "Game");
 }
+
+namespace {
+// A store-like service of the scene, gone with its object.
+struct SceneStore : Behaviour {
+    static inline SceneStore* Instance = nullptr;
+    SceneStore() { Instance = this; }
+    ~SceneStore() override {
+        if (Instance == this) {
+            Instance = nullptr;
+        }
+    }
+};
+
+// Saves through the store when disabled, like the game manager leaving its scene.
+struct SavesThroughStore : Behaviour {
+    static inline int found = 0;
+    static inline int missed = 0;
+    void OnDisable() override { ++(SceneStore::Instance != nullptr ? found : missed); }
+};
+} // namespace
+
+// A behaviour made after the store it saves through still finds it when the scene
+// goes: the whole scene is disabled before any of it is destroyed.
+TEST(Scenes, LeavingSceneDisablesEverythingBeforeDestroyingAnything) {
+    SavesThroughStore::found = SavesThroughStore::missed = 0;
+    World world;
+    world.scenes().Register("Game", 1, [](World& w) {
+        w.CreateObject("Store").AddComponent<SceneStore>();
+        auto& saver = w.CreateObject("Saver");
+        w.CreateObject("Child", &saver).AddComponent<SavesThroughStore>();
+        saver.AddComponent<SavesThroughStore>();
+    });
+    world.scenes().Register("Next", 2, [](World& w) { w.CreateObject("Empty"); });
+    TestDriver driver(world);
+    driver.LoadScene("Game");
+    ASSERT_TRUE(world.scenes().LoadScene("Next"));
+    driver.StepFrames(2);
+    EXPECT_EQ(SavesThroughStore::found, 2);
+    EXPECT_EQ(SavesThroughStore::missed, 0);
+    EXPECT_EQ(SceneStore::Instance, nullptr);
+    EXPECT_EQ(world.Find("Saver"), nullptr);
+}
