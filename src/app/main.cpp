@@ -9,6 +9,8 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameScenes.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -98,6 +100,15 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << app::AppOptions::Usage();
         return 0;
+    }
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=N dies like a killed app the moment
+    // the N-th save of the play state is on disk.
+    if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && std::atoi(kill) > 0) {
+        Managers::GameManager::afterSave = [left = std::atoi(kill)]() mutable {
+            if (--left == 0) {
+                std::raise(SIGKILL);
+            }
+        };
     }
     if (options->headless) {
         return RunHeadless(*options);

@@ -172,9 +172,6 @@ void GameManager::IncreaseBuildingIndex() {
     // Every completion reaches the disk at once, the last landmark's too: a kill while
     // the game waits for the prestige choice must not throw the landmark away.
     SaveData();
-    if (afterCompletionSave) {
-        afterCompletionSave();
-    }
 }
 
 void GameManager::StartWorking(int unit) {

@@ -101,9 +101,9 @@ public:
     std::function<void(int workingIndex, int level)> reportBuildingCompleted;
     std::function<void(int workingIndex, int level)> reportBuildingUnlocked;
 
-    // Called right after a completion save has been flushed; the crash tests stop the
-    // game there (the app sets it from PLINTHOR_KILL_AFTER_COMPLETION_SAVE).
-    static inline std::function<void()> afterCompletionSave;
+    // Called right after every save of the play state has been flushed; the crash
+    // tests stop the game there (the app sets it from PLINTHOR_KILL_AFTER_SAVE).
+    static inline std::function<void()> afterSave;
 
     // Loads and releases the building asset; given by the scene.
     BuildingScripts::BuildingAssetLoader* buildingLoader = nullptr;

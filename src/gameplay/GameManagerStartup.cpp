@@ -244,6 +244,9 @@ void GameManager::SaveData() {
     }
     SaveBoosterData();
     DataManager::Store().Flush();
+    if (afterSave) {
+        afterSave();
+    }
 }
 
 void GameManager::OnApplicationPause(bool paused) {
