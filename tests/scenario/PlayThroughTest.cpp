@@ -255,4 +255,27 @@ TEST_F(PlayThrough, TheUpgradeTimePrestigeLowersTheSettingByAFifth) {
     EXPECT_EQ(GameRun::VisibleItems(0), 0);
 }
 
+// A run that starts on a save of a landmark already finished reports nothing as done
+// in it: the items and the completion belong to the run that placed them.
+TEST_F(PlayThrough, TheRunReportCountsOnlyWhatTheRunDid) {
+    ASSERT_TRUE(run.Start());
+    BuildToTheLastItem();
+    const app::RunReport first = run.Runner().Report();
+    EXPECT_EQ(first.buildingsCompleted, 1);
+    EXPECT_EQ(first.itemsPlaced, first.itemsInBuilding);
+    run.Runner().Session().Close(); // quits, and so saves the finished landmark
+
+    app::HeadlessRunner::Settings s;
+    s.dataDir = run.Dir();
+    app::HeadlessRunner again(s);
+    std::string error;
+    ASSERT_TRUE(again.Start(error)) << error;
+    ASSERT_TRUE(again.RunUntil([] { return GameRun::GM() != nullptr && GameRun::GM()->IsBuildingCompleted(); }, 60.0));
+    again.RunFor(10.0);
+    const app::RunReport second = again.Report();
+    EXPECT_EQ(second.itemsPlacedInBuilding, first.itemsInBuilding) << "the save put every item back";
+    EXPECT_EQ(second.buildingsCompleted, 0);
+    EXPECT_EQ(second.itemsPlaced, 0);
+}
+
 } // namespace
