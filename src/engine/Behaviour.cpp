@@ -1,6 +1,7 @@
 #include "engine/Behaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
@@ -23,14 +24,7 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     if (enabled) {
-        if (!_awoken) {
-            _awoken = true;
-            Awake();
-        }
-        if (!_registered && _enabled) {
-            owner.world().Register(*this);
-            OnEnable();
-        }
+        WakeAndEnable();
     } else if (_registered) {
         owner.world().Unregister(*this);
         OnDisable();
@@ -54,9 +48,41 @@ bool Behaviour::IsInvoking(std::string_view name) const { return world().schedul
 
 bool Behaviour::IsInvoking() const { return world().scheduler().IsScheduled(*this); }
 
+void Behaviour::WakeAndEnable() {
+    if (!_awoken) {
+        _awoken = true;
+        Awake();
+    }
+    GameObject& owner = gameObject();
+    if (_registered) {
+        return;
+    }
+    if (_enabled && owner.ActiveInHierarchy() && !IsDestroyRequested()) {
+        owner.world().Register(*this);
+        OnEnable();
+    } else {
+        // Awake turned it off: what it started stops with it.
+        owner.world().routines().StopAll(*this);
+    }
+}
+
+bool Behaviour::WillRun() const {
+    // Awake runs before the behaviour joins the update list; an active and
+    // enabled object's behaviour joins it right after, so what Awake starts
+    // belongs to a behaviour that runs.
+    return _registered || (_enabled && _awoken && !IsDestroyRequested() && gameObject().ActiveInHierarchy());
+}
+
 std::uint64_t Behaviour::StartCoroutine(Routine routine) {
-    if (!_registered) {
+    if (!WillRun()) {
         // As with a disabled behaviour, nothing runs.
+#ifndef NDEBUG
+        if (!_warnedInactiveStart) {
+            _warnedInactiveStart = true;
+            EngineLog().Warning("StartCoroutine on the inactive behaviour of '" + gameObject().Path() +
+                                "' does nothing");
+        }
+#endif
         return 0;
     }
     return world().routines().Start(*this, std::move(routine));

@@ -55,6 +55,8 @@ public:
     bool IsInvoking() const;
 
     // Stepped routines; they stop when this behaviour is disabled or destroyed.
+    // One started on an inactive or disabled behaviour does nothing; one
+    // started from Awake of an active, enabled object runs.
     std::uint64_t StartCoroutine(Routine routine);
     void StopCoroutine(std::uint64_t id);
     void StopAllCoroutines();
@@ -62,11 +64,15 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    // Awake once, then OnEnable when the object is active and this is enabled.
+    void WakeAndEnable();
+    bool WillRun() const;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _registered = false; // in the world's update list
     bool _pendingStart = false;
+    bool _warnedInactiveStart = false;
     std::size_t _updateIndex = 0;
 };
 

@@ -80,14 +80,7 @@ void GameObject::Activate() {
         if (b == nullptr || b->IsDestroyRequested()) {
             continue;
         }
-        if (!b->_awoken) {
-            b->_awoken = true;
-            b->Awake();
-        }
-        if (b->_enabled && _activeInHierarchy && !b->_registered) {
-            _world->Register(*b);
-            b->OnEnable();
-        }
+        b->WakeAndEnable();
     }
 }
 
@@ -106,14 +99,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     _components.push_back(std::move(component));
     auto* b = dynamic_cast<Behaviour*>(raw);
-    if (b == nullptr || !_activeInHierarchy) {
-        return;
-    }
-    b->_awoken = true;
-    b->Awake();
-    if (b->_enabled && _activeInHierarchy && !b->_registered) {
-        _world->Register(*b);
-        b->OnEnable();
+    if (b != nullptr && _activeInHierarchy) {
+        b->WakeAndEnable();
     }
 }
 

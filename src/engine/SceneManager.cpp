@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -111,8 +112,12 @@ void SceneManager::UnloadActive() {
 }
 
 void SceneManager::Switch(const Entry& entry) {
-    UnloadActive();
-    _active = std::make_unique<Scene>(entry.name, entry.buildIndex);
+    // The new scene exists before the old one is torn down, so an object that
+    // an OnDisable or OnDestroy of the leaving scene creates joins the scene
+    // that stays instead of the one being freed.
+    std::unique_ptr<Scene> leaving = std::exchange(_active, std::make_unique<Scene>(entry.name, entry.buildIndex));
+    _world.DestroyScene(*leaving);
+    leaving.reset();
     EngineLog().Info("Scene loaded: " + entry.name);
     entry.build(_world);
 }

@@ -446,33 +446,41 @@ void World::ProcessDestroyQueue() {
     }
 }
 
-std::vector<WeakRef<GameObject>> World::MarkDying(GameObject& object) {
-    std::vector<WeakRef<GameObject>> tree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->_dying) {
+void World::DestroyTree(GameObject& object) { DestroyTrees({WeakRef<GameObject>(object)}); }
+
+void World::DestroyTrees(const std::vector<WeakRef<GameObject>>& tops) {
+    // Every tree is marked first, then every object is disabled, then every
+    // behaviour gets OnDestroy, then the objects are freed: an OnDisable that
+    // saves still finds the rest of what is going away in place.
+    std::vector<WeakRef<GameObject>> marked;
+    std::vector<WeakRef<GameObject>> disabled;
+    for (const auto& top : tops) {
+        GameObject* first = top.Get();
+        if (first == nullptr || first->_dying) {
             continue;
         }
-        o->_dying = true;
-        o->_destroyRequested = true;
-        tree.emplace_back(*o);
-        for (Transform* child : o->_transform.Children()) {
-            stack.push_back(&child->gameObject());
+        disabled.push_back(top);
+        std::vector<GameObject*> stack{first};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->_dying) {
+                continue;
+            }
+            o->_dying = true;
+            o->_destroyRequested = true;
+            marked.emplace_back(*o);
+            for (Transform* child : o->_transform.Children()) {
+                stack.push_back(&child->gameObject());
+            }
         }
     }
-    if (!tree.empty()) {
-        object.RefreshActive(); // OnDisable for what was active
+    for (auto& ref : disabled) {
+        if (GameObject* o = ref.Get()) {
+            o->RefreshActive(); // OnDisable for what was active
+        }
     }
-    return tree;
-}
-
-void World::FinishDestroy(std::vector<WeakRef<GameObject>>& tree) {
-    if (tree.empty()) {
-        return;
-    }
-    for (auto& ref : tree) {
+    for (auto& ref : marked) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
             continue;
@@ -485,17 +493,14 @@ void World::FinishDestroy(std::vector<WeakRef<GameObject>>& tree) {
             }
         }
     }
-    GameObject* root = tree.front().Get();
-    if (root == nullptr) {
-        return; // a callback destroyed it already
+    for (auto& ref : disabled) {
+        GameObject* top = ref.Get();
+        if (top == nullptr) {
+            continue; // a callback destroyed it already
+        }
+        top->_transform.SetParent(nullptr, false);
+        Erase(*top);
     }
-    root->_transform.SetParent(nullptr, false);
-    Erase(*root);
-}
-
-void World::DestroyTree(GameObject& object) {
-    auto tree = MarkDying(object);
-    FinishDestroy(tree);
 }
 
 void World::Erase(GameObject& object) {
@@ -523,17 +528,12 @@ void World::DestroyScene(Scene& scene) {
             roots.emplace_back(*o);
         }
     }
-    // Every object of the leaving scene is disabled before any is destroyed, so that a
-    // behaviour saving in OnDisable still finds the objects it saves through, whatever
-    // order the scene made them in.
-    std::vector<std::vector<WeakRef<GameObject>>> trees;
-    for (auto& ref : roots) {
-        if (GameObject* o = ref.Get()) {
-            trees.push_back(MarkDying(*o));
+    DestroyTrees(roots);
+    // The scene is freed after this; nothing may keep pointing at it.
+    for (const auto& o : _objects) {
+        if (o->_scene == &scene) {
+            o->_scene = _scenes->ActiveScene();
         }
-    }
-    for (auto& tree : trees) {
-        FinishDestroy(tree);
     }
 }
 

@@ -128,10 +128,7 @@ private:
     void CompactUpdateList();
     void ProcessDestroyQueue();
     void DestroyTree(GameObject& object);
-    // The two halves of DestroyTree: every object of the tree disabled and marked, then
-    // OnDestroy and removal.
-    std::vector<WeakRef<GameObject>> MarkDying(GameObject& object);
-    void FinishDestroy(std::vector<WeakRef<GameObject>>& tree);
+    void DestroyTrees(const std::vector<WeakRef<GameObject>>& tops);
     void Erase(GameObject& object);
     template <class F> void ForEachActive(F&& f);
 
