@@ -5,6 +5,8 @@
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/World.h"
@@ -13,6 +15,7 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/HudWidgets.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -28,9 +31,14 @@ void EnsureLongLived(engine::World& world) {
         world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
     }
     if (LoadingAnimation::Instance == nullptr) {
+        // Its own canvas over everything: it stays up while the game scene is rebuilt.
         engine::GameObject& root = world.CreateObject("LoadingAnimation");
+        root.AddComponent<engine::Canvas>().sortingOrder = 100;
         auto& loading = root.AddComponent<LoadingAnimation>();
-        loading.pnLoading = &world.CreateObject("pnLoading", &root);
+        auto& panel = hud_widgets::Backdrop(world, root, "pnLoading", 1.0f);
+        panel.GetComponent<engine::Image>()->color = {0.07f, 0.09f, 0.17f, 1.0f};
+        hud_widgets::Label(world, panel, "Text", "Loading...", 72, {900.0f, 120.0f}, {0.0f, 0.0f});
+        loading.pnLoading = &panel;
     }
 }
 } // namespace
