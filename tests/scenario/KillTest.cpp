@@ -1,6 +1,9 @@
 // kill -9 of the real game binary: whatever moment a first session dies at, the next
 // launch plays on from a sound state, and what the game had saved is still there.
+#include "app/HeadlessRunner.h"
+#include "economy/Timer.h"
 #include "engine/PreferenceStore.h"
+#include "gameplay/GameManager.h"
 #include "engine/PreferenceTable.h"
 #include "support/TempDir.h"
 
@@ -233,18 +236,27 @@ TEST(KillNine, ABoughtAndSavedBoosterSurvivesAKill) {
     const engine::PrefMap killed = StoreOf(dir);
     EXPECT_EQ(Get<int32_t>(killed, "TotalDiamonds_", 0), 90) << "the booster was paid for";
 
-    const auto report = root.Path() / "relaunch.json";
-    ASSERT_EQ(RunGame({"--headless", "--seconds", "0.5", "--data-dir", dir.string(), "--report", report.string()},
-                  root.Path() / "relaunch.out"),
-              0);
-    const auto r = nlohmann::json::parse(ReadText(report));
-    EXPECT_EQ(r["boostFactor"], "2");
-    // The first option runs 10 minutes; 30 s of it had gone at the save, and the
-    // relaunch plays half a second and its start pause.
-    const std::string left = r["booster"];
-    ASSERT_NE(left.find(':'), std::string::npos) << left;
-    const int seconds = std::stoi(left.substr(0, left.find(':'))) * 60 + std::stoi(left.substr(left.find(':') + 1));
-    EXPECT_NEAR(seconds, 600 - 30 - 1, 1) << left;
+    // The relaunch, in process, looked at the moment its start sequence restored the
+    // boosters: however long the landmark takes to load, nothing has counted down yet.
+    app::HeadlessRunner::Settings settings;
+    settings.dataDir = dir;
+    app::HeadlessRunner relaunch(settings);
+    std::string error;
+    ASSERT_TRUE(relaunch.Start(error)) << error;
+    ASSERT_TRUE(relaunch.RunUntil(
+        [] { return Managers::GameManager::Instance != nullptr && Managers::GameManager::Instance->StartSequenceDone(); },
+        60.0));
+    const Managers::GameManager& gm = *Managers::GameManager::Instance;
+    EXPECT_FLOAT_EQ(gm.boostFactor, 2.0f);
+    ASSERT_EQ(gm._boostTimers.size(), 1u);
+    ASSERT_TRUE(gm._boostTimers[0].Alive());
+    // The first option runs 10 minutes, 30 s of it had gone at the save, and the kill
+    // and relaunch took a little wall time.
+    const Helpers::Timer& timer = *gm._boostTimers[0];
+    EXPECT_FLOAT_EQ(timer.BoosterToAdd, 2.0f);
+    EXPECT_FLOAT_EQ(timer.maxTimeInSec, 600.0f);
+    const double left = std::chrono::duration<double>(timer.timer).count();
+    EXPECT_NEAR(left, 570.0, 1.0);
 }
 
 // The simple player adds each ornament as it becomes available. Killed the moment the
