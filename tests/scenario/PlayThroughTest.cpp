@@ -3,6 +3,7 @@
 // last landmark, the prestige choice and the reset.
 #include "buildings/BuildingLight.h"
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/BuildingOrnamentScript.h"
 #include "economy/Preferences.h"
 #include "engine/Button.h"
 #include "engine/Light.h"
@@ -17,6 +18,7 @@
 #include "world/RotateAround.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -52,12 +54,12 @@ protected:
     }
 
     // The scripted player: every quarter second it buys the first upgrade it can,
-    // workers first, until the last item of the landmark is placed.
-    void BuildToTheLastItem() {
+    // workers first, until `done` holds.
+    void PlayUntil(const std::function<bool()>& done) {
         double next = 0.0;
         ASSERT_TRUE(run.Runner().RunUntil(
             [&] {
-                if (GameRun::GM()->IsBuildingCompleted()) {
+                if (done()) {
                     return true;
                 }
                 if (run.Runner().GameSeconds() >= next) {
@@ -72,6 +74,10 @@ protected:
             },
             3600.0))
             << run.Runner().Report().ToJson().dump();
+    }
+    // ... until the last item of the landmark is placed.
+    void BuildToTheLastItem() {
+        PlayUntil([] { return GameRun::GM()->IsBuildingCompleted(); });
     }
 
     // Once the crew is inside the ornament panel opens by itself; the player adds
@@ -276,6 +282,38 @@ TEST_F(PlayThrough, TheRunReportCountsOnlyWhatTheRunDid) {
     EXPECT_EQ(second.itemsPlacedInBuilding, first.itemsInBuilding) << "the save put every item back";
     EXPECT_EQ(second.buildingsCompleted, 0);
     EXPECT_EQ(second.itemsPlaced, 0);
+}
+
+// While building, the side button's marker tells of a new ornament; the panel offers
+// what the progress allows, and adding one closes it.
+TEST_F(PlayThrough, AnOrnamentIsAddedFromTheSideButtonWhileBuilding) {
+    ASSERT_TRUE(run.Start());
+    const std::string button = "GameplayHud/OtherPanel/OrnamentButton";
+    const std::string window = std::string(kOrnamentPanel) + "/Window";
+    EXPECT_FALSE(Shown(button + "/New"));
+    PlayUntil([&] { return Shown(button + "/New"); });
+    ASSERT_TRUE(Press(button));
+    EXPECT_FALSE(Shown(button + "/New"));
+    EXPECT_TRUE(Shown(window + "/BackButton"));
+    EXPECT_EQ(TextOf(window + "/Slot0/Name"), "Flag");
+    EXPECT_EQ(TextOf(window + "/Slot0/AddButton/Price"), "Add");
+    EXPECT_EQ(TextOf(window + "/Slot1/AddButton/Price"), "Req. 25%");
+    EXPECT_EQ(TextOf(window + "/Slot1/Notify"), "25% Advancement Required.");
+    EXPECT_FALSE(Press(window + "/Slot1/AddButton")) << "not yet available";
+    EXPECT_FALSE(Shown(window + "/Slot3")) << "the first landmark has three ornaments";
+    ASSERT_TRUE(Press(window + "/Slot0/AddButton"));
+    EXPECT_FALSE(Shown(kOrnamentPanel));
+    EXPECT_TRUE(Shown("GameplayHud/OtherPanel"));
+    auto* ornaments = GameRun::GM()->_building->GetComponentInChildren<BuildingScripts::BuildingOrnamentScript>(true);
+    ASSERT_NE(ornaments, nullptr);
+    EXPECT_TRUE(ornaments->IsOrnamentOwned(0));
+    EXPECT_TRUE(ornaments->ornamentsList[0]->ActiveSelf());
+    // Reopened, the owned one reads "Added".
+    ASSERT_TRUE(Press(button));
+    EXPECT_EQ(TextOf(window + "/Slot0/AddButton/Price"), "Added");
+    EXPECT_EQ(TextOf(window + "/Slot0/Notify"), "Added To Building");
+    ASSERT_TRUE(Press(window + "/BackButton"));
+    EXPECT_FALSE(Shown(kOrnamentPanel));
 }
 
 } // namespace
