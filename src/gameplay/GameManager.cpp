@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
 #include "engine/PreferenceStore.h"
 #include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
@@ -217,6 +219,9 @@ void GameManager::ShowCompleteEffect() {
     }
     if (confettiParticles != nullptr) {
         confettiParticles->SetActive(true);
+        if (auto* burst = confettiParticles->GetComponent<engine::ParticleSystem>()) {
+            burst->Play(world().time().time);
+        }
     }
     if (_rotateScript != nullptr) {
         _rotateScript->SetEnabled(true);
