@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/OptionTable.h"
+
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 
@@ -50,6 +52,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = error.empty() ? "--window takes WIDTHxHEIGHT, for example 540x960" : error;
                 return std::nullopt;
             }
+            o.windowGiven = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--screenshot") {
             if (!value(v)) {
                 return std::nullopt;
@@ -108,6 +113,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.vsync = false;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -121,37 +128,19 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
         return std::nullopt;
     }
-    if (o.dataDir.empty()) {
-        o.dataDir = DefaultDataDir();
+    const std::string given = o.dataDir.string();
+    if (const auto folder = engine::DataDirectory::Resolve(
+            given.empty() ? std::nullopt : std::optional<std::string_view>(given))) {
+        o.dataDir = folder->Path();
+        o.stateDir = folder->StatePath();
+    } else {
+        o.noHome = true;
     }
     return o;
 }
 
-std::filesystem::path AppOptions::DefaultDataDir() {
-    if (auto dir = engine::DataDirectory::Resolve(std::nullopt)) {
-        return dir->Path();
-    }
-    return "plinthor-data";
-}
-
 std::string AppOptions::Usage() {
-    return "usage: plinthor [options]\n"
-           "  --window WxH              window size (default 540x960)\n"
-           "  --screenshot FILE.png     save a frame and exit...\n"
-           "  --after SECONDS           ...after this many game seconds (default 0)\n"
-           "  --data-dir DIR            where saves and screenshots go (else $PLINTHOR_DATA_DIR,\n"
-           "                            $XDG_DATA_HOME/plinthor, ~/.local/share/plinthor)\n"
-           "  --assets DIR              the game's assets (default: beside the program or the source tree)\n"
-           "  --region CODE             the player's two-letter region (default: from the locale)\n"
-           "  --debug-console           open the debug console (toggle with the ` key)\n"
-           "  --no-vsync                draw without vsync, capped at 60 frames per second\n"
-           "  --headless                run without a window, as fast as it can:\n"
-           "    --seconds S             game seconds to run (default 60; with --script, a limit)\n"
-           "    --frame S               game seconds per frame (default 1/60)\n"
-           "    --autoplay              a simple player buys upgrades and goes on after each landmark\n"
-           "    --report FILE           write what happened as JSON at the end\n"
-           "    --script FILE           run a QA script (see docs/headless-runner.md)\n"
-           "keys: ` console, F11 fullscreen, F12 screenshot into the data directory\n";
+    return OptionTable::Usage();
 }
 
 } // namespace app

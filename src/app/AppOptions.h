@@ -13,7 +13,11 @@ struct AppOptions {
     int windowHeight = 960;
     std::filesystem::path screenshot;
     double screenshotAfter = 0.0;
+    // The data folder (saves) and the state folder (logs, crash reports); both empty with
+    // `noHome` set when no home folder could be found.
     std::filesystem::path dataDir;
+    std::filesystem::path stateDir;
+    bool noHome = false;
     // Asset root (empty: beside the program, else the source tree) and region override.
     std::filesystem::path assets;
     std::string region;
@@ -27,14 +31,14 @@ struct AppOptions {
     std::filesystem::path script;
     bool debugConsole = false;
     bool vsync = true;
+    bool fullscreen = false;
+    bool windowGiven = false; // --window given: the remembered window size does not apply
     bool help = false;
+    bool version = false;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
-    // $PLINTHOR_DATA_DIR, else $XDG_DATA_HOME/plinthor, else ~/.local/share/plinthor,
-    // else ./plinthor-data.
-    static std::filesystem::path DefaultDataDir();
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "engine/AssetService.h"
+#include "engine/DataDirectory.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -17,8 +18,13 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error,
                        const std::filesystem::path& assets, const std::string& region) {
+    return Open(engine::DataDirectory(dataDir), error, assets, region);
+}
+
+bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
+                       const std::filesystem::path& assets, const std::string& region) {
     Close();
-    if (!_folder.Open(dataDir, error)) {
+    if (!_folder.Open(folder, error)) {
         return false;
     }
     _device = std::make_unique<engine::Device>();

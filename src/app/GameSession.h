@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class DataDirectory;
 class Device;
 class PreferenceStore;
 class World;
@@ -29,11 +30,14 @@ public:
     // `assets` empty: the default asset root; `region` empty: from the locale.
     bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
               const std::string& region = {});
+    bool Open(const engine::DataDirectory& folder, std::string& error, const std::filesystem::path& assets = {},
+              const std::string& region = {});
     // Ends the launch; safe to call twice.
     void Close();
 
     bool IsOpen() const { return _world != nullptr; }
     engine::World& World() { return *_world; }
+    const engine::World& World() const { return *_world; }
     engine::PreferenceStore& Store() { return _folder.Store(); }
 
 private:

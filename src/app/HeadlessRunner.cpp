@@ -4,11 +4,13 @@
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -44,9 +46,13 @@ HeadlessRunner::~HeadlessRunner() {
     RoundTripTime::SetClock({});
 }
 
+engine::DataDirectory HeadlessRunner::Folder() const {
+    return {_settings.dataDir, _settings.stateDir.empty() ? _settings.dataDir : _settings.stateDir};
+}
+
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -57,7 +63,7 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(_settings.dataDir, error, _settings.assets, _settings.region)) {
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
         return false;
     }
     ++_launches;
@@ -81,6 +87,7 @@ void HeadlessRunner::Frame() {
     world.Step(static_cast<float>(_settings.frameSeconds));
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
+    _quit = _quit || world.QuitRequested(); // the game's own quit button
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
@@ -129,7 +136,8 @@ void HeadlessRunner::Track() {
 
 void HeadlessRunner::RunFor(double gameSeconds) {
     const double end = _gameSeconds + gameSeconds;
-    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen()) {
+    while (_gameSeconds + _settings.frameSeconds * 0.5 < end && _failure.empty() && _session.IsOpen() &&
+           !_quit) {
         Frame();
     }
 }
@@ -177,6 +185,10 @@ RunReport HeadlessRunner::Report() const {
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
+    }
+    if (_session.IsOpen()) {
+        const auto* top = UiScripts::ClosablePanel::Top(_session.World());
+        r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
     }
     return r;
 }
@@ -277,6 +289,7 @@ int HeadlessRunner::Run(std::ostream& err) {
                 ok = false;
                 break;
             }
+            _quit = _quit || (_session.IsOpen() && _session.World().QuitRequested()); // a clicked quit button
             if (_quit || (_settings.secondsIsLimit && _gameSeconds >= _settings.seconds)) {
                 break;
             }

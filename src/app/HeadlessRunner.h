@@ -21,6 +21,7 @@ class HeadlessRunner {
 public:
     struct Settings {
         std::filesystem::path dataDir;
+        std::filesystem::path stateDir; // logs and crash reports; empty: the data folder
         std::filesystem::path assets; // empty: the default asset root
         std::string region;           // empty: from the locale
         double seconds = 60.0;       // game seconds to run; with a script, a limit
@@ -60,6 +61,7 @@ public:
 
 private:
     void Frame();
+    engine::DataDirectory Folder() const;
     void Track();
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);

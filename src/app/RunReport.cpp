@@ -30,6 +30,7 @@ nlohmann::json RunReport::ToJson() const {
         {"booster", booster},
         {"earningFactor", earningFactor},
         {"loadError", loadError},
+        {"openPanel", openPanel},
         {"completed", done},
     };
 }

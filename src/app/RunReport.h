@@ -36,6 +36,8 @@ struct RunReport {
     // What a brick pays, in bricks' worth: 2 while the earning doubler runs.
     std::string earningFactor = "1";
     std::string loadError;
+    // The panel Esc would close (the one opened last), "none" with none open.
+    std::string openPanel = "none";
     std::vector<CompletedBuilding> completed;
 
     nlohmann::json ToJson() const;

@@ -1,11 +1,15 @@
 #include "app/SaveFolder.h"
 
+#include "app/BuildInfo.h"
+#include "app/CrashReporter.h"
+
 #include "engine/LocalNotifications.h"
 
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "engine/DataDirLock.h"
 #include "engine/DataDirectory.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
 namespace app {
@@ -17,8 +21,11 @@ SaveFolder::~SaveFolder() {
 }
 
 bool SaveFolder::Open(const std::filesystem::path& dir, std::string& error) {
+    return Open(engine::DataDirectory(dir), error);
+}
+
+bool SaveFolder::Open(const engine::DataDirectory& folder, std::string& error) {
     Close();
-    const engine::DataDirectory folder(dir);
     if (!folder.Create(error)) {
         return false;
     }
@@ -27,10 +34,17 @@ bool SaveFolder::Open(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
     folder.AttachLogs();
+    engine::EngineLog().Info("Launch: " + BuildInfo::Describe() + ", data folder " + folder.Path().string() +
+                             ", logs in " + folder.StatePath().string());
+    _crashNotice.clear();
+    if (const auto report = CrashReporter::TakePreviousReport(folder.StatePath())) {
+        _crashNotice = "The last run crashed; its report is " + report->string();
+        engine::EngineLog().Warning(_crashNotice);
+    }
     _store = engine::PreferenceStore::Open(folder.PreferencesFile());
     DataManager::SetStore(_store.get());
     Preferences::DestroyInstance(); // the settings load afresh from this store
-    _notifications = std::make_unique<engine::LocalNotifications>(dir, _clock);
+    _notifications = std::make_unique<engine::LocalNotifications>(folder.Path(), _clock);
     return true;
 }
 

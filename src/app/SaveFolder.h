@@ -8,6 +8,7 @@
 
 namespace engine {
 class DataDirLock;
+class DataDirectory;
 class LocalNotifications;
 class PreferenceStore;
 } // namespace engine
@@ -15,8 +16,10 @@ class PreferenceStore;
 namespace app {
 
 // The data folder of one launch: created when missing, locked against a second copy
-// of the game, its logs attached, its preference store opened as the game's store and
-// its reminder notifications read (the due ones are logged as the launch begins).
+// of the game, its logs attached in the state folder (beginning with a launch line), its
+// preference store opened as the game's store and its reminder notifications read (the
+// due ones are logged as the launch begins). A crash report left by the previous run is
+// named in the log and kept for the screen to show once.
 class SaveFolder {
 public:
     SaveFolder();
@@ -26,17 +29,21 @@ public:
 
     // False with the reason in `error` when the folder cannot be had.
     bool Open(const std::filesystem::path& dir, std::string& error);
+    bool Open(const engine::DataDirectory& folder, std::string& error);
     // Flushes and closes the store and lets go of the folder; safe to call twice.
     void Close();
 
     engine::PreferenceStore& Store() { return *_store; }
     engine::LocalNotifications& Notifications() { return *_notifications; }
+    // "The last run crashed; its report is ..." when it did, else empty.
+    const std::string& CrashNotice() const { return _crashNotice; }
 
 private:
     engine::SystemClock _clock;
     std::unique_ptr<engine::DataDirLock> _lock;
     std::unique_ptr<engine::PreferenceStore> _store;
     std::unique_ptr<engine::LocalNotifications> _notifications;
+    std::string _crashNotice;
 };
 
 } // namespace app

@@ -1,8 +1,13 @@
+#include "app/AppIcon.h"
 #include "app/AppOptions.h"
+#include "app/BuildInfo.h"
+#include "app/CrashReporter.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
+#include "app/WindowMemory.h"
 #include "engine/AssetService.h"
+#include "engine/DataDirectory.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -32,6 +37,7 @@ namespace {
 int RunHeadless(const app::AppOptions& options) {
     app::HeadlessRunner::Settings settings;
     settings.dataDir = options.dataDir;
+    settings.stateDir = options.stateDir;
     settings.assets = options.assets;
     settings.region = options.region;
     settings.seconds = options.seconds;
@@ -52,6 +58,29 @@ int RunHeadless(const app::AppOptions& options) {
 }
 
 #ifdef PLINTHOR_HAS_FRONTEND
+// The window opens where it was when the game last closed (fitted onto the screens there
+// are now), unless the command line says otherwise; screenshots keep their exact size.
+void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, frontend::WindowOptions& w) {
+    w.fullscreen = options.fullscreen;
+    if (!options.screenshot.empty()) {
+        return;
+    }
+    if (const auto last = app::WindowMemory::Load(folder.Store())) {
+        if (!options.windowGiven) {
+            w.width = last->width;
+            w.height = last->height;
+        }
+        w.hasPosition = last->hasPosition;
+        w.x = last->x;
+        w.y = last->y;
+        w.fullscreen = w.fullscreen || last->fullscreen;
+        w.fitToScreen = true;
+    }
+    w.onClose = [&folder](const engine::WindowPlacement& placement) {
+        app::WindowMemory::Save(folder.Store(), placement);
+    };
+}
+
 int RunWindow(const app::AppOptions& options) {
     frontend::WindowOptions w;
     w.width = options.windowWidth;
@@ -67,10 +96,14 @@ int RunWindow(const app::AppOptions& options) {
     }
     app::SaveFolder folder;
     std::string error;
-    if (!folder.Open(options.dataDir, error)) {
+    if (!folder.Open(engine::DataDirectory(options.dataDir, options.stateDir), error)) {
         std::cerr << "plinthor: " << error << "\n";
         return 1;
     }
+    PlaceWindow(options, folder, w);
+    w.notice = folder.CrashNotice();
+    w.icon = app::AppIcon::Draw(64);
+    w.appId = app::BuildInfo::AppId();
     engine::Device device;
     if (!options.region.empty()) {
         device.SetRegion(options.region);
@@ -101,6 +134,20 @@ int main(int argc, char** argv) {
         std::cout << app::AppOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "plinthor " << app::BuildInfo::Version() << "\n";
+        return 0;
+    }
+    if (options->noHome) {
+        std::cerr << "plinthor: " << engine::DataDirectory::NoHomeMessage() << "\n";
+        return 1;
+    }
+    // The reports need their folder before anything can crash.
+    if (!engine::DataDirectory(options->dataDir, options->stateDir).Create(error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 1;
+    }
+    app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
     // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=N dies like a killed app the moment
     // the N-th save of the play state is on disk.
     if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && std::atoi(kill) > 0) {

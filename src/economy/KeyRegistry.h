@@ -24,6 +24,7 @@ inline constexpr KeyOwner ratingPrompt{"rating prompt", "Gameplay screen"};
 inline constexpr KeyOwner abTesting{"A/B testing", "Remote configuration"};
 inline constexpr KeyOwner consent{"consent", "Ads"};
 inline constexpr KeyOwner notifications{"reminder notifications", "Analytics and attribution"};
+inline constexpr KeyOwner windowPlacement{"window placement", "Desktop program"};
 } // namespace keyowners
 
 // Every key the game keeps in the preference store, with its kind, its default when
@@ -121,6 +122,13 @@ inline constexpr StoredKey table[] = {
     {"panel_size", Exact, I{0}, abTesting},
     {"sdkbundle_gdpr_agreement", Exact, I{0}, consent},
     {"dayPassed", Exact, I{1}, notifications},
+    // The windowed game's size, position and fullscreen state when it last closed.
+    {"WindowWidth", Exact, I{0}, windowPlacement},
+    {"WindowHeight", Exact, I{0}, windowPlacement},
+    {"WindowHasPosition", Exact, I{0}, windowPlacement},
+    {"WindowX", Exact, I{0}, windowPlacement},
+    {"WindowY", Exact, I{0}, windowPlacement},
+    {"WindowFullscreen", Exact, I{0}, windowPlacement},
 };
 } // namespace storedkeys
 

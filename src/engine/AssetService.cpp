@@ -42,6 +42,8 @@ AssetService::AssetService(std::filesystem::path root, MainThreadQueue& queue)
     std::error_code ec;
     if (!std::filesystem::is_directory(_root, ec)) {
         EngineLog().Warning("Asset root " + _root.string() + " is not a folder; every load will fail");
+    } else {
+        EngineLog().Info("Assets from " + _root.string());
     }
 }
 
@@ -52,7 +54,10 @@ std::filesystem::path AssetService::FindDefaultRoot() {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::vector<std::filesystem::path> candidates;
     if (!ec) {
+        // Beside the program, then where an install puts them (PREFIX/bin/../share/plinthor),
+        // then one folder up.
         candidates.push_back(exe.parent_path() / "assets");
+        candidates.push_back(exe.parent_path().parent_path() / "share" / "plinthor");
         candidates.push_back(exe.parent_path().parent_path() / "assets");
     }
 #ifdef PLINTHOR_SOURCE_ASSETS

@@ -1,6 +1,8 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 
 namespace engine {
@@ -31,8 +33,14 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(_mutex);
     LogEntry entry{level, std::string(text), SecondsSinceStart()};
     if (_file.is_open()) {
-        _file << '[' << LogLevelName(level) << "] " << entry.text << '\n';
+        std::string line = TimeStamp(std::chrono::system_clock::now()) + " [" + LogLevelName(level) + "] " +
+                           entry.text + '\n';
+        if (_fileBytes > 0 && _fileBytes + line.size() > _rotation.maxBytes) {
+            Rotate();
+        }
+        _file << line;
         _file.flush();
+        _fileBytes += line.size();
     }
     if (_echo && level >= _echoMinimum) {
         std::cerr << _name << " [" << LogLevelName(level) << "] " << entry.text << '\n';
@@ -43,18 +51,56 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-bool Log::AttachFile(const std::filesystem::path& file) {
+bool Log::AttachFile(const std::filesystem::path& file, LogRotation rotation) {
     std::lock_guard lock(_mutex);
     _file.close();
+    _path = file;
+    _rotation = rotation;
+    _rotation.files = std::max(_rotation.files, 1);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     _file.open(file, std::ios::app);
+    const auto size = std::filesystem::file_size(file, ec);
+    _fileBytes = ec ? 0 : size;
+    if (!_file.is_open()) {
+        _path.clear();
+    }
     return _file.is_open();
 }
 
 void Log::DetachFile() {
     std::lock_guard lock(_mutex);
     _file.close();
+    _path.clear();
+    _fileBytes = 0;
+}
+
+void Log::Rotate() {
+    _file.close();
+    auto numbered = [this](int n) {
+        return n == 0 ? _path : std::filesystem::path(_path.string() + "." + std::to_string(n));
+    };
+    std::error_code ec;
+    std::filesystem::remove(numbered(_rotation.files - 1), ec);
+    for (int n = _rotation.files - 2; n >= 0; --n) {
+        std::filesystem::rename(numbered(n), numbered(n + 1), ec);
+    }
+    // With a single file allowed, the old content is simply dropped.
+    _file.open(_path, _rotation.files == 1 ? std::ios::trunc : std::ios::app);
+    _fileBytes = 0;
+}
+
+std::string Log::TimeStamp(std::chrono::system_clock::time_point when) {
+    const auto ms = std::chrono::time_point_cast<std::chrono::milliseconds>(when);
+    const auto days = std::chrono::floor<std::chrono::days>(ms);
+    const std::chrono::year_month_day date(days);
+    const std::chrono::hh_mm_ss time(ms - days);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    return text;
 }
 
 std::vector<LogEntry> Log::Entries() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +24,16 @@ struct LogEntry {
     double realTime; // seconds since the process started
 };
 
+// How large a log file may grow before it is rotated: "engine.log" becomes
+// "engine.log.1", the older ones shift up, and the oldest beyond `files` is removed.
+struct LogRotation {
+    std::uintmax_t maxBytes = 1024 * 1024;
+    int files = 3; // the live file included
+};
+
 // A named log: keeps the newest entries in memory for the debug console and
-// appends every line to a file once one is attached. Thread-safe, since web
+// appends every line to a file once one is attached, as
+// "2027-01-02T09:23:34.120Z [warning] text". Thread-safe, since web
 // requests and the analytics readiness answer may log from worker threads.
 class Log {
 public:
@@ -34,8 +44,10 @@ public:
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-    // Lines from now on are also appended to this file (created if needed).
-    bool AttachFile(const std::filesystem::path& file);
+    // Lines from now on are also appended to this file (created if needed), which is
+    // rotated whenever the next line would take it past the limit.
+    bool AttachFile(const std::filesystem::path& file, LogRotation rotation = {});
+    const std::filesystem::path& AttachedFile() const { return _path; }
     void DetachFile();
 
     // Copies of the entries still in the ring, oldest first.
@@ -50,12 +62,20 @@ public:
 
     const std::string& Name() const { return _name; }
 
+    // "2027-01-02T09:23:34.120Z": the UTC time stamp that starts every line in a file.
+    static std::string TimeStamp(std::chrono::system_clock::time_point when);
+
 private:
+    void Rotate();
+
     std::string _name;
     std::size_t _capacity;
     mutable std::mutex _mutex;
     std::deque<LogEntry> _ring;
     std::ofstream _file;
+    std::filesystem::path _path;
+    LogRotation _rotation;
+    std::uintmax_t _fileBytes = 0;
     bool _echo = false;
     LogLevel _echoMinimum = LogLevel::Warning;
 };

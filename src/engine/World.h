@@ -86,6 +86,10 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    // The game asks to end (its quit confirmation): the window, or the headless runner,
+    // then ends the launch as if the player had closed the window.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
@@ -119,6 +123,7 @@ public:
     void MoveRootToScene(GameObject& root, Scene* scene);
 
 private:
+    bool _quitRequested = false;
     GameObject& NewObject(std::string name, GameObject* parent);
     GameObject& InstantiateAt(const GameObject& original, GameObject* parent, const glm::vec3* position,
                               const glm::quat* rotation);

@@ -69,6 +69,8 @@ void EventPump::Handle(const SDL_Event& event, WindowActions& actions) {
             actions.toggleFullscreen = true;
         } else if (event.key.keysym.sym == SDLK_F12) {
             actions.screenshot = true;
+        } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            actions.quit = true; // closing saves, as closing the window does
         }
         break;
     default:

@@ -19,7 +19,7 @@ struct WindowActions {
 
 // Turns SDL events into the engine's application events (focus, pause,
 // quit) and the window's own keys: backquote for the console, F11 for
-// fullscreen, F12 for a screenshot.
+// fullscreen, F12 for a screenshot, Ctrl+Q to quit.
 class EventPump {
 public:
     explicit EventPump(engine::World& world) : _world(world) {}

@@ -27,6 +27,7 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
     : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
+    _notice.Show(_options.notice);
 }
 
 GameWindow::~GameWindow() {
@@ -63,6 +64,9 @@ bool GameWindow::Open() {
 void GameWindow::Close() {
     if (!_closed) {
         _closed = true;
+        if (_options.onClose) {
+            _options.onClose(_window.Placement());
+        }
         // Quitting is the last chance to save: behaviours hear it before the window goes.
         _world.SendApplicationQuit();
     }
@@ -75,8 +79,9 @@ void GameWindow::PumpEvents() {
     glm::ivec2 drawable = _window.DrawableSize();
     while (SDL_PollEvent(&event) != 0) {
         bool consoleKey = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE;
-        if (_imgui.Handle(event, _console.Visible()) && !consoleKey) {
-            continue; // the console has the pointer or the keyboard (but its own key still closes it)
+        // The console or the notice may have the pointer or the keyboard; the console key still works.
+        if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
+            continue;
         }
         _events.Handle(event, actions);
         _input.Handle(event, windowSize, drawable);
@@ -112,7 +117,7 @@ void GameWindow::StepLogic() {
         double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
         frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
     }
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !_world.QuitRequested(); ++i) {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
@@ -147,6 +152,7 @@ void GameWindow::Draw() {
               glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
         .Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
+    _notice.Draw(_uiScale);
     _imgui.EndFrame();
     _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
 }
@@ -181,6 +187,10 @@ bool GameWindow::RunFrame() {
         _window.SetKeepScreenAwake(_options.keepScreenAwake());
     }
     StepLogic();
+    if (_world.QuitRequested()) {
+        Close(); // the game's own quit button
+        return false;
+    }
     if (_events.Paused()) {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;

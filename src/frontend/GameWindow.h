@@ -8,6 +8,7 @@
 #include "frontend/GlWindow.h"
 #include "frontend/ImGuiLayer.h"
 #include "frontend/InputFeeder.h"
+#include "frontend/NoticeBanner.h"
 #include "frontend/RenderQueue.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
@@ -59,6 +60,7 @@ public:
 
     GlWindow& window() { return _window; }
     DebugConsole& console() { return _console; }
+    NoticeBanner& notice() { return _notice; }
     AudioOutput& audio() { return _audio; }
     const RenderStats& Stats() const { return _stats; }
     const FrameTiming& Timing() const { return _timing; }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<TextureCache> _textures;
     AudioPump _audioPump;
     DebugConsole _console;
+    NoticeBanner _notice;
     AudioOutput _audio;
     engine::FrameClock _clock;
     RenderStats _stats;

@@ -1,6 +1,12 @@
 #include "frontend/GlWindow.h"
 
+#include "engine/Log.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <epoxy/gl.h>
+#include <vector>
 
 namespace frontend {
 
@@ -21,11 +27,25 @@ GlWindow::~GlWindow() {
 
 bool GlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!options.appId.empty()) { // read as the video subsystem starts; a value set outside wins
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        _error = std::string("no display: ") + SDL_GetError();
+        engine::EngineLog().Warning(std::string("SDL video: ") + SDL_GetError()); // the why, for the log
+        _error = kNoDisplay;
         return false;
     }
     _sdlVideo = true;
+    // Without a display SDL falls back to drivers that draw nowhere: the game would run
+    // unseen for ever. They are only for those who ask for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || std::strstr(asked, driver) == nullptr)) {
+        _error = kNoDisplay;
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,13 +53,39 @@ bool GlWindow::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    engine::WindowPlacement place = options.Placement();
+    if (options.fitToScreen) {
+        std::vector<engine::ScreenRect> displays;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayUsableBounds(i, &r) == 0) {
+                displays.push_back({r.x, r.y, r.w, r.h});
+            }
+        }
+        place = place.ClampedTo(displays);
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), place.hasPosition ? place.x : SDL_WINDOWPOS_CENTERED,
+                               place.hasPosition ? place.y : SDL_WINDOWPOS_CENTERED, place.width,
+                               place.height, flags);
     if (_window == nullptr) {
         _error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 180, 320);
+    SDL_SetWindowMinimumSize(_window, engine::WindowPlacement::kMinWidth,
+                             engine::WindowPlacement::kMinHeight);
+    _windowed = Placement();
+    if (!options.icon.rgba.empty()) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(options.icon.rgba.data()), options.icon.width, options.icon.height, 32,
+            options.icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(_window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    if (place.fullscreen) {
+        ToggleFullscreen();
+    }
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr) {
         _error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -79,7 +125,21 @@ void GlWindow::Resize(int width, int height) {
     SDL_SetWindowSize(_window, width, height);
 }
 
+engine::WindowPlacement GlWindow::Placement() const {
+    engine::WindowPlacement p = _windowed;
+    if (!_fullscreen && _window != nullptr) {
+        SDL_GetWindowPosition(_window, &p.x, &p.y);
+        SDL_GetWindowSize(_window, &p.width, &p.height);
+        p.hasPosition = true;
+    }
+    p.fullscreen = _fullscreen;
+    return p;
+}
+
 void GlWindow::ToggleFullscreen() {
+    if (!_fullscreen) {
+        _windowed = Placement(); // what leaving fullscreen, or the next launch, goes back to
+    }
     _fullscreen = !_fullscreen;
     SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -16,6 +16,10 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();
 
+    // Error() when no display can be had (none, or only SDL's invisible drivers).
+    static constexpr const char* kNoDisplay =
+        "no display found; run it with --headless, or under a virtual display: xvfb-run -a plinthor";
+
     // False with Error() when SDL, the window or the GL context is unavailable.
     bool Open(const WindowOptions& options);
     const std::string& Error() const { return _error; }
@@ -29,6 +33,8 @@ public:
 
     void ToggleFullscreen();
     bool Fullscreen() const { return _fullscreen; }
+    // The size and position it has (or had before going fullscreen), and fullscreen.
+    engine::WindowPlacement Placement() const;
     // 0 none, 1 vsync, -1 adaptive.
     int SwapInterval() const { return _interval; }
     void SetKeepScreenAwake(bool on);
@@ -41,6 +47,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _fullscreen = false;
+    engine::WindowPlacement _windowed; // kept while fullscreen
     bool _awake = false;
     int _interval = 0;
     bool _sdlVideo = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/PixelImage.h"
+#include "engine/WindowPlacement.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,7 +13,24 @@ namespace frontend {
 struct WindowOptions {
     int width = 540; // window size in screen coordinates (portrait)
     int height = 960;
+    // Where the window opens (else centred) and whether fullscreen; a remembered
+    // placement is fitted onto the screens there are now.
+    bool hasPosition = false;
+    int x = 0;
+    int y = 0;
+    bool fullscreen = false;
+    bool fitToScreen = false;
+    engine::WindowPlacement Placement() const { return {width, height, hasPosition, x, y, fullscreen}; }
+    // The window's icon; none when empty.
+    engine::PixelImage icon;
+    // Shown over the game until the player presses OK (the last run's crash report).
+    std::string notice;
+    // Told where the window was as the game closes, to remember it.
+    std::function<void(const engine::WindowPlacement&)> onClose;
     std::string title = "Plinthor Tycoon";
+    // The name desktops match the window to its desktop entry and icon by (X11 class,
+    // Wayland app id); empty leaves SDL's choice, the program's name.
+    std::string appId;
     bool hidden = false; // tests and benchmarks run without showing the window
     bool vsync = true;   // adaptive vsync, falling back to plain vsync
     int frameCap = 60;   // frames per second when vsync is off or unavailable

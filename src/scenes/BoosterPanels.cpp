@@ -14,6 +14,7 @@
 #include "rewards/TimeJumpScript.h"
 #include "scenes/HudWidgets.h"
 #include "ui/BoosterTimeBadge.h"
+#include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 
@@ -89,6 +90,7 @@ void BuildBoosterShop(engine::World& world, engine::GameObject& root, UiScripts:
     auto& close = MakeButton(world, window, "CloseButton", {420.0f, 120.0f}, {0.0f, -460.0f}, kClose,
                              [&gui] { gui.HidePopUp(); });
     Label(world, close.gameObject(), "Text", "CLOSE", 56);
+    modal.backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &close;
 }
 
 void BuildTimeWarpShop(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui,
@@ -118,6 +120,7 @@ void BuildTimeWarpShop(engine::World& world, engine::GameObject& root, UiScripts
     auto& close = MakeButton(world, window, "CloseButton", {420.0f, 120.0f}, {0.0f, -460.0f}, kClose,
                              [&gui] { gui.HidePopUp(); });
     Label(world, close.gameObject(), "Text", "CLOSE", 56);
+    modal.backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &close;
 }
 
 // Opened over a shop (or over the wheel), outside the pop-up slot.
@@ -130,6 +133,7 @@ void BuildTimeRewardPanel(engine::World& world, engine::GameObject& root, Manage
     auto& collect = MakeButton(world, window, "CollectButton", {500.0f, 130.0f}, {0.0f, -220.0f}, kGreen,
                                [&manager] { manager.OnTimeWarpCollectButtonClick(); });
     Label(world, collect.gameObject(), "Text", "COLLECT", 60);
+    modal.backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &collect;
     manager.timeRewardPanel = &modal.backdrop;
     manager.timeRewardPanel->SetActive(false);
 }
@@ -144,6 +148,7 @@ void BuildBoosterStartedPanel(engine::World& world, engine::GameObject& root,
     auto& ok = MakeButton(world, window, "OkButton", {360.0f, 120.0f}, {0.0f, -210.0f}, kGreen,
                           [&manager] { manager.HideBoosterPanel(); });
     Label(world, ok.gameObject(), "Text", "OK", 60);
+    modal.backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &ok;
     manager.boosterPanel = &modal.backdrop;
     manager.boosterPanel->SetActive(false);
 }

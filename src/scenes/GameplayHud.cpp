@@ -12,8 +12,10 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "scenes/HudWidgets.h"
+#include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
+#include "ui/HudKeys.h"
 #include "ui/TextMovement.h"
 
 using namespace hud_widgets;
@@ -170,6 +172,7 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 130.0f}, {0.0f, -420.0f},
                                {0.2f, 0.7f, 0.3f, 1.0f}, [&gui] { gui.OnLevelUpCloseButtonClick(); });
     Label(world, collect.gameObject(), "Text", "COLLECT", 60);
+    panel.AddComponent<UiScripts::ClosablePanel>().closeButton = &collect;
     panel.SetActive(false);
     gui.levelUpPanel = &panel;
 
@@ -181,6 +184,7 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     auto& close = MakeButton(world, box, "CloseButton", {360.0f, 120.0f}, {0.0f, -150.0f},
                              {0.85f, 0.3f, 0.25f, 1.0f}, [&noGems] { noGems.SetActive(false); });
     Label(world, close.gameObject(), "Text", "OK", 60);
+    noGems.AddComponent<UiScripts::ClosablePanel>().closeButton = &close;
     noGems.SetActive(false);
     gui.pnNoGems = &noGems;
 }
@@ -197,6 +201,29 @@ void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScrip
     Label(world, box, "Hint", "Its file is damaged: reinstall the game.", 36, {940.0f, 60.0f}, {0.0f, -240.0f});
     panel.SetActive(false);
     gui.pnLoadError = &panel;
+}
+
+// Esc with no panel open asks before the game ends; Esc again, or the second
+// button, keeps playing. The desktop keys live on the HUD root.
+void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& panel = Backdrop(world, root, "QuitPanel", 0.6f);
+    auto& box = Panel(world, panel, "Window", {860.0f, 560.0f}, {0.0f, 0.0f}, kWindow).gameObject();
+    Label(world, box, "Title", "Quit the game?", 76, {820.0f, 110.0f}, {0.0f, 170.0f}, kGold);
+    Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
+    auto& quit = MakeButton(world, box, "QuitButton", {360.0f, 130.0f}, {-200.0f, -140.0f},
+                            {0.85f, 0.3f, 0.25f, 1.0f}, [&world] { world.RequestQuit(); });
+    Label(world, quit.gameObject(), "Text", "QUIT", 56);
+    auto& stay = MakeButton(world, box, "KeepPlayingButton", {360.0f, 130.0f}, {200.0f, -140.0f},
+                            {0.2f, 0.7f, 0.3f, 1.0f}, [&panel] { panel.SetActive(false); });
+    Label(world, stay.gameObject(), "Text", "PLAY ON", 56);
+    panel.AddComponent<UiScripts::ClosablePanel>().closeButton = &stay;
+    panel.SetActive(false);
+
+    auto& keys = root.AddComponent<UiScripts::HudKeys>();
+    keys.earningButton = gui.employeeEarningButton;
+    keys.speedButton = gui.employeeSpeedButton;
+    keys.countButton = gui.employeeCountButton;
+    keys.quitPanel = &panel;
 }
 
 // Coin and gem icons that show for a moment after a payout.
@@ -271,6 +298,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildBottomPanel(world, root, gui);
     BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
+    BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
 
     root.SetActive(true);

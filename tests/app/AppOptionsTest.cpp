@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
+#include "app/OptionTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace app {
 namespace {
@@ -68,6 +70,42 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
     ASSERT_TRUE(o && flag) << error;
     EXPECT_EQ(o->dataDir, "/tmp/plinthor-from-env");
     EXPECT_EQ(flag->dataDir, "/tmp/flag");
+}
+
+// --help and the manual page are printed from the option table: every option it lists
+// must be one the parser takes, with a value of the kind it names.
+TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
+    const std::map<std::string_view, std::string> samples{
+        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"}, {"DIR", "/tmp/plinthor-options"},
+        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}};
+    for (const OptionHelp& o : OptionTable::Options()) {
+        std::vector<std::string> args;
+        if (o.headless) {
+            args.push_back("--headless");
+        }
+        if (o.flag == "--after") {
+            args.insert(args.end(), {"--screenshot", "a.png"});
+        }
+        args.emplace_back(o.flag);
+        if (!o.argument.empty()) {
+            ASSERT_TRUE(samples.contains(o.argument)) << o.argument;
+            args.push_back(samples.at(o.argument));
+        }
+        std::string error;
+        EXPECT_TRUE(AppOptions::Parse(args, error)) << o.flag << ": " << error;
+    }
+    std::string error;
+    const auto o = AppOptions::Parse({"--fullscreen", "--version"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->version);
+    EXPECT_FALSE(o->windowGiven);
+    EXPECT_TRUE(AppOptions::Parse({"--window", "600x900"}, error)->windowGiven);
+    // Every key is in the help text.
+    const std::string usage = AppOptions::Usage();
+    for (const KeyHelp& k : OptionTable::Keys()) {
+        EXPECT_NE(usage.find("  " + std::string(k.key) + " "), std::string::npos) << k.key;
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "engine/PreferenceStore.h"
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -83,6 +85,72 @@ TEST_F(HudScriptTest, AClickOnAControlThatCannotBePressedFailsTheRun) {
         EXPECT_NE(Run(script, runner, err), 0);
         EXPECT_NE(err.find("GameplayHud/"), std::string::npos) << err;
     }
+}
+
+// 1, 2 and 3 press the upgrade buttons: after the same play, the keys have bought what
+// the clicks bought, and a key the button would refuse buys nothing.
+TEST_F(HudScriptTest, TheUpgradeKeysBuyWhatTheButtonsBuy) {
+    struct Outcome {
+        int earning, speed, count;
+        std::string money;
+    };
+    auto play = [this](const std::string& refused, const std::string& earning, const std::string& speed,
+                       const std::string& count) {
+        const std::string script = "wait 1\n" + refused + "\nwait 240\n" + count + "\n" + earning + "\n" +
+                                   speed + "\nexpect workers 2\ndump " + (dir / "d.json").string() + "\n";
+        app::HeadlessRunner* runner = nullptr;
+        std::string err;
+        EXPECT_EQ(Run(script, runner, err), 0) << err;
+        auto saved = engine::PreferenceStore::Open(engine::DataDirectory(LastDataDir()).PreferencesFile());
+        std::ifstream dump(dir / "d.json");
+        const auto report = nlohmann::json::parse(dump, nullptr, false);
+        return Outcome{saved->GetInt("MultiplyFactorEarningIndex"), saved->GetInt("MultiplyFactorSpeedIndex"),
+                       saved->GetInt("MultiplyFactorCountIndex"),
+                       report.value("totalMoney", std::string("?"))};
+    };
+    // The button refuses the first speed upgrade (no money yet): a click would fail the
+    // run, so the click play leaves it out and the key play presses it anyway.
+    const Outcome keys = play("key Alpha2", "key Alpha1", "key Alpha2", "key Alpha3");
+    const Outcome clicks =
+        play("wait 0", "click GameplayHud/BottomPanel/EarningButton",
+             "click GameplayHud/BottomPanel/SpeedButton", "click GameplayHud/BottomPanel/CountButton");
+    EXPECT_EQ(keys.earning, 2);
+    EXPECT_EQ(keys.speed, 2) << "one speed upgrade: the first key press had no money";
+    EXPECT_EQ(keys.count, 2);
+    EXPECT_EQ(keys.earning, clicks.earning);
+    EXPECT_EQ(keys.speed, clicks.speed);
+    EXPECT_EQ(keys.count, clicks.count);
+    EXPECT_EQ(keys.money, clicks.money) << "the same prices were paid";
+}
+
+// Esc closes the panel on top with its own dismiss button, else asks before quitting;
+// the upgrade keys wait while a panel is open; the quit button ends the run.
+TEST_F(HudScriptTest, EscClosesThePanelOnTopOrAsksBeforeQuitting) {
+    const std::string script = R"(
+key Escape
+expect openPanel QuitPanel
+key Escape
+expect openPanel none
+wait 36
+click GameplayHud/LevelUpButton
+click GameplayHud/LevelUpPanel/Window/GemButton
+expect openPanel NoGemsPanel
+key Escape
+expect openPanel LevelUpPanel
+key Escape
+expect openPanel none
+expect level 1
+wait 240
+key Escape
+key Alpha3
+expect workers 1
+click GameplayHud/QuitPanel/Window/QuitButton
+wait 1000
+)";
+    app::HeadlessRunner* runner = nullptr;
+    std::string err;
+    EXPECT_EQ(Run(script, runner, err), 0) << err;
+    EXPECT_LT(runner->GameSeconds(), 300.0) << "the quit button ended the run";
 }
 
 } // namespace

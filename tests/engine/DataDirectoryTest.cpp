@@ -17,35 +17,75 @@ TEST(DataDirectory, ResolvesFlagThenEnvironmentThenXdgThenHome) {
         const char* name;
         std::optional<std::string_view> flag;
         std::map<std::string, std::string> env;
-        std::optional<std::string> expected;
+        std::optional<std::string> passwordHome;
+        std::optional<std::string> data;
+        std::optional<std::string> state;
     };
     const Case cases[] = {
-        {"flag wins",
+        {"flag wins, logs beside the saves",
          "/flag",
-         {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}},
+         {{"PLINTHOR_DATA_DIR", "/env"},
+          {"XDG_DATA_HOME", "/xdg"},
+          {"XDG_STATE_HOME", "/st"},
+          {"HOME", "/home/p"}},
+         std::nullopt,
+         "/flag",
          "/flag"},
-        {"env next", std::nullopt, {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}}, "/env"},
-        {"xdg next", std::nullopt, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/plinthor"},
-        {"home last", std::nullopt, {{"HOME", "/home/p"}}, "/home/p/.local/share/plinthor"},
+        {"env next",
+         std::nullopt,
+         {{"PLINTHOR_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}},
+         {},
+         "/env",
+         "/env"},
+        {"xdg next",
+         std::nullopt,
+         {{"XDG_DATA_HOME", "/xdg"}, {"XDG_STATE_HOME", "/st"}, {"HOME", "/home/p"}},
+         {},
+         "/xdg/plinthor",
+         "/st/plinthor"},
+        {"home last",
+         std::nullopt,
+         {{"HOME", "/home/p"}},
+         "/etc-home",
+         "/home/p/.local/share/plinthor",
+         "/home/p/.local/state/plinthor"},
         {"empty values are unset",
          "",
-         {{"PLINTHOR_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
-         "/h/.local/share/plinthor"},
+         {{"PLINTHOR_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"XDG_STATE_HOME", ""}, {"HOME", "/h"}},
+         {},
+         "/h/.local/share/plinthor",
+         "/h/.local/state/plinthor"},
         {"relative xdg is ignored",
          std::nullopt,
-         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
-         "/h/.local/share/plinthor"},
-        {"nothing at all", std::nullopt, {}, std::nullopt},
+         {{"XDG_DATA_HOME", "rel"}, {"XDG_STATE_HOME", "rel"}, {"HOME", "/h"}},
+         {},
+         "/h/.local/share/plinthor",
+         "/h/.local/state/plinthor"},
+        {"no HOME: the password database",
+         std::nullopt,
+         {{"HOME", ""}},
+         "/var/lib/player",
+         "/var/lib/player/.local/share/plinthor",
+         "/var/lib/player/.local/state/plinthor"},
+        {"both xdg folders need no home",
+         std::nullopt,
+         {{"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}},
+         {},
+         "/d/plinthor",
+         "/s/plinthor"},
+        {"half the xdg folders", std::nullopt, {{"XDG_DATA_HOME", "/d"}}, {}, std::nullopt, std::nullopt},
+        {"nothing at all", std::nullopt, {}, {}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         auto env = [&c](const char* name) -> const char* {
             const auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        const auto dir = DataDirectory::Resolve(c.flag, env);
-        ASSERT_EQ(dir.has_value(), c.expected.has_value()) << c.name;
+        const auto dir = DataDirectory::Resolve(c.flag, env, [&c] { return c.passwordHome; });
+        ASSERT_EQ(dir.has_value(), c.data.has_value()) << c.name;
         if (dir) {
-            EXPECT_EQ(dir->Path(), std::filesystem::path(*c.expected)) << c.name;
+            EXPECT_EQ(dir->Path(), std::filesystem::path(*c.data)) << c.name;
+            EXPECT_EQ(dir->StatePath(), std::filesystem::path(*c.state)) << c.name;
         }
     }
     // Relative overrides are taken from the working directory.
@@ -83,6 +123,17 @@ TEST(DataDirectory, IsCreatedOnFirstUseAndHoldsTheLogs) {
     EXPECT_NE(read(dir.Path() / "engine.log").find("engine line for the file"), std::string::npos);
     EXPECT_NE(read(dir.Path() / "crash.log").find("crash line for the file"), std::string::npos);
     EXPECT_EQ(dir.PreferencesFile(), dir.Path() / "preferences.db");
+
+    // Apart, the saves stay in the data folder and the logs go to the state folder.
+    const DataDirectory apart(tmp / "data", tmp / "state");
+    ASSERT_TRUE(apart.Create(error)) << error;
+    ASSERT_TRUE(apart.AttachLogs());
+    engine::EngineLog().Info("a line in the state folder");
+    engine::EngineLog().DetachFile();
+    engine::CrashLog().DetachFile();
+    EXPECT_EQ(apart.PreferencesFile(), tmp / "data" / "preferences.db");
+    EXPECT_NE(read(tmp / "state" / "engine.log").find("a line in the state folder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "data" / "engine.log"));
 
     std::ofstream(tmp / "blocker") << "x";
     EXPECT_FALSE(DataDirectory(tmp / "blocker").Create(error));

@@ -343,10 +343,12 @@ TEST_F(WindowEvents, TheKeepAwakeFlagHoldsOffTheScreenSaver) {
 
 TEST(AppBinaryTest, ScreenshotOptionWritesTheFileAndExitsZero) {
 #ifdef PLINTHOR_BINARY
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        GTEST_SKIP() << "no display: " << SDL_GetError();
+    GlWindow probe;
+    WindowOptions hidden;
+    hidden.hidden = true;
+    if (!probe.Open(hidden)) {
+        GTEST_SKIP() << probe.Error();
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     testsupport::TempDir dir;
     std::string command = std::string(PLINTHOR_BINARY) + " --screenshot " + (dir / "app.png").string() +
                           " --after 0.5 --data-dir " + dir.Path().string() + " 2>/dev/null";

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -15,10 +16,10 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the game binary with `args`, its error output folded into the result.
-Outcome Plinthor(const std::string& args) {
+// Runs a shell command, its error output folded into the result.
+Outcome Shell(const std::string& line) {
     Outcome o;
-    const std::string command = std::string(PLINTHOR_BINARY) + " " + args + " 2>&1";
+    const std::string command = line + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return o;
@@ -30,6 +31,11 @@ Outcome Plinthor(const std::string& args) {
     const int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return o;
+}
+
+// Runs the game binary with `args`.
+Outcome Plinthor(const std::string& args) {
+    return Shell(std::string(PLINTHOR_BINARY) + " " + args);
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {
@@ -119,6 +125,41 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
     EXPECT_NE(o.output.find("load error"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find("Building-999"), std::string::npos) << o.output;
     EXPECT_NE(Read(dir / "r.json")["loadError"].get<std::string>(), "");
+}
+
+TEST(HeadlessCli, VersionIsTheProjectVersion) {
+    const Outcome o = Plinthor("--version");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.output, std::string("plinthor ") + PLINTHOR_PROJECT_VERSION + "\n");
+}
+
+// With no HOME and no entry in the password database there is nowhere to keep the game:
+// it says so and exits 1, rather than writing into the working directory. Needs root, to
+// run the game as a user id the password database does not know.
+TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
+    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs root and setpriv";
+    }
+    testsupport::TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all); // a write would succeed
+    // A copy the stranger may run: the build tree may sit in a folder only we can enter.
+    testsupport::TempDir bin;
+    std::filesystem::permissions(
+        bin.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    std::filesystem::copy_file(PLINTHOR_BINARY, bin / "plinthor");
+    const Outcome o = Shell("cd " + dir.Path().string() +
+                            " && exec setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u "
+                            "XDG_DATA_HOME -u XDG_STATE_HOME -u PLINTHOR_DATA_DIR " +
+                            (bin / "plinthor").string() + " --headless --seconds 1");
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(
+        o.output.find("plinthor: no home folder: HOME is not set and the password database has no entry "
+                      "for user 48213"),
+        std::string::npos)
+        << o.output;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 } // namespace

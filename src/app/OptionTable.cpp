@@ -1,0 +1,148 @@
+#include "app/OptionTable.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+constexpr OptionHelp kOptions[] = {
+    {"--window", "WxH",
+     "window size in pixels (default 540x960; else the size the window had when last closed)"},
+    {"--fullscreen", "", "start in fullscreen (F11 switches)"},
+    {"--screenshot", "FILE.png", "save a frame and exit..."},
+    {"--after", "SECONDS", "...after this many game seconds (default 0)"},
+    {"--data-dir", "DIR",
+     "where saves, logs and crash reports go (else $PLINTHOR_DATA_DIR; else saves in $XDG_DATA_HOME/plinthor "
+     "or ~/.local/share/plinthor, logs in $XDG_STATE_HOME/plinthor or ~/.local/state/plinthor)"},
+    {"--assets", "DIR",
+     "the game's assets (default: ../share/plinthor or assets/ beside the program, else the "
+     "source tree)"},
+    {"--region", "CODE", "the player's two-letter region (default: from the locale)"},
+    {"--debug-console", "", "open the debug console (toggle with the ` key)"},
+    {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
+    {"--headless", "", "run without a window, as fast as it can:"},
+    {"--seconds", "S", "game seconds to run (default 60; with --script, a limit)", true},
+    {"--frame", "S", "game seconds per frame (default 1/60)", true},
+    {"--autoplay", "", "a simple player buys upgrades and goes on after each landmark", true},
+    {"--report", "FILE", "write what happened as JSON at the end", true},
+    {"--script", "FILE", "run a QA script (wait, click, key, pause, resume, quit, relaunch, dump, expect)",
+     true},
+    {"--version", "", "print the version and exit"},
+    {"--help", "", "print this help and exit"},
+};
+
+constexpr KeyHelp kKeys[] = {
+    {"Esc", "close the open panel; with none open, ask whether to quit"},
+    {"Ctrl+Q", "save and quit"},
+    {"1", "buy an earning upgrade (as the HUD button)"},
+    {"2", "buy a speed upgrade (as the HUD button)"},
+    {"3", "buy a worker (as the HUD button)"},
+    {"F11", "fullscreen on or off"},
+    {"F12", "save a screenshot into the data folder"},
+    {"`", "show or hide the debug console"},
+};
+
+// `left` padded to the text column, then `text` wrapped at 79 columns under that column.
+std::string HelpLine(std::string left, std::string_view text) {
+    constexpr std::size_t column = 28;
+    constexpr std::size_t width = 79;
+    std::string out;
+    left.resize(std::max(column, left.size() + 2), ' ');
+    std::string line = left;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        end = end == std::string_view::npos ? text.size() : end;
+        const std::string_view word = text.substr(at, end - at);
+        if (line.size() > column && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line = std::string(column, ' ');
+        } else if (line.size() > column || (line.size() == column && line.back() != ' ')) {
+            line += ' ';
+        }
+        line += word;
+        at = end + 1;
+    }
+    return out + line + "\n";
+}
+
+std::string Flag(const OptionHelp& o) {
+    return std::string(o.flag) + (o.argument.empty() ? "" : " " + std::string(o.argument));
+}
+
+// roff treats a leading dot or quote as a request and a backslash as an escape.
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) {
+        out.insert(0, "\\&");
+    }
+    return out;
+}
+} // namespace
+
+std::span<const OptionHelp> OptionTable::Options() {
+    return kOptions;
+}
+
+std::span<const KeyHelp> OptionTable::Keys() {
+    return kKeys;
+}
+
+std::string OptionTable::Usage() {
+    std::string out = "usage: plinthor [options]\n";
+    for (const OptionHelp& o : kOptions) {
+        out += HelpLine(std::string(o.headless ? "    " : "  ") + Flag(o), o.text);
+    }
+    out += "keys:\n";
+    for (const KeyHelp& k : kKeys) {
+        out += HelpLine("  " + std::string(k.key), k.text);
+    }
+    return out;
+}
+
+std::string OptionTable::ManPage(std::string_view version) {
+    std::string out = ".TH PLINTHOR 6 \"\" \"Plinthor Tycoon " + Roff(version) + "\" \"Games\"\n";
+    out += ".SH NAME\nplinthor \\- idle building game\n";
+    out += ".SH SYNOPSIS\n.B plinthor\n[\\fIoptions\\fR]\n";
+    out += ".SH DESCRIPTION\n"
+           "A crew carries bricks, wood and glass up paths and ramps and places them on a world "
+           "landmark; every placed item pays money, and money buys upgrades of earning, worker speed "
+           "and worker count. Without a display, run it with \\fB\\-\\-headless\\fR or under "
+           "\\fBxvfb\\-run\\fR(1).\n";
+    auto section = [&out](const char* title, bool headless) {
+        out += std::string(".SH ") + title + "\n";
+        for (const OptionHelp& o : kOptions) {
+            if (o.headless != headless) {
+                continue;
+            }
+            out += ".TP\n.B " + Roff(o.flag) +
+                   (o.argument.empty() ? "" : " \\fI" + Roff(o.argument) + "\\fR") + "\n" + Roff(o.text) +
+                   "\n";
+        }
+    };
+    section("OPTIONS", false);
+    section("HEADLESS OPTIONS", true);
+    out += ".SH KEYS\n";
+    for (const KeyHelp& k : kKeys) {
+        out += ".TP\n.B " + Roff(k.key) + "\n" + Roff(k.text) + "\n";
+    }
+    out +=
+        ".SH FILES\n"
+        ".TP\n.I ~/.local/share/plinthor/preferences.db\nthe saved game and settings\n"
+        ".TP\n.I ~/.local/state/plinthor/engine.log\nthe log, rotated at 1 MB (engine.log.1, engine.log.2)\n"
+        ".TP\n.I ~/.local/state/plinthor/crash\\-*.txt\na report for each crash\n";
+    out += ".SH EXIT STATUS\n0 on success; 1 on a failed run (no display, no home folder, a failed "
+           "\\fBexpect\\fR, a load error); 2 on a bad command line.\n";
+    return out;
+}
+
+} // namespace app
