@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "scenes/HudWidgets.h"
+#include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 
@@ -56,6 +57,8 @@ void BuildOrnamentPanel(engine::World& world, engine::GameObject& root, UiScript
                             {0.85f, 0.3f, 0.25f, 1.0f}, [&gui] { gui.OnOrnamentBackButtonClick(); });
     Label(world, back.gameObject(), "Text", "BACK", 56);
     gui.ornamentBackButton = &back.gameObject();
+    // Esc is Back; on a finished landmark, whose panel has no back button, it does nothing.
+    panel.AddComponent<UiScripts::ClosablePanel>().closeButton = &back;
     panel.SetActive(false);
     gui.ornamentPanel = &panel;
 }
