@@ -31,6 +31,7 @@ std::unique_ptr<Site> MakeSite(int workers, double frameSeconds) {
         auto store = engine::PreferenceStore::Open(site->dir.File());
         store->SetString("building_order", bigLandmark);
         store->SetString("max_worker_order", "255");
+        store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep this order
         store->Flush();
     }
     app::HeadlessRunner::Settings s;

@@ -107,6 +107,24 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--settings") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.settings = v;
+        } else if (a == "--ab-url") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--ab-url takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.abUrl = v;
+        } else if (a == "--simulate-low-memory") {
+            o.simulateLowMemory = true;
+        } else if (a == "--check-ab") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.checkAb = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {

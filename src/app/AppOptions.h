@@ -35,6 +35,13 @@ struct AppOptions {
     bool windowGiven = false; // --window given: the remembered window size does not apply
     bool help = false;
     bool version = false;
+    // The settings file (default: settings.json in the data folder, when there is one),
+    // an A/B address that replaces the file's, a low-memory warning once the game is up,
+    // and an A/B file to check instead of playing.
+    std::filesystem::path settings;
+    std::string abUrl;
+    bool simulateLowMemory = false;
+    std::filesystem::path checkAb;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -68,6 +68,9 @@ void Autoplay::Step(engine::World& world, double now) {
         return;
     }
     _next = now + buyEverySeconds;
+    if (AcceptConsent(world)) {
+        return;
+    }
     if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
         return;
     }
@@ -76,6 +79,17 @@ void Autoplay::Step(engine::World& world, double now) {
         return;
     }
     BuyCheapest(world);
+}
+
+// The consent popup, answered as a player who agrees would: both switches, then validate.
+bool Autoplay::AcceptConsent(engine::World& world) {
+    if (world.Find(consentPopup) == nullptr) {
+        return false;
+    }
+    for (const char* control : {"/ConfirmSwitch", "/ConsentSwitch", "/ValidateButton"}) {
+        Press(world, std::string(consentPopup) + control);
+    }
+    return true;
 }
 
 bool Autoplay::AddOrnaments(engine::World& world) {

@@ -10,6 +10,7 @@ namespace app {
 
 // A simple player for headless runs. A few times a second it looks at the screen and
 // presses what a player would, by object path, through the controls' own click: the
+// consent popup's switches and its validate button (as a player who agrees), the
 // tap-to-continue panel, the gem prestige after the last landmark, every ornament the
 // panel offers, and otherwise the cheapest upgrade whose button can be pressed, read
 // from the price the button shows. It calls no game operation itself.
@@ -21,6 +22,7 @@ public:
     void Step(engine::World& world, double now);
 
     // The paths it presses.
+    static constexpr const char* consentPopup = "GDPRCanvas/Popup";
     static constexpr const char* tapToContinue = "GameplayHud/TapToContinuePanel";
     static constexpr const char* prestigeGems = "GameplayHud/PrestigePanel/Window/GemsButton";
     static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";
@@ -32,6 +34,7 @@ public:
 
 private:
     bool Press(engine::World& world, const std::string& path);
+    bool AcceptConsent(engine::World& world);
     bool AddOrnaments(engine::World& world);
     bool BuyCheapest(engine::World& world);
 

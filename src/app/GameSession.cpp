@@ -1,8 +1,11 @@
 #include "app/GameSession.h"
 
+#include "ads/SDKBundleManager.h"
 #include "engine/AssetService.h"
+#include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -17,12 +20,14 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Open(const std::filesystem::path& dataDir, std::string& error,
-                       const std::filesystem::path& assets, const std::string& region) {
-    return Open(engine::DataDirectory(dataDir), error, assets, region);
+                       const std::filesystem::path& assets, const std::string& region,
+                       const scenes::StartupConfig& startup) {
+    return Open(engine::DataDirectory(dataDir), error, assets, region, startup);
 }
 
 bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
-                       const std::filesystem::path& assets, const std::string& region) {
+                       const std::filesystem::path& assets, const std::string& region,
+                       const scenes::StartupConfig& startup) {
     Close();
     if (!_folder.Open(folder, error)) {
         return false;
@@ -32,8 +37,15 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
         _device->SetRegion(region);
     }
     Managers::GameManager::device = _device.get();
+    // Without a window nothing opens in a browser; the request is logged instead.
+    _browser = std::make_unique<engine::BrowserOpener>([](const std::vector<std::string>& argv) {
+        engine::EngineLog().Info("Browser (headless, not opened): " + argv.back());
+        return true;
+    });
+    SDKBundle::SDKBundleManager::browser = _browser.get();
     _world = std::make_unique<engine::World>();
-    scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets);
+    scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets,
+                                 startup);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;
 }
@@ -46,6 +58,8 @@ void GameSession::Close() {
     _folder.Close();
     Managers::GameManager::device = nullptr;
     _device.reset();
+    SDKBundle::SDKBundleManager::browser = nullptr;
+    _browser.reset();
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SaveFolder.h"
+#include "scenes/StartupConfig.h"
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 
 namespace engine {
 class DataDirectory;
+class BrowserOpener;
 class Device;
 class PreferenceStore;
 class World;
@@ -16,7 +18,7 @@ class World;
 namespace app {
 
 // One launch of the game on a data directory, without a window: the data folder and a
-// world with the game scenes. It ends as a quitting app does: quit event, scene torn
+// world with the game scenes, from the first scene on. It ends as a quitting app does: quit event, scene torn
 // down (which saves), store flushed and closed.
 class GameSession {
 public:
@@ -28,10 +30,12 @@ public:
     // Opens the folder and the first scene. False with the reason in `error` when the
     // folder cannot be had.
     // `assets` empty: the default asset root; `region` empty: from the locale.
-    bool Open(const std::filesystem::path& dataDir, std::string& error, const std::filesystem::path& assets = {},
-              const std::string& region = {});
-    bool Open(const engine::DataDirectory& folder, std::string& error, const std::filesystem::path& assets = {},
-              const std::string& region = {});
+    bool Open(const std::filesystem::path& dataDir, std::string& error,
+              const std::filesystem::path& assets = {}, const std::string& region = {},
+              const scenes::StartupConfig& startup = {});
+    bool Open(const engine::DataDirectory& folder, std::string& error,
+              const std::filesystem::path& assets = {}, const std::string& region = {},
+              const scenes::StartupConfig& startup = {});
     // Ends the launch; safe to call twice.
     void Close();
 
@@ -43,6 +47,7 @@ public:
 private:
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::BrowserOpener> _browser;
     std::unique_ptr<engine::World> _world;
 };
 

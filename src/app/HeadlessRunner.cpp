@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
@@ -8,8 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "remoteconfig/ABTesting.h"
+#include "scenes/MainScene.h"
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -52,10 +56,14 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
-    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
+    _launchWallStart = _wallStart;
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
 }
 
@@ -63,11 +71,27 @@ bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _trackedManager = nullptr;
     _awaySeconds += awaySeconds;
-    if (!_session.Open(Folder(), error, _settings.assets, _settings.region)) {
+    _launchWallStart = std::chrono::steady_clock::now();
+    _launchGameStart = _gameSeconds;
+    _toGameScene = _toGameSceneWall = -1.0;
+    if (!_session.Open(Folder(), error, _settings.assets, _settings.region, _settings.startup)) {
         return false;
     }
     ++_launches;
+    ThroughStartup();
     return true;
+}
+
+// Steps the launch through the first scene, consent, remote settings and the loader, as
+// a player waits through them, so that scripts start where the player starts playing. A
+// consent popup waiting for its answer stops here: the script answers it.
+void HeadlessRunner::ThroughStartup() {
+    RunUntil(
+        [this] {
+            const auto* gate = SDKBundle::GDPRIntegration::Instance;
+            return _toGameScene >= 0.0 || (gate != nullptr && gate->Waiting());
+        },
+        kStartupLimit);
 }
 
 void HeadlessRunner::Pause() {
@@ -82,8 +106,19 @@ void HeadlessRunner::Resume() {
     }
 }
 
+// The A/B download runs in wall time: hold the game clock until its answer is in, so a
+// run sees the same settings however fast it steps. The download's deadline bounds this.
+void HeadlessRunner::WaitForDownload() {
+    const ABTesting* ab = ABTesting::Instance;
+    engine::World& world = _session.World();
+    while (ab != nullptr && ab->Downloading() && world.mainThread().Pending() == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
+    WaitForDownload();
     world.Step(static_cast<float>(_settings.frameSeconds));
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
@@ -101,6 +136,14 @@ void HeadlessRunner::Frame() {
 }
 
 void HeadlessRunner::Track() {
+    if (_toGameScene < 0.0) {
+        const engine::Scene* scene = _session.World().scenes().ActiveScene();
+        if (scene != nullptr && scene->Name() == scenes::MainScene::name) {
+            _toGameScene = _gameSeconds - _launchGameStart;
+            _toGameSceneWall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchWallStart).count();
+        }
+    }
     auto* gm = Managers::GameManager::Instance;
     if (gm == nullptr) {
         return;
@@ -145,7 +188,7 @@ void HeadlessRunner::RunFor(double gameSeconds) {
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxGameSeconds) {
     const double end = _gameSeconds + maxGameSeconds;
     while (!condition()) {
-        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen()) {
+        if (_gameSeconds >= end || !_failure.empty() || !_session.IsOpen() || _quit) {
             return false;
         }
         Frame();
@@ -163,6 +206,11 @@ RunReport HeadlessRunner::Report() const {
     r.completed = _completed;
     r.loadError = _failure;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.launchToGameScene = _toGameScene;
+    r.launchToGameSceneWall = _toGameSceneWall;
+    if (_session.IsOpen()) {
+        r.abTestState = ABTesting::StateText();
+    }
     if (const auto* gm = Managers::GameManager::Instance) {
         r.currentWorkingIndex = gm->CurrentWorkingIndex;
         r.building = BuildingNumber(gm->CurrentWorkingIndex);
@@ -295,7 +343,7 @@ int HeadlessRunner::Run(std::ostream& err) {
             }
         }
     } else {
-        RunFor(_settings.seconds);
+        RunFor(std::max(0.0, _settings.seconds - _gameSeconds)); // --seconds counts from the launch
     }
     if (ok && !_failure.empty()) {
         err << "plinthor: " << _failure << "\n";

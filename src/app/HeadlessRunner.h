@@ -31,6 +31,8 @@ public:
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
+        // The start-up scenes' configuration (A/B address, consent, memory watch).
+        scenes::StartupConfig startup;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -63,6 +65,10 @@ private:
     void Frame();
     engine::DataDirectory Folder() const;
     void Track();
+    void WaitForDownload();
+    void ThroughStartup();
+    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
+    static constexpr double kStartupLimit = 60.0;
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
     bool Key(const std::string& name, std::string& error);
@@ -74,6 +80,11 @@ private:
     long long _frames = 0;
     int _launches = 0;
     std::chrono::steady_clock::time_point _wallStart;
+    // This launch: its start, and when the game scene opened (game and wall seconds).
+    double _launchGameStart = 0.0;
+    std::chrono::steady_clock::time_point _launchWallStart;
+    double _toGameScene = -1.0;
+    double _toGameSceneWall = -1.0;
     double _awaySeconds = 0.0;
     std::string _failure;
     bool _quit = false;

@@ -17,7 +17,14 @@ constexpr OptionHelp kOptions[] = {
     {"--assets", "DIR",
      "the game's assets (default: ../share/plinthor or assets/ beside the program, else the "
      "source tree)"},
-    {"--region", "CODE", "the player's two-letter region (default: from the locale)"},
+    {"--region", "CODE",
+     "the player's two-letter region (default: from the locale); in a consent region (DE, FR, GB...) the "
+     "game "
+     "first asks for consent"},
+    {"--settings", "FILE", "the settings file (default: settings.json in the data directory, when present)"},
+    {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
+    {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
+    {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--headless", "", "run without a window, as fast as it can:"},

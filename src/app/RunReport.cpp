@@ -31,6 +31,9 @@ nlohmann::json RunReport::ToJson() const {
         {"earningFactor", earningFactor},
         {"loadError", loadError},
         {"openPanel", openPanel},
+        {"abTestState", abTestState},
+        {"launchToGameScene", launchToGameScene},
+        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
     };
 }

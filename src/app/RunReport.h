@@ -38,6 +38,11 @@ struct RunReport {
     std::string loadError;
     // The panel Esc would close (the one opened last), "none" with none open.
     std::string openPanel = "none";
+    // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
+    std::string abTestState = "undrawn";
+    // From the last launch to its game scene: game seconds and wall seconds; -1 before.
+    double launchToGameScene = -1.0;
+    double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;
 
     nlohmann::json ToJson() const;

@@ -1,22 +1,28 @@
+#include "ads/SDKBundleManager.h"
 #include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
 #include "app/HeadlessRunner.h"
+#include "app/LaunchSettings.h"
 #include "app/QaScript.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
 #include "engine/AssetService.h"
+#include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +40,49 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-int RunHeadless(const app::AppOptions& options) {
+std::filesystem::path AssetRoot(const app::AppOptions& options) {
+    return options.assets.empty() ? engine::AssetService::FindDefaultRoot() : options.assets;
+}
+
+// The settings file (the one named, else the data folder's when it has one) with the
+// command line on top. Nothing, with the reason, when a named or present file is bad.
+std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std::string& error) {
+    scenes::StartupConfig config;
+    std::filesystem::path file = options.settings;
+    if (file.empty() && std::filesystem::exists(app::LaunchSettings::DefaultFile(options.dataDir))) {
+        file = app::LaunchSettings::DefaultFile(options.dataDir);
+    }
+    if (!file.empty()) {
+        auto read = app::LaunchSettings::Read(file, error);
+        if (!read) {
+            return std::nullopt;
+        }
+        config = *read;
+    }
+    if (!options.abUrl.empty()) {
+        config.abReleaseUrl = options.abUrl;
+        config.abDevelopmentUrl = options.abUrl;
+    }
+    config.simulateLowMemory = options.simulateLowMemory;
+    return config;
+}
+
+int CheckAb(const app::AppOptions& options) {
+    std::ifstream in(options.checkAb, std::ios::binary);
+    if (!in) {
+        std::cout << "not usable: cannot read " << options.checkAb.string() << "\n";
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::filesystem::path buildings = AssetRoot(options) / "buildings";
+    const bool usable = AbFileCheck::Check(text.str(), std::cout, [&buildings](int n) {
+        return std::filesystem::exists(buildings / ("Building-" + std::to_string(n) + ".json"));
+    });
+    return usable ? 0 : 1;
+}
+
+int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& startup) {
     app::HeadlessRunner::Settings settings;
     settings.dataDir = options.dataDir;
     settings.stateDir = options.stateDir;
@@ -44,6 +92,7 @@ int RunHeadless(const app::AppOptions& options) {
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
     settings.report = options.report;
+    settings.startup = startup;
     if (!options.script.empty()) {
         std::string error;
         if (!app::QaScript::Load(options.script, settings.script, error)) {
@@ -81,7 +130,7 @@ void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, fronte
     };
 }
 
-int RunWindow(const app::AppOptions& options) {
+int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& startup) {
     frontend::WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
@@ -109,13 +158,17 @@ int RunWindow(const app::AppOptions& options) {
         device.SetRegion(options.region);
     }
     Managers::GameManager::device = &device;
+    engine::BrowserOpener browser;
+    SDKBundle::SDKBundleManager::browser = &browser;
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
-    const std::filesystem::path assets =
-        options.assets.empty() ? engine::AssetService::FindDefaultRoot() : options.assets;
-    const int status = frontend::RunWindowed(w, [&assets](engine::World& world) {
-        scenes::GameScenes::Register(world, assets);
+    w.lowMemory = [&device] { device.RaiseLowMemory(); };
+    w.qualityLevel = [&device] { return device.Quality().Level(); };
+    const std::filesystem::path assets = AssetRoot(options);
+    const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
+        scenes::GameScenes::Register(world, assets, startup);
         world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     });
+    SDKBundle::SDKBundleManager::browser = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
 }
@@ -138,6 +191,9 @@ int main(int argc, char** argv) {
         std::cout << "plinthor " << app::BuildInfo::Version() << "\n";
         return 0;
     }
+    if (!options->checkAb.empty()) {
+        return CheckAb(*options);
+    }
     if (options->noHome) {
         std::cerr << "plinthor: " << engine::DataDirectory::NoHomeMessage() << "\n";
         return 1;
@@ -157,11 +213,16 @@ int main(int argc, char** argv) {
             }
         };
     }
+    const auto startup = Startup(*options, error);
+    if (!startup) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
     if (options->headless) {
-        return RunHeadless(*options);
+        return RunHeadless(*options, *startup);
     }
 #ifdef PLINTHOR_HAS_FRONTEND
-    return RunWindow(*options);
+    return RunWindow(*options, *startup);
 #else
     std::cerr << "plinthor: built without the window; use --headless.\n";
     return 2;

@@ -23,6 +23,7 @@ inline constexpr KeyOwner tutorial{"tutorial", "Gameplay screen"};
 inline constexpr KeyOwner ratingPrompt{"rating prompt", "Gameplay screen"};
 inline constexpr KeyOwner abTesting{"A/B testing", "Remote configuration"};
 inline constexpr KeyOwner consent{"consent", "Ads"};
+inline constexpr KeyOwner earnedRewards{"earned rewards", "Core economy and persistence"};
 inline constexpr KeyOwner notifications{"reminder notifications", "Analytics and attribution"};
 inline constexpr KeyOwner windowPlacement{"window placement", "Desktop program"};
 } // namespace keyowners
@@ -120,6 +121,8 @@ inline constexpr StoredKey table[] = {
     {"hasAbTest", Exact, I{0}, abTesting},
     {"test_id", Exact, T{}, abTesting},
     {"panel_size", Exact, I{0}, abTesting},
+    // The drawn case's letter, so that reports can name it.
+    {"ab_test_case", Exact, T{}, abTesting},
     {"sdkbundle_gdpr_agreement", Exact, I{0}, consent},
     {"dayPassed", Exact, I{1}, notifications},
     // The windowed game's size, position and fullscreen state when it last closed.
@@ -129,6 +132,8 @@ inline constexpr StoredKey table[] = {
     {"WindowX", Exact, I{0}, windowPlacement},
     {"WindowY", Exact, I{0}, windowPlacement},
     {"WindowFullscreen", Exact, I{0}, windowPlacement},
+    // What the player earned on the upgrade prices, applied over the tuned value.
+    {"upgrade_time_earned_factor", Exact, 1.0f, earnedRewards},
 };
 } // namespace storedkeys
 

@@ -116,5 +116,13 @@ void Preferences::Save() {
     }
     // One transaction for all fields; a failed flush is logged by the store and
     // retried with the next one.
-    store.Flush();
+    if (_batchDepth == 0) {
+        store.Flush();
+    }
+}
+
+Preferences::Batch::~Batch() {
+    if (--_batchDepth == 0) {
+        DataManager::Store().Flush();
+    }
 }

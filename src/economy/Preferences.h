@@ -28,6 +28,17 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
+    // Groups many setter calls (the remote settings write some thirty at launch): each
+    // setter still writes its fields into the store, but the store is flushed once, when
+    // the outermost batch ends, instead of once per setter.
+    class Batch {
+    public:
+        Batch() { ++_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     int Rating_display_1() const { return rating_display_1; }
     void SetRating_display_1(int value) { ChangeUnlessZero(rating_display_1, value); }
     int Rating_display_2() const { return rating_display_2; }
@@ -125,6 +136,7 @@ private:
 
     static std::unique_ptr<Preferences> _instance;
     static std::uint64_t _loadedFrom; // the store generation it was loaded from
+    static inline int _batchDepth = 0;
 
     int rating_display_1 = 0;
     int rating_display_2 = 0;

@@ -87,6 +87,12 @@ void DebugConsole::Draw(float fps, const std::string& renderInfo) {
         return;
     }
     ImGui::Text("%.0f fps  %s", static_cast<double>(fps), renderInfo.c_str());
+    if (onLowMemory) {
+        ImGui::SameLine();
+        if (ImGui::SmallButton("Low memory")) {
+            onLowMemory();
+        }
+    }
     const char* levels[] = {"Info and above", "Warnings and errors", "Errors only"};
     ImGui::SetNextItemWidth(170);
     ImGui::Combo("Level", &_minimumLevel, levels, 3);

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     void Toggle() { _visible = !_visible; }
     void SetVisible(bool on) { _visible = on; }
     bool Visible() const { return _visible; }
+    // Shown as a "Low memory" button when set: raises the device's low-memory warning.
+    std::function<void()> onLowMemory;
 
     // Draws the window when visible; call between ImGui frame begin and end.
     void Draw(float fps, const std::string& renderInfo);

@@ -28,6 +28,7 @@ GameWindow::GameWindow(engine::World& world, WindowOptions options)
     : _world(world), _options(std::move(options)), _events(world), _input(world) {
     _console.SetVisible(_options.debugConsole);
     _notice.Show(_options.notice);
+    _console.onLowMemory = _options.lowMemory;
 }
 
 GameWindow::~GameWindow() {
@@ -93,7 +94,7 @@ void GameWindow::PumpEvents() {
         _window.ToggleFullscreen();
     }
     _f12 = _f12 || actions.screenshot;
-    if (actions.quit) {
+    if (actions.quit || _world.QuitRequested()) {
         Close();
     }
 }
@@ -136,6 +137,9 @@ void GameWindow::Draw() {
     _imgui.SetUiScale(_uiScale);
 
     std::uint64_t start = SDL_GetPerformanceCounter();
+    if (_options.qualityLevel) {
+        _queue.SetQuality(_options.qualityLevel());
+    }
     _queue.Build(_world);
     _stats = _renderer.Render(_world, _queue, drawable);
 

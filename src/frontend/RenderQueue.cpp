@@ -158,7 +158,9 @@ void RenderQueue::Build(const engine::World& world) {
         instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
-        AddBlobShadow(*r, object);
+        if (_quality >= 2) {
+            AddBlobShadow(*r, object);
+        }
     }
     for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!ps->IsPlaying()) {
@@ -169,7 +171,8 @@ void RenderQueue::Build(const engine::World& world) {
             age = std::fmod(age, ps->duration);
         }
         glm::vec3 origin = ps->transform().Position();
-        for (int i = 0; i < ps->count; ++i) {
+        const int shown = ps->count * std::clamp(_quality, 0, 5) / 5;
+        for (int i = 0; i < shown; ++i) {
             // Streams spread their particles over the cycle instead of bursting at once.
             float offset =
                 ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;

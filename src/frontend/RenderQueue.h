@@ -65,6 +65,11 @@ public:
     const std::vector<WorldText>& Texts() const { return _texts; }
     std::size_t InstanceCount() const;
 
+    // The graphics quality level (0 lowest, 5 highest): below 2 no blob shadows; each
+    // step below the highest draws a fifth fewer particles of every effect, none at 0.
+    void SetQuality(int level) { _quality = level; }
+    int Quality() const { return _quality; }
+
     // Where a particle of a burst is at `age` seconds; deterministic per index.
     static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
                            float age, ParticleInstance& out, const glm::vec4& color);
@@ -74,6 +79,7 @@ private:
     void AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
+    int _quality = 5;
     std::vector<MeshBatch> _batches;
     std::vector<ParticleInstance> _particles;
     std::vector<WorldText> _texts;

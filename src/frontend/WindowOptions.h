@@ -48,6 +48,10 @@ struct WindowOptions {
     bool audio = true;
     // Read each frame; true keeps the screen saver off (the device service's flag).
     std::function<bool()> keepScreenAwake;
+    // The debug console's "Low memory" button raises the device's warning through this.
+    std::function<void()> lowMemory;
+    // The device's graphics quality level, read each frame (0 lowest); empty: the highest.
+    std::function<int()> qualityLevel;
 };
 
 } // namespace frontend

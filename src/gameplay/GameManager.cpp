@@ -18,6 +18,7 @@
 #include "ui/ParticleManagerScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/LoadingAnimation.h"
+#include "world/RotateAround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,8 +224,8 @@ void GameManager::ShowCompleteEffect() {
             burst->Play(world().time().time);
         }
     }
-    if (_rotateScript != nullptr) {
-        _rotateScript->SetEnabled(true);
+    if (auto* turntable = dynamic_cast<RotateAround*>(_rotateScript)) {
+        turntable->StartRotating();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
 #include "scenes/ResetScene.h"
@@ -9,19 +10,24 @@
 
 namespace scenes {
 
-void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot) {
+void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot,
+                          const StartupConfig& config) {
     if (world.GetSystem<GameAssets>() == nullptr) {
         world.AddSystem<GameAssets>(world, assetRoot);
     }
+    world.scenes().Register(scenes::FirstScene::name, scenes::FirstScene::buildIndex,
+                            [config](engine::World& w) { scenes::FirstScene::Build(w, config); });
+    world.scenes().Register(SingletonScene::name, SingletonScene::buildIndex,
+                            [config](engine::World& w) { SingletonScene::Build(w, config); });
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
                             [](engine::World& w) { MainScene::Build(w); });
     world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
                             [](engine::World& w) { ResetScene::Build(w); });
 }
 
-// The loader and consent scenes in front of it come with the service layer.
+// Consent gate, then the loader, then the game.
 const char* GameScenes::FirstScene() {
-    return MainScene::name;
+    return scenes::FirstScene::name;
 }
 
 } // namespace scenes

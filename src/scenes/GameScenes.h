@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/StartupConfig.h"
+
 #include <filesystem>
 
 namespace engine {
@@ -12,7 +14,8 @@ namespace scenes {
 class GameScenes {
 public:
     // Registers every scene and the assets they are made from, read from `assetRoot`.
-    static void Register(engine::World& world, const std::filesystem::path& assetRoot);
+    static void Register(engine::World& world, const std::filesystem::path& assetRoot,
+                         const StartupConfig& config = {});
     // The scene a launch opens.
     static const char* FirstScene();
 };

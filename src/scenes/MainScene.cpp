@@ -5,8 +5,6 @@
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/ParticleSystem.h"
@@ -16,11 +14,11 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
-#include "scenes/HudWidgets.h"
+#include "scenes/StartupScreens.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
-#include "world/LoadingAnimation.h"
+#include "world/CameraScript.h"
 #include "world/RotateAround.h"
 
 namespace scenes {
@@ -31,16 +29,7 @@ void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
         world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
     }
-    if (LoadingAnimation::Instance == nullptr) {
-        // Its own canvas over everything: it stays up while the game scene is rebuilt.
-        engine::GameObject& root = world.CreateObject("LoadingAnimation");
-        root.AddComponent<engine::Canvas>().sortingOrder = 100;
-        auto& loading = root.AddComponent<LoadingAnimation>();
-        auto& panel = hud_widgets::Backdrop(world, root, "pnLoading", 1.0f);
-        panel.GetComponent<engine::Image>()->color = {0.07f, 0.09f, 0.17f, 1.0f};
-        hud_widgets::Label(world, panel, "Text", "Loading...", 72, {900.0f, 120.0f}, {0.0f, 0.0f});
-        loading.pnLoading = &panel;
-    }
+    startup_screens::EnsureLoadingAnimation(world);
 }
 } // namespace
 
@@ -63,8 +52,21 @@ void MainScene::Build(engine::World& world) {
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0.0f, 14.0f, -26.0f});
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
-    camera.AddComponent<engine::Camera>();
-    camera.AddComponent<RotateAround>().SetEnabled(false);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    camera.AddComponent<RotateAround>();
+    auto& taps = camera.AddComponent<CameraScript>();
+    taps.cam = &lens;
+    for (engine::GameObject** effect : {&taps.tapParticle, &taps.tapParticle1}) {
+        engine::GameObject& o = world.CreateObject(effect == &taps.tapParticle ? "TapEffect" : "TapEffect1");
+        auto& sparks = o.AddComponent<engine::ParticleSystem>();
+        sparks.color = {1.0f, 1.0f, 0.85f, 1.0f};
+        sparks.count = 14;
+        sparks.duration = 0.45f;
+        sparks.spread = 1.6f;
+        sparks.size = 0.3f;
+        o.SetActive(false);
+        *effect = &o;
+    }
 
     engine::GameObject& sun = world.CreateObject(BuildingScripts::BuildingLight::lightObjectName);
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});

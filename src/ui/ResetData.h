@@ -13,7 +13,7 @@ namespace UiScripts {
 class ResetData : public engine::Behaviour {
 public:
     static constexpr const char* sceneName = "ResetScene";
-    static constexpr int sceneBuildIndex = 2;
+    static constexpr int sceneBuildIndex = 3; // after the first scene, the game and the loader
     // The copy of the store written just before a reset, beside the store's file.
     static constexpr const char* backupSuffix = ".before-reset";
 

@@ -1,28 +1,49 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Routine.h"
 
 #include <glm/glm.hpp>
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+} // namespace engine
 
-// The camera turntable around the landmark. The game manager enables it when a
-// building is complete: the camera then circles the landmark slowly, always facing it.
+// The game camera's turntable around the landmark. Once the building stands the camera
+// hangs from a pivot at the landmark's centre; a horizontal drag or the arrow keys turn
+// it between 30° to one side and 8° to the other of where it started, eased. After a
+// completion StartRotating sets it on a slow orbit.
 class RotateAround : public engine::Behaviour {
 public:
-    // The slow orbit of a finished landmark.
-    float degreesPerSecond = 12.0f;
+    bool canRotate = false;
+    float movingSpeed = 20.0f; // orbit, degrees per second
+    float rotSpeed = 60.0f;    // turning by drag or key, degrees per second
+    float damping = 5.0f;
+    engine::Transform* camRotator = nullptr;
+    float desiredRot = 0.0f;
+    float minAngle = 0.0f;
+    float maxAngle = 0.0f;
 
-    // Puts the camera at the building's authored viewpoint ("CameraPosition"),
-    // facing its pivot ("RotatePoint"). A building without them keeps the view, and
-    // the orbit turns about the point the camera looks at on the ground.
-    void FrameBuilding(engine::GameObject& building);
-    const glm::vec3& Pivot() const { return _pivot; }
-
+    void Start() override;
     void Update() override;
 
+    // The slow orbit after a completion (called by the completion effect).
+    void StartRotating() { canRotate = true; }
+    // Puts the camera at the building's authored viewpoint ("CameraPosition"),
+    // facing its pivot ("RotatePoint"). A building without them keeps the view.
+    void FrameBuilding(engine::GameObject& building);
+
+    // The pivot's angle about the vertical axis, folded into -180..180.
+    float PivotAngle() const;
+    bool Ready() const { return _ready; }
+
 private:
-    glm::vec3 _pivot{0.0f, 4.0f, 0.0f};
+    engine::Routine Setup();
+    void Orbit(float dt);
+    void Swipe(float dt, float d);
+
+    bool _ready = false;
+    bool _mIsSwiping = false;
+    glm::vec2 _mStartingTouch{0.0f};
 };

@@ -1,9 +1,9 @@
 #include "app/AppOptions.h"
+
 #include "app/OptionTable.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace app {
@@ -11,9 +11,10 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5",
-                                "--data-dir", "/tmp/d", "--debug-console", "--assets", "/opt/a", "--region", "at"},
-                               error);
+    auto o =
+        AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5", "--data-dir",
+                           "/tmp/d", "--debug-console", "--assets", "/opt/a", "--region", "at"},
+                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
     EXPECT_EQ(o->windowHeight, 1280);
@@ -76,8 +77,8 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"}, {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}};
+        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
+        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {

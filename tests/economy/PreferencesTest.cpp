@@ -138,6 +138,25 @@ std::vector<NumericSetting> NumericSettings() {
     };
 }
 
+TEST_F(PreferencesTest, ABatchFlushesOnceWhenTheOutermostBatchEnds) {
+    Preferences& p = Preferences::Instance();
+    {
+        Preferences::Batch outer;
+        p.SetBonus_vip_delay(45);
+        {
+            Preferences::Batch inner;
+            p.SetInterstitial_frequency(90);
+        }
+        EXPECT_GT(store->PendingChanges(), 0u) << "still inside the outer batch";
+        EXPECT_EQ(p.Interstitial_frequency(), 90);
+    }
+    EXPECT_EQ(store->PendingChanges(), 0u);
+    Reopen();
+    Preferences::DestroyInstance();
+    EXPECT_EQ(Preferences::Instance().Bonus_vip_delay(), 45);
+    EXPECT_EQ(Preferences::Instance().Interstitial_frequency(), 90);
+}
+
 TEST_F(PreferencesTest, SomeSettersIgnoreAZeroButEverySetterSaves) {
     Preferences& p = Preferences::Instance();
     for (const auto& s : NumericSettings()) {

@@ -143,5 +143,34 @@ TEST(RenderQueueTest, ParticlesLiveForTheirDurationAndTextsNeedText) {
     EXPECT_EQ(q.Particles().size(), 10u) << "a looping stream keeps going";
 }
 
+TEST(RenderQueueTest, LowerQualityDrawsFewerParticlesAndNoBlobShadowsAtTheBottom) {
+    engine::World world;
+    auto& ps = world.CreateObject("Burst").AddComponent<engine::ParticleSystem>();
+    ps.count = 10;
+    ps.loop = true;
+    ps.Play(world.time().time);
+    Add(world, engine::MeshKind::Worker, "worker");
+    world.Step(0.1f);
+    RenderQueue q;
+    const auto shadows = [&q] {
+        std::size_t n = 0;
+        for (const auto& b : q.Batches()) {
+            n += b.mesh == engine::MeshKind::Worker ? 0 : b.instances.size();
+        }
+        return n;
+    };
+    const struct {
+        int level;
+        std::size_t particles;
+        bool shadowed;
+    } cases[] = {{5, 10, true}, {4, 8, true}, {2, 4, true}, {1, 2, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        q.SetQuality(c.level);
+        q.Build(world);
+        EXPECT_EQ(q.Particles().size(), c.particles) << "level " << c.level;
+        EXPECT_EQ(shadows() > 0, c.shadowed) << "level " << c.level;
+    }
+}
+
 } // namespace
 } // namespace frontend

@@ -28,6 +28,7 @@ void Seed(const std::filesystem::path& dir, int gems) {
     auto store = engine::PreferenceStore::Open(dir / "preferences.db");
     store->SetInt("TotalDiamonds_", gems);
     store->SetInt("bonus_permanent_double", 1);
+    store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep the stored switch
     ASSERT_TRUE(store->Flush());
 }
 

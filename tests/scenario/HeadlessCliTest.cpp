@@ -85,7 +85,8 @@ TEST(HeadlessCli, AScriptRelaunchesDumpsAndChecks) {
     const nlohmann::json d = Read(dir / "d.json");
     ASSERT_TRUE(d.is_object());
     EXPECT_EQ(d["launches"].get<int>(), 2);
-    EXPECT_LT(d["gameSeconds"].get<double>(), 62.0);
+    // 61 s of script and two launches' start-up (about 4 s each): the quit came first.
+    EXPECT_LT(d["gameSeconds"].get<double>(), 70.0);
 }
 
 TEST(HeadlessCli, FailuresEndTheRunWithAReason) {
@@ -117,6 +118,7 @@ TEST(HeadlessCli, ABuildingThatCannotBeLoadedFailsTheRun) {
     {
         auto store = engine::PreferenceStore::Open(dir / "data" / "preferences.db");
         store->SetString("building_order", "999,1");
+        store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep the stored order
         ASSERT_TRUE(store->Flush());
     }
     const Outcome o = Plinthor("--headless --seconds 30 --data-dir " + (dir / "data").string() +
@@ -160,6 +162,43 @@ TEST(HeadlessCli, NoHomeFolderAtAllIsAnErrorNotTheWorkingDirectory) {
         std::string::npos)
         << o.output;
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// The A/B file check: 0 with each case's table for a usable file, 1 with the reasons.
+TEST(HeadlessCli, CheckAbTellsAUsableFileFromABrokenOne) {
+    testsupport::TempDir dir;
+    const Outcome good = Plinthor("--check-ab docs/ab-example.json");
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_NE(good.output.find("upgrade_time_seconds = 24"), std::string::npos) << good.output;
+    Write(dir / "bad.json", R"({"DefaultValues":{"building_order":"1,2","max_worker_order":"20"}})");
+    const Outcome bad = Plinthor("--check-ab " + (dir / "bad.json").string());
+    EXPECT_EQ(bad.status, 1) << bad.output;
+    EXPECT_NE(bad.output.find("building_order has 2 entries, max_worker_order 1"), std::string::npos)
+        << bad.output;
+    EXPECT_EQ(Plinthor("--check-ab " + (dir / "none.json").string()).status, 1);
+}
+
+// The settings file and --ab-url reach the remote settings: a refused address ends in the
+// failover table, and the report says the user is not drawn yet.
+TEST(HeadlessCli, TheSettingsFileAndTheAbUrlReachTheRemoteSettings) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    Write(dir / "data" / "settings.json", R"({"ab_release_url":"http://127.0.0.1:9/ab.json","ab_deadline_ms":500})");
+    const Outcome o = Plinthor("--headless --seconds 6 --data-dir " + (dir / "data").string() + " --report " +
+                               (dir / "r.json").string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(Read(dir / "r.json")["abTestState"].get<std::string>(), "undrawn");
+    std::ifstream log(dir / "data" / "engine.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("Error in Fetching Json :  "), std::string::npos);
+    EXPECT_NE(text.str().find("Applying failover Values"), std::string::npos);
+
+    Write(dir / "data" / "settings.json", R"({"ab_release_ulr":"x"})");
+    const Outcome typo = Plinthor("--headless --seconds 1 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_NE(typo.output.find("unknown setting"), std::string::npos) << typo.output;
+    EXPECT_EQ(Plinthor("--headless --ab-url ftp://x --data-dir " + (dir / "data").string()).status, 2);
 }
 
 } // namespace

@@ -107,11 +107,17 @@ int SavedCompletion(const std::filesystem::path& dir) {
     return best;
 }
 
+// A first session of the simple player through the first landmark's completion, in
+// frames of 1/10 s so that a cycle is quick (the crew is a little slower in long frames).
+std::vector<std::string> SessionArgs(const std::filesystem::path& dir) {
+    return {"--headless", "--autoplay", "--seconds", "800", "--frame", "0.1", "--data-dir", dir.string()};
+}
+
 // One first session killed after `delay`; the relaunch must play. Returns a failure
 // text, empty when the relaunch was sound. `marked` tells whether the kill came after
 // the save marker reached the disk.
 std::string KillAndRelaunch(const std::filesystem::path& dir, std::chrono::microseconds delay, bool& marked) {
-    const pid_t pid = Launch({"--headless", "--autoplay", "--seconds", "900", "--data-dir", dir.string()},
+    const pid_t pid = Launch(SessionArgs(dir),
                              dir.parent_path() / (dir.filename().string() + ".out"));
     if (pid < 0) {
         return "cannot start the game";
@@ -127,7 +133,7 @@ std::string KillAndRelaunch(const std::filesystem::path& dir, std::chrono::micro
     const auto report = dir.parent_path() / (dir.filename().string() + ".json");
     const auto output = dir.parent_path() / (dir.filename().string() + ".relaunch.out");
     const int status =
-        RunGame({"--headless", "--seconds", "0.5", "--data-dir", dir.string(), "--report", report.string()}, output);
+        RunGame({"--headless", "--seconds", "6", "--data-dir", dir.string(), "--report", report.string()}, output);
     if (status != 0) {
         return "relaunch exited " + std::to_string(status) + ": " + ReadText(output);
     }
@@ -167,12 +173,16 @@ int Cycles() {
 
 TEST(KillNine, AFirstSessionKilledAtAnyMomentRelaunchesPlayable) {
     testsupport::TempDir root;
-    // How long a whole session takes here, so that the kills fall all over it.
-    const auto start = Clock::now();
-    ASSERT_EQ(RunGame({"--headless", "--autoplay", "--seconds", "900", "--data-dir", (root.Path() / "whole").string()},
-                  root.Path() / "whole.out"),
-              0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    // How long a launch up to its first save and a whole session take here, so that
+    // the kills fall all over both.
+    auto timed = [&](const std::vector<std::string>& args, const char* name) {
+        const auto start = Clock::now();
+        EXPECT_EQ(RunGame(args, root.Path() / (std::string(name) + ".out")), 0);
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    };
+    const auto launch =
+        timed({"--headless", "--seconds", "6", "--data-dir", (root.Path() / "launch").string()}, "launch");
+    const auto whole = timed(SessionArgs(root.Path() / "whole"), "whole");
     ASSERT_GE(SavedCompletion(root.Path() / "whole"), 1) << "the session reaches a completion";
 
     const int cycles = Cycles();
@@ -184,7 +194,7 @@ TEST(KillNine, AFirstSessionKilledAtAnyMomentRelaunchesPlayable) {
         std::mt19937 random(seed);
         for (int i = next++; i < cycles; i = next++) {
             // Half the kills fall in the start-up, where the first save is made.
-            const auto span = i % 2 == 0 ? std::min(whole, std::chrono::microseconds(30000)) : whole;
+            const auto span = i % 2 == 0 ? launch : whole;
             std::uniform_int_distribution<long> pick(0, static_cast<long>(span.count()));
             const auto dir = root.Path() / ("cycle" + std::to_string(i));
             bool wasMarked = false;
@@ -215,7 +225,8 @@ TEST(KillNine, AFirstSessionKilledAtAnyMomentRelaunchesPlayable) {
 TEST(KillNine, ABoughtAndSavedBoosterSurvivesAKill) {
     testsupport::TempDir root;
     const auto dir = root.Path() / "game";
-    ASSERT_EQ(RunGame({"--headless", "--seconds", "2", "--data-dir", dir.string()}, root.Path() / "first.out"), 0);
+    // A first session that gets past its start (the launch itself takes about 4 s).
+    ASSERT_EQ(RunGame({"--headless", "--seconds", "10", "--data-dir", dir.string()}, root.Path() / "first.out"), 0);
     {
         auto store = engine::PreferenceStore::Open(dir / "preferences.db");
         store->SetInt("TotalDiamonds_", 100);

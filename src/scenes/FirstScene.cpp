@@ -1,0 +1,71 @@
+#include "scenes/FirstScene.h"
+
+#include "ads/GDPRController.h"
+#include "ads/GDPRIntegration.h"
+#include "ads/GDPRManager.h"
+#include "ads/SDKBundleManager.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "remoteconfig/ABTesting.h"
+#include "scenes/MainScene.h"
+#include "scenes/StartupScreens.h"
+#include "world/LoadScene.h"
+#include "world/MemoryManager.h"
+
+namespace scenes {
+
+void FirstScene::Build(engine::World& world, const StartupConfig& config) {
+    // A launch begins here: the settings are not in yet.
+    LoadScene::abLoaded = false;
+    if (const engine::Device* device = Managers::GameManager::device) {
+        SDKBundle::GDPRManager::isoRegion = device->Region();
+    }
+    SDKBundle::GDPRController::privacyPolicyAddress = config.privacyPolicyUrl;
+
+    startup_screens::BuildSplash(world);
+    if (SDKBundle::SDKBundleManager::Instance == nullptr) {
+        engine::GameObject& bundle = world.CreateObject("SDKBundle");
+        bundle.SetActive(false); // scene settings first, then Awake creates the modules
+        auto& root = bundle.AddComponent<SDKBundle::SDKBundleManager>();
+        root.GDPR = config.askConsent;
+        root.useCPKit = config.useCPKit;
+        root.attributionApiKey = config.attributionApiKey;
+        root.popupFactory = [](engine::World& w) -> SDKBundle::GDPRController& {
+            return startup_screens::BuildConsentPopup(w);
+        };
+        bundle.SetActive(true);
+    }
+    world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene = SingletonScene::name;
+}
+
+void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
+    startup_screens::BuildSplash(world);
+    startup_screens::EnsureLoadingAnimation(world);
+    if (ABTesting::Instance == nullptr) {
+        engine::GameObject& object = world.CreateObject("ABTesting");
+        object.SetActive(false);
+        auto& ab = object.AddComponent<ABTesting>();
+        ab.releaseAddress = config.abReleaseUrl;
+        ab.developmentAddress = config.abDevelopmentUrl;
+        ab.developmentBuild = config.developmentBuild;
+        ab.limits = config.abLimits;
+        ab.onLoaded = [] { LoadScene::abLoaded = true; };
+        object.SetActive(true);
+    }
+    if (MemoryManager::Instance == nullptr) {
+        engine::GameObject& object = world.CreateObject("MemoryManager");
+        object.SetActive(false);
+        auto& guard = object.AddComponent<MemoryManager>();
+        guard.residentLimitBytes = config.lowMemoryResidentBytes;
+        guard.simulateOnce = config.simulateLowMemory;
+        object.SetActive(true);
+    }
+    auto& loader = world.CreateObject("LoadScene").AddComponent<LoadScene>();
+    loader.gamePlayScene = MainScene::name;
+    loader.waitBeforeLoad = config.loaderWaitBeforeLoad;
+    loader.waitBeforeActivation = config.loaderWaitBeforeActivation;
+}
+
+} // namespace scenes
