@@ -135,7 +135,7 @@ TEST_F(PlayThrough, TheFirstLandmarkEndsOnScreenAndTapToContinueOpensTheNext) {
     EXPECT_TRUE(GameRun::GM()->confettiParticles->ActiveSelf());
     auto* orbit = World().FindObjectOfType<RotateAround>();
     ASSERT_NE(orbit, nullptr);
-    EXPECT_TRUE(orbit->Enabled());
+    EXPECT_TRUE(orbit->canRotate);
     const glm::vec3 before = orbit->transform().Position();
     run.Runner().RunFor(1.0);
     EXPECT_GT(glm::distance(before, orbit->transform().Position()), 0.5f);
