@@ -11,15 +11,6 @@ namespace BuildingScripts {
 
 namespace {
 
-std::string PathName(BuildingPathScript& script, const std::vector<engine::Transform*>* path) {
-    for (auto& [name, field] : script.Paths()) {
-        if (field == path) {
-            return name;
-        }
-    }
-    return "?";
-}
-
 std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit, std::size_t floors) {
     const std::string where = paths.gameObject().Path() + ": " + "BuildingPathScript";
     auto entries = paths.Floors();
@@ -34,15 +25,14 @@ std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit,
             return where + floor + ": exit point or worker position missing";
         }
         if (e.pathForward->empty()) {
-            return where + "." + PathName(paths, e.pathForward) + floor +
-                   ": the path towards the floor is empty";
+            return where + "." + e.fields->pathTowards + floor + ": the path towards the floor is empty";
         }
         if (static_cast<int>(e.pathBackward->size()) <= unit.targetIndexForEmployee) {
-            return where + "." + PathName(paths, e.pathBackward) + floor + ": a queue path needs more than " +
+            return where + "." + e.fields->pathBack + floor + ": a queue path needs more than " +
                    std::to_string(unit.targetIndexForEmployee) +
                    " waypoints (targetIndexForEmployee), it has " + std::to_string(e.pathBackward->size());
         }
-        if (!e.isBrick && !e.isWood && !e.isMirror) {
+        if (!e.code.isBrick && !e.code.isWood && !e.code.isMirror) {
             return where + floor + ": carries nothing";
         }
     }

@@ -1,6 +1,5 @@
 #include "scenes/MainScene.h"
 
-#include "buildings/BuildingLight.h"
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
@@ -68,7 +67,7 @@ void MainScene::Build(engine::World& world) {
         *effect = &o;
     }
 
-    engine::GameObject& sun = world.CreateObject(BuildingScripts::BuildingLight::lightObjectName);
+    engine::GameObject& sun = world.CreateObject("Directional light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
