@@ -7,6 +7,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -37,7 +38,20 @@ std::string TextAt(engine::World& world, const std::string& path) {
 
 } // namespace
 
-double Autoplay::PriceKey(const std::string& text) {
+std::optional<Autoplay::Strategy> Autoplay::StrategyNamed(const std::string& name) {
+    if (name == "cheapest-first") {
+        return Strategy::CheapestFirst;
+    }
+    if (name == "earning-first") {
+        return Strategy::EarningFirst;
+    }
+    if (name == "workers-first") {
+        return Strategy::WorkersFirst;
+    }
+    return std::nullopt;
+}
+
+double Autoplay::PriceValue(const std::string& text) {
     std::string digits = text;
     std::replace(digits.begin(), digits.end(), ',', '.');
     double mantissa = 0.0;
@@ -47,12 +61,11 @@ double Autoplay::PriceKey(const std::string& text) {
     }
     const std::string_view suffix(end, static_cast<std::size_t>(digits.data() + digits.size() - end));
     if (suffix.empty()) {
-        return mantissa / 1000.0; // below 1K: shown whole
+        return mantissa; // below 1K: shown whole
     }
     for (int p = 1; p < moneyPrefixCount - 1; ++p) {
         if (MoneyPrefixName(static_cast<MoneyPrefix>(p)) == suffix) {
-            // Shown mantissas stay below 1000, so the prefix decides first.
-            return static_cast<double>(p) + mantissa / 1000.0;
+            return mantissa * std::pow(1000.0, p);
         }
     }
     return -1.0;
@@ -110,19 +123,36 @@ bool Autoplay::AddOrnaments(engine::World& world) {
 }
 
 bool Autoplay::BuyCheapest(engine::World& world) {
-    const char* best = nullptr;
-    double bestKey = 0.0;
-    for (const char* path : upgradeButtons) {
-        if (ButtonAt(world, path) == nullptr) {
+    struct Offer {
+        const char* path;
+        double price; // -1: cannot be pressed now
+    };
+    std::array<Offer, 3> offers{};
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const char* path = upgradeButtons[i];
+        offers[i] = {path, ButtonAt(world, path) != nullptr ? PriceValue(TextAt(world, std::string(path) + "/Price"))
+                                                            : -1.0};
+    }
+    // A preferred kind is bought whenever it can be; meanwhile only what costs at most
+    // a quarter of its price, so that the player still saves up for it.
+    const Offer* preferred = _strategy == Strategy::WorkersFirst   ? &offers[0]
+                             : _strategy == Strategy::EarningFirst ? &offers[1]
+                                                                   : nullptr;
+    const double preferredPrice =
+        preferred != nullptr ? PriceValue(TextAt(world, std::string(preferred->path) + "/Price")) : -1.0;
+    if (preferred != nullptr && preferred->price >= 0.0) {
+        return Press(world, preferred->path);
+    }
+    const Offer* best = nullptr;
+    for (const Offer& offer : offers) {
+        if (offer.price < 0.0 || (preferredPrice >= 0.0 && !(offer.price * 4.0 < preferredPrice))) {
             continue;
         }
-        const double key = PriceKey(TextAt(world, std::string(path) + "/Price"));
-        if (key >= 0.0 && (best == nullptr || key < bestKey)) {
-            best = path;
-            bestKey = key;
+        if (best == nullptr || offer.price < best->price) {
+            best = &offer;
         }
     }
-    return best != nullptr && Press(world, best);
+    return best != nullptr && Press(world, best->path);
 }
 
 } // namespace app

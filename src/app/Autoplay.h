@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,10 +13,17 @@ namespace app {
 // presses what a player would, by object path, through the controls' own click: the
 // consent popup's switches and its validate button (as a player who agrees), the
 // tap-to-continue panel, the gem prestige after the last landmark, every ornament the
-// panel offers, and otherwise the cheapest upgrade whose button can be pressed, read
-// from the price the button shows. It calls no game operation itself.
+// panel offers, and otherwise an upgrade whose button can be pressed, chosen by its
+// strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
 public:
+    // Which upgrade it buys: the cheapest it can afford, or one kind whenever it can
+    // afford it (the cheapest other otherwise).
+    enum class Strategy { CheapestFirst, EarningFirst, WorkersFirst };
+    // "cheapest-first", "earning-first", "workers-first"; nothing for another name.
+    static std::optional<Strategy> StrategyNamed(const std::string& name);
+    void SetStrategy(Strategy strategy) { _strategy = strategy; }
+
     static constexpr double buyEverySeconds = 0.25;
 
     // One look at the game after a frame; `now` is the run's game time.
@@ -28,9 +36,9 @@ public:
     static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";
     static constexpr const char* ornamentButton = "GameplayHud/OtherPanel/OrnamentButton";
 
-    // The order of a price text as the buttons show it ("950", "1.5K", "2.0aa");
-    // a larger key is a larger price. Texts that are not a price ("MAX") give -1.
-    static double PriceKey(const std::string& text);
+    // The amount a price text shows ("950", "1.5K", "2.0aa"), as a plain number.
+    // Texts that are not a price ("MAX") give -1.
+    static double PriceValue(const std::string& text);
 
 private:
     bool Press(engine::World& world, const std::string& path);
@@ -38,6 +46,7 @@ private:
     bool AddOrnaments(engine::World& world);
     bool BuyCheapest(engine::World& world);
 
+    Strategy _strategy = Strategy::CheapestFirst;
     double _next = 0.0;
 };
 

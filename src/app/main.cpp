@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
+#include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
 #include "engine/AssetService.h"
@@ -91,6 +92,8 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
+    settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.startup = startup;
     if (!options.script.empty()) {
@@ -177,6 +180,9 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) must fail a save, which the game tells the player
+    // about, not kill the game: with the signal ignored the write fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -204,11 +210,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
-    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=N dies like a killed app the moment
-    // the N-th save of the play state is on disk.
-    if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && std::atoi(kill) > 0) {
-        Managers::GameManager::afterSave = [left = std::atoi(kill)]() mutable {
-            if (--left == 0) {
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion dies like a
+    // killed app the moment that save is on disk.
+    if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && *kill != 0) {
+        Managers::GameManager::afterSave = [moment = std::string(kill)](std::string_view saved) {
+            if (saved == moment) {
                 std::raise(SIGKILL);
             }
         };
@@ -218,6 +224,19 @@ int main(int argc, char** argv) {
         std::cerr << "plinthor: " << error << "\n";
         return 2;
     }
+    if (!options->exportSave.empty()) {
+        return app::SaveCommands::Export(options->dataDir, options->exportSave, std::cout, std::cerr);
+    }
+    if (!options->importSave.empty()) {
+        return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->listBackups) {
+        return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
+    }
+    if (!options->restoreBackup.empty()) {
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+    }
+    Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {
         return RunHeadless(*options, *startup);
     }

@@ -174,8 +174,12 @@ void GameManager::IncreaseBuildingIndex() {
     }
     // Every completion reaches the disk at once, the last landmark's too: a kill while
     // the game waits for the prestige choice must not throw the landmark away.
-    SaveData();
-    engine::EngineLog().Info("Completion saved at working index " + std::to_string(CurrentWorkingIndex));
+    if (SaveData()) {
+        engine::EngineLog().Info("Completion saved at working index " + std::to_string(CurrentWorkingIndex));
+        if (afterSave) {
+            afterSave("completion");
+        }
+    }
 }
 
 void GameManager::StartWorking(int unit) {

@@ -110,7 +110,7 @@ int SavedCompletion(const std::filesystem::path& dir) {
 // A first session of the simple player through the first landmark's completion, in
 // frames of 1/10 s so that a cycle is quick (the crew is a little slower in long frames).
 std::vector<std::string> SessionArgs(const std::filesystem::path& dir) {
-    return {"--headless", "--autoplay", "--seconds", "800", "--frame", "0.1", "--data-dir", dir.string()};
+    return {"--headless", "--autoplay", "--seconds", "650", "--frame", "0.1", "--data-dir", dir.string()};
 }
 
 // One first session killed after `delay`; the relaunch must play. Returns a failure
@@ -241,7 +241,7 @@ TEST(KillNine, ABoughtAndSavedBoosterSurvivesAKill) {
                              "wait 60\n";
     // Killed the moment the pause save is on disk.
     ASSERT_EQ(RunGame({"--headless", "--script", script.string(), "--data-dir", dir.string()}, root.Path() / "buy.out",
-                  {"PLINTHOR_KILL_AFTER_SAVE=1"}),
+                  {"PLINTHOR_KILL_AFTER_SAVE=pause"}),
               128 + SIGKILL)
         << ReadText(root.Path() / "buy.out");
     const engine::PrefMap killed = StoreOf(dir);
@@ -276,9 +276,8 @@ TEST(KillNine, ABoughtAndSavedBoosterSurvivesAKill) {
 TEST(KillNine, AKillAtTheCompletionSaveLeavesNoOrnamentOwned) {
     testsupport::TempDir root;
     const auto dir = root.Path() / "game";
-    // The first save is the fresh start's, the second the completion's.
     ASSERT_EQ(RunGame({"--headless", "--autoplay", "--seconds", "900", "--data-dir", dir.string()},
-                      root.Path() / "first.out", {"PLINTHOR_KILL_AFTER_SAVE=2"}),
+                      root.Path() / "first.out", {"PLINTHOR_KILL_AFTER_SAVE=completion"}),
               128 + SIGKILL);
     const engine::PrefMap killed = StoreOf(dir);
     EXPECT_EQ(Get<int32_t>(killed, "CurrentWorkingIndex", -1), 1);
