@@ -65,6 +65,9 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    config.dataDir = options.dataDir;
+    config.cpServerUrl = options.cpServer;
+    config.cpAppId = options.cpAppId;
     return config;
 }
 
