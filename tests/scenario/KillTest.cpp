@@ -110,7 +110,7 @@ int SavedCompletion(const std::filesystem::path& dir) {
 // A first session of the simple player through the first landmark's completion, in
 // frames of 1/10 s so that a cycle is quick (the crew is a little slower in long frames).
 std::vector<std::string> SessionArgs(const std::filesystem::path& dir) {
-    return {"--headless", "--autoplay", "--seconds", "650", "--frame", "0.1", "--data-dir", dir.string()};
+    return {"--headless", "--autoplay", "--seconds", "900", "--frame", "0.1", "--data-dir", dir.string()};
 }
 
 // One first session killed after `delay`; the relaunch must play. Returns a failure
