@@ -223,6 +223,10 @@ void GameManager::ShowCompleteEffect() {
         manager->FinalizeBuilding();
     }
     if (confettiParticles != nullptr) {
+        // Over the landmark's middle, wherever the landmark stands.
+        if (manager != nullptr && manager->rotatePoint != nullptr) {
+            confettiParticles->transform().SetPosition(manager->rotatePoint->Position() + glm::vec3(0.0f, 6.0f, 0.0f));
+        }
         confettiParticles->SetActive(true);
         if (auto* burst = confettiParticles->GetComponent<engine::ParticleSystem>()) {
             burst->Play(world().time().time);
