@@ -59,6 +59,7 @@ void Input::Sample(World& world) {
     _keyUp.fill(false);
     _transitions.clear();
     _previousPointer = _pointer;
+    _scroll = 0.0f;
     AgeTouches();
 
     // Scripted events due by now join the fed ones, in the order they were scheduled.
@@ -150,6 +151,9 @@ void Input::Apply(const InputEvent& e) {
         }
         break;
     }
+    case InputEvent::Kind::Wheel:
+        _scroll += e.position.y;
+        break;
     case InputEvent::Kind::Key: {
         int i = Index(e.key);
         if (i < 0 || _keyHeld[i] == e.down) {

@@ -5,6 +5,7 @@
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
+#include "scenes/WorldViewerScene.h"
 
 namespace scenes {
 
@@ -19,6 +20,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [config](engine::World& w) { SingletonScene::Build(w, config); });
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
                             [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(WorldViewerScene::name, WorldViewerScene::buildIndex,
+                            [](engine::World& w) { WorldViewerScene::Build(w); });
 }
 
 // Consent gate, then the loader, then the game.

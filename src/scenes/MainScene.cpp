@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/LandmarkTexts.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
 #include "engine/Camera.h"
@@ -13,6 +14,7 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/WorldMapPanel.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -25,7 +27,9 @@ namespace {
 // Objects that live for the whole run; a scene built again finds them in place.
 void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
-        world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        auto& order = world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        order.houseFillSprites =
+            BuildingScripts::LandmarkTexts::ReadFolder(GameAssets::Of(world).BuildingsFolder());
     }
     startup_screens::EnsureLoadingAnimation(world);
 }
@@ -94,6 +98,7 @@ void MainScene::Build(engine::World& world) {
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
     BuildBoosterPanels(world, gui);
+    BuildWorldMapPanel(world, gui);
 }
 
 } // namespace scenes
