@@ -42,6 +42,8 @@ struct AppOptions {
     std::string abUrl;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
+    // Draw every landmark's card picture into this folder instead of playing.
+    std::filesystem::path renderCards;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -25,6 +25,7 @@ constexpr OptionHelp kOptions[] = {
     {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
     {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
+    {"--render-cards", "DIR", "draw the world map's card picture of every landmark into DIR and exit"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--headless", "", "run without a window, as fast as it can:"},

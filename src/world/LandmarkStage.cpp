@@ -1,9 +1,12 @@
 #include "world/LandmarkStage.h"
 
+#include "buildings/BuildingAssetLoader.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
 #include "engine/Behaviour.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -38,4 +41,25 @@ LandmarkStage::View LandmarkStage::Strip(engine::GameObject& building) {
         building.world().Destroy(*behaviour);
     }
     return view;
+}
+
+bool LandmarkStage::Set(engine::World& world, const std::filesystem::path& assetFile, std::string& error) {
+    auto loaded = BuildingScripts::BuildingAssetLoader::LoadFile(world, assetFile);
+    if (!loaded.Ok()) {
+        error = loaded.error;
+        return false;
+    }
+    const View view = Strip(*loaded.building);
+    loaded.building->SetActive(true);
+    engine::GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    // A card is square where the game's view is tall: nearer, the landmark fills it.
+    constexpr float kCardDistance = 0.62f;
+    camera.transform().SetPosition(view.pivot + (view.camera - view.pivot) * kCardDistance);
+    camera.transform().LookAt(view.pivot);
+    engine::GameObject& sun = world.CreateObject("Directional light");
+    sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::Light>();
+    return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
+#include <string>
 
 namespace engine {
 class GameObject;
-}
+class World;
+} // namespace engine
 
 // A landmark set out for looking at, not for building: every ornament shown, the
 // scaffolding, piles and site vehicles hidden, every behaviour of the tree removed
@@ -21,4 +24,8 @@ public:
 
     // Call on the inactive tree the building loader hands over, before activating it.
     static View Strip(engine::GameObject& building);
+    // Sets an empty world for a picture of the asset: the landmark stripped and active,
+    // a main camera at its viewpoint facing its pivot, and a light. False with `error`
+    // when the asset cannot be loaded.
+    static bool Set(engine::World& world, const std::filesystem::path& assetFile, std::string& error);
 };
