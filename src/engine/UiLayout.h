@@ -29,6 +29,9 @@ struct UiElement {
     UiRect rect;
     glm::vec2 scale{1.0f};  // screen pixels per reference pixel here (canvas and transform scales)
     float rotation = 0.0f; // degrees about the rectangle's centre, summed down the hierarchy
+    // Set under a RectMask: only this part of the screen shows the element or takes
+    // the pointer for it (empty when it lies wholly outside).
+    std::optional<UiRect> clip;
 };
 
 // One thing for the frontend to draw, in order (later items lie on top).

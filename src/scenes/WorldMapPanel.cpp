@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -108,6 +109,7 @@ void BuildWorldMapPanel(engine::World& world, UiScripts::GamePlayGui& gui) {
     auto& content = world.CreateObject("Content", &viewport);
     auto& contentRect = Rect(content, {0.5f, 1.0f}, {0.5f, 1.0f}, {kListWidth, 0.0f});
     contentRect.pivot = {0.5f, 1.0f};
+    viewport.AddComponent<engine::RectMask>();
     auto& scroll = viewport.AddComponent<WorldListScroll>();
     scroll.content = &contentRect;
 
