@@ -17,6 +17,7 @@
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
+#include "world/WorldScene.h"
 
 #include <numeric>
 #include <ostream>
@@ -130,7 +131,10 @@ void HeadlessRunner::Frame() {
     // Assets are read on another thread in wall-clock time; stepping on meanwhile
     // would spend game seconds on a loading screen only because we step so fast.
     const auto* gm = Managers::GameManager::Instance;
-    if (gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty()) {
+    const auto* viewer = VorlanSdk::Scripts::WorldScene::Instance;
+    const bool gameLoading = gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty();
+    const bool viewerLoading = viewer != nullptr && !viewer->flagDownloaded && !viewer->loadFailed;
+    if (gameLoading || viewerLoading) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }

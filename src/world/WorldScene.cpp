@@ -66,6 +66,7 @@ void WorldScene::Start() {
         ShowUnavailable("no asset loader");
         return;
     }
+    engine::EngineLog().Info("World item Loading " + BuildingScripts::BuildingAssetLoader::KeyFor(_ind));
     loader->Load(_ind, [this](const BuildingScripts::BuildingAssetLoader::Result& result) {
         if (!result.Ok()) {
             ShowUnavailable(result.error);
