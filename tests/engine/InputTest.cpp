@@ -203,3 +203,14 @@ TEST(Input, LosingFocusReleasesEverythingHeld) {
     EXPECT_EQ(input.TouchCount(), 0);
     EXPECT_FALSE(input.GetMouseButtonUp(0));
 }
+
+TEST(Input, WheelNotchesAddUpWithinAFrameAndLastOneFrame) {
+    World world;
+    Input& input = Input::Of(world);
+    input.FeedWheel(1.0f);
+    input.FeedWheel(2.0f);
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 3.0f);
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 0.0f);
+}

@@ -1,0 +1,73 @@
+// The world map's card pictures through the program: `--render-cards DIR` draws every
+// landmark, each picture shows its landmark, and a picture already drawn for the same
+// asset content is not drawn again.
+#include "engine/AssetService.h"
+#include "engine/PixelImage.h"
+#include "frontend/GlWindow.h"
+#include "frontend/WindowOptions.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace frontend::test {
+namespace {
+
+std::map<std::string, std::filesystem::file_time_type> Pictures(const std::filesystem::path& dir) {
+    std::map<std::string, std::filesystem::file_time_type> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        out[e.path().filename().string()] = e.last_write_time();
+    }
+    return out;
+}
+
+TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
+#ifdef PLINTHOR_BINARY
+    GlWindow probe;
+    WindowOptions hidden;
+    hidden.hidden = true;
+    if (!probe.Open(hidden)) {
+        GTEST_SKIP() << probe.Error();
+    }
+    testsupport::TempDir dir;
+    const std::string command = std::string(PLINTHOR_BINARY) + " --render-cards " + (dir / "cards").string() +
+                                " --data-dir " + dir.Path().string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto first = Pictures(dir / "cards");
+    ASSERT_EQ(first.size(), 15u);
+    for (const auto& [name, when] : first) {
+        SCOPED_TRACE(name);
+        auto read = engine::AssetService::ReadFile(name, dir / "cards" / name);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        const engine::PixelImage* image = read.asset->AsImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, 512);
+        // The landmark covers a share of the picture: pixels unlike the sky or the ground
+        // at the same height (the left edge of each row).
+        auto at = [&](int x, int y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+            return glm::ivec3(image->rgba[i], image->rgba[i + 1], image->rgba[i + 2]);
+        };
+        int differing = 0;
+        int samples = 0;
+        for (int y = 0; y < image->height; y += 8) {
+            for (int x = 0; x < image->width; x += 8) {
+                const glm::ivec3 d = glm::abs(at(x, y) - at(0, y));
+                differing += d.r + d.g + d.b > 60 ? 1 : 0;
+                ++samples;
+            }
+        }
+        EXPECT_GT(differing, samples / 50);
+    }
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Pictures(dir / "cards"), first); // the same names, none drawn again
+#else
+    GTEST_SKIP() << "built without the app";
+#endif
+}
+
+} // namespace
+} // namespace frontend::test
