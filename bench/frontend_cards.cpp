@@ -32,9 +32,10 @@ void RenderAllCardsCold(benchmark::State& state) {
         for (int n : numbers) {
             const auto asset = buildings / ("Building-" + std::to_string(n) + ".json");
             std::string error;
-            const bool ok = renderer.Paint(
-                [&asset](engine::World& world, std::string& why) { return LandmarkStage::Set(world, asset, why); },
-                out.Path() / ("Building-" + std::to_string(n) + ".png"), error);
+            const bool ok =
+                renderer.Paint([&asset](engine::World& world,
+                                        std::string& why) { return LandmarkStage::Set(world, asset, why); },
+                               out.Path() / ("Building-" + std::to_string(n) + ".png"), error);
             if (!ok) {
                 state.SkipWithError(error.c_str());
                 return;

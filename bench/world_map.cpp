@@ -32,7 +32,8 @@ void OpenWorldList(benchmark::State& state) {
         const std::filesystem::path buildings = engine::AssetService::FindDefaultRoot() / "buildings";
         // Every landmark the game ships, and three of them again: 18 cards.
         Preferences::Instance().SetBuilding_order("1,2,5,3,4,6,9,12,13,14,16,17,18,7,8,1,2,3");
-        Preferences::Instance().SetMax_worker_order("20,35,50,75,95,120,150,150,150,150,150,150,150,150,150,150,150,150");
+        Preferences::Instance().SetMax_worker_order(
+            "20,35,50,75,95,120,150,150,150,150,150,150,150,150,150,150,150,150");
         world.CreateObject("DataManager").AddComponent<DataManager>();
         auto& order = world.CreateObject("Order").AddComponent<Managers::BuildingOrderManager>();
         order.houseFillSprites = BuildingScripts::LandmarkTexts::ReadFolder(buildings);

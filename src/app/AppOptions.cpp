@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "app/OptionTable.h"
-
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 
@@ -80,7 +79,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.secondsGiven = true;
         } else if (a == "--frame") {
-            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 || o.frameSeconds > 0.25) {
+            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 ||
+                o.frameSeconds > 0.25) {
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }

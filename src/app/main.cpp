@@ -17,16 +17,15 @@
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "world/CardPainter.h"
+#include "world/CardPictures.h"
+#include "world/LandmarkStage.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "world/CardPainter.h"
-#include "world/CardPictures.h"
-#include "world/LandmarkStage.h"
 
 #ifdef PLINTHOR_HAS_FRONTEND
 #include "frontend/CardRenderer.h"
@@ -140,7 +139,9 @@ public:
     bool Paint(const std::filesystem::path& assetFile, const std::filesystem::path& png) override {
         std::string error;
         const bool ok = _renderer.Paint(
-            [&assetFile](engine::World& world, std::string& why) { return LandmarkStage::Set(world, assetFile, why); },
+            [&assetFile](engine::World& world, std::string& why) {
+                return LandmarkStage::Set(world, assetFile, why);
+            },
             png, error);
         if (!ok) {
             engine::EngineLog().Warning("Card picture of " + assetFile.string() + ": " + error);

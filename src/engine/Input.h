@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <glm/glm.hpp>
-#include <vector>
-
 #include "engine/InputEvent.h"
 #include "engine/Key.h"
 #include "engine/Touch.h"
 #include "engine/WorldSystem.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 

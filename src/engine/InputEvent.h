@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/Key.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -1,7 +1,5 @@
 #include "engine/UiLayout.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -12,6 +10,8 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -55,8 +55,8 @@ Frame ChildFrame(const Frame& parent, const GameObject& child) {
 UiElement ToElement(GameObject& object, Canvas& canvas, const Frame& f) {
     glm::vec2 a = f.origin;
     glm::vec2 b = f.origin + f.scale * f.size;
-    return UiElement{&object, &canvas, UiRect{glm::min(a, b), glm::max(a, b)}, glm::abs(f.scale), f.rotation,
-                     f.clip};
+    return UiElement{&object,           &canvas,    UiRect{glm::min(a, b), glm::max(a, b)},
+                     glm::abs(f.scale), f.rotation, f.clip};
 }
 
 void Walk(GameObject& object, Canvas& canvas, const Frame& frame, std::vector<UiElement>& out) {
@@ -124,7 +124,8 @@ std::vector<UiDrawItem> UiLayout::DrawList(const World& world) {
     std::vector<UiDrawItem> out;
     for (const UiElement& e : Layout(world)) {
         Selectable* control = e.object->GetComponent<Selectable>();
-        glm::vec4 tint = control != nullptr && control->IsActiveAndEnabled() ? control->Tint() : glm::vec4(1.0f);
+        glm::vec4 tint =
+            control != nullptr && control->IsActiveAndEnabled() ? control->Tint() : glm::vec4(1.0f);
         for (Graphic* g : e.object->GetComponents<Graphic>()) {
             if (!g->enabled) {
                 continue;

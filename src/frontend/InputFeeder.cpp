@@ -74,7 +74,7 @@ void InputFeeder::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ive
         break;
     case SDL_MOUSEWHEEL:
         input.FeedWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(event.wheel.y)
-                                                                         : static_cast<float>(event.wheel.y));
+                                                                        : static_cast<float>(event.wheel.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -10,8 +10,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
+#include "scenes/GameAssets.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
@@ -27,7 +27,8 @@ namespace {
 // Objects that live for the whole run; a scene built again finds them in place.
 void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
-        auto& order = world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        auto& order =
+            world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
         order.houseFillSprites =
             BuildingScripts::LandmarkTexts::ReadFolder(GameAssets::Of(world).BuildingsFolder());
     }

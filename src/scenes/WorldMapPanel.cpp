@@ -41,8 +41,10 @@ UiScripts::HouseProgress& MakeCard(engine::World& world, engine::GameObject& con
     progress.houseImage = &picture;
     progress.idLabel = &Label(world, card, "Number", "1", 56, {90.0f, 80.0f}, {-365.0f, 150.0f});
     progress.idLabel->bold = true;
-    progress.idLocked = &Panel(world, card, "LockBadge", {40.0f, 40.0f}, {-365.0f, 90.0f}, kGrey).gameObject();
-    progress.idUnlocked = &Panel(world, card, "OpenBadge", {40.0f, 40.0f}, {-365.0f, 90.0f}, kGold).gameObject();
+    progress.idLocked =
+        &Panel(world, card, "LockBadge", {40.0f, 40.0f}, {-365.0f, 90.0f}, kGrey).gameObject();
+    progress.idUnlocked =
+        &Panel(world, card, "OpenBadge", {40.0f, 40.0f}, {-365.0f, 90.0f}, kGold).gameObject();
     progress.nameLabel = &Label(world, card, "Name", "", 48, {420.0f, 110.0f}, {200.0f, 130.0f});
 
     auto& active = world.CreateObject("ActivePanel", &card);
@@ -115,10 +117,10 @@ void BuildWorldMapPanel(engine::World& world, UiScripts::GamePlayGui& gui) {
 
     // The header and footer come after the list, so that cards scrolled past the
     // viewport pass under them.
-    Panel(world, window, "Header", {kListWidth + 60.0f, 150.0f}, {0.0f, (kViewportHeight + 330.0f) / 2 - 75.0f},
-          kWindow);
-    Label(world, window, "Title", "WORLD", 84, {700.0f, 120.0f}, {0.0f, (kViewportHeight + 330.0f) / 2 - 80.0f},
-          kGold);
+    Panel(world, window, "Header", {kListWidth + 60.0f, 150.0f},
+          {0.0f, (kViewportHeight + 330.0f) / 2 - 75.0f}, kWindow);
+    Label(world, window, "Title", "WORLD", 84, {700.0f, 120.0f},
+          {0.0f, (kViewportHeight + 330.0f) / 2 - 80.0f}, kGold);
     Panel(world, window, "Footer", {kListWidth + 60.0f, 160.0f},
           {0.0f, -(kViewportHeight + 330.0f) / 2 + 80.0f}, kWindow);
     auto& close = MakeButton(world, window, "CloseButton", {420.0f, 120.0f},

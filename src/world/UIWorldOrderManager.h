@@ -43,6 +43,6 @@ private:
 
     std::vector<UiScripts::HouseProgress*> _cards;
     std::vector<engine::GameObject*> _made;
-    std::vector<int> _numbers;   // landmark number per card
+    std::vector<int> _numbers;    // landmark number per card
     std::size_t _nextPicture = 0; // the next card whose picture may need drawing
 };

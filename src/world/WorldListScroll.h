@@ -11,7 +11,7 @@ class RectTransform;
 class WorldListScroll : public engine::Behaviour {
 public:
     engine::RectTransform* content = nullptr; // anchored at the viewport's top
-    float wheelStep = 225.0f;                  // reference pixels per notch: half a card
+    float wheelStep = 225.0f;                 // reference pixels per notch: half a card
 
     void Update() override;
     // Reference pixels scrolled from the top.

@@ -56,8 +56,9 @@ void WorldScene::Start() {
     _ind = order != nullptr ? order->getMyBuildingNumber(_k) : 0;
     const Managers::ItemData* item = ItemOf(_ind);
     if (txtTitle != nullptr) {
-        txtTitle->text = std::to_string(_k + 1) + ".  " +
-                         (item != nullptr ? item->myName : BuildingScripts::BuildingAssetLoader::KeyFor(_ind));
+        txtTitle->text =
+            std::to_string(_k + 1) + ".  " +
+            (item != nullptr ? item->myName : BuildingScripts::BuildingAssetLoader::KeyFor(_ind));
     }
     if (txtInfo != nullptr) {
         txtInfo->text = item != nullptr ? item->info : "";
@@ -123,7 +124,8 @@ void WorldScene::UnloadResourceBuilding() {
         engine::EngineLog().Info("World item Unloading " + loader->Key());
         loader->Release();
     } catch (const std::exception& e) {
-        engine::CrashLog().Error("Exception occurs at UnloadResourceBuilding line 97 " + loader->Key() + e.what());
+        engine::CrashLog().Error("Exception occurs at UnloadResourceBuilding line 97 " + loader->Key() +
+                                 e.what());
     }
 }
 

@@ -34,7 +34,7 @@ public:
     engine::Button* btnPre = nullptr;
     BuildingScripts::BuildingAssetLoader* loader = nullptr; // set by the scene
     engine::GameObject* _building = nullptr;
-    int _ind = 0;               // the landmark number shown
+    int _ind = 0;                // the landmark number shown
     bool flagDownloaded = false; // the landmark is on the turntable
     bool loadFailed = false;     // its asset could not be loaded; the texts say so
 

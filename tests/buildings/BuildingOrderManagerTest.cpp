@@ -1,6 +1,6 @@
 #include "buildings/BuildingOrderManager.h"
-#include "buildings/LandmarkTexts.h"
 
+#include "buildings/LandmarkTexts.h"
 #include "support/BuildingFixture.h"
 
 class BuildingOrderManagerTest : public BuildingFixture {

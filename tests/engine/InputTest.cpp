@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/Input.h"
+
 #include "engine/World.h"
 #include "engine/WorldSystem.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

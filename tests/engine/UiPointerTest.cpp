@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -12,6 +10,8 @@
 #include "engine/Text.h"
 #include "engine/UiLayout.h"
 #include "engine/World.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -226,11 +226,13 @@ TEST(UiPointer, AMaskedViewportClipsWhatItsChildrenShowAndTakeClicks) {
     viewport.AddComponent<RectMask>();
     int clicks = 0;
     Button& button = s.MakeButton("Button", &clicks, &viewport);
-    button.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 100}); // half above the viewport
+    button.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
+        {0, 100}); // half above the viewport
     s.world.Step(kDt);
     const auto items = UiLayout::DrawList(s.world);
-    const auto drawn = std::find_if(items.begin(), items.end(),
-                                    [&](const UiDrawItem& i) { return i.element.object == &button.gameObject(); });
+    const auto drawn = std::find_if(items.begin(), items.end(), [&](const UiDrawItem& i) {
+        return i.element.object == &button.gameObject();
+    });
     ASSERT_NE(drawn, items.end());
     ASSERT_TRUE(drawn->element.clip.has_value());
     const UiRect viewRect = *UiLayout::ScreenRect(viewport);

@@ -2,9 +2,9 @@
 // opened by the HUD's world button, the viewer opened from a card, and back.
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/HouseProgress.h"
-#include "engine/Image.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -97,9 +97,7 @@ protected:
             10.0);
         return WorldScene::Instance;
     }
-    bool BackInTheGame() {
-        return run->WaitForStart();
-    }
+    bool BackInTheGame() { return run->WaitForStart(); }
 };
 
 // Which controls the viewer enables, and where they lead, at the first, the last

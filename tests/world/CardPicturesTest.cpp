@@ -1,7 +1,7 @@
-#include "world/CardPainter.h"
 #include "world/CardPictures.h"
 
 #include "support/TempDir.h"
+#include "world/CardPainter.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
