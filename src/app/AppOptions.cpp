@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -35,9 +36,21 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     bool afterGiven = false;
+    bool frameGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--name=value" is the same as "--name value".
+        std::string a = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            inlineValue = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                inlineValue.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -69,7 +82,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) {
                 return std::nullopt;
             }
+            // An empty folder name would silently mean the real save folder.
+            if (v.empty()) {
+                error = "--data-dir needs a folder name, not an empty one";
+                return std::nullopt;
+            }
             o.dataDir = v;
+        } else if (a == "--autosave") {
+            if (!value(v) || !ParseSeconds(v, o.autosaveSeconds)) {
+                error = error.empty() ? "--autosave takes the seconds between autosaves (0: none)" : error;
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--seconds") {
@@ -84,8 +107,21 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
+            frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--strategy") {
+            if (!value(v) || (v != "cheapest-first" && v != "earning-first" && v != "workers-first")) {
+                error = "--strategy takes cheapest-first, earning-first or workers-first";
+                return std::nullopt;
+            }
+            o.strategy = v;
+        } else if (a == "--tuning") {
+            if (!value(v) || v.empty()) {
+                error = "--tuning takes a JSON file of tuning keys";
+                return std::nullopt;
+            }
+            o.tuning = v;
         } else if (a == "--report") {
             if (!value(v)) {
                 return std::nullopt;
@@ -107,6 +143,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v) || v.empty()) {
+                error = a + " takes a file";
+                return std::nullopt;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--list-backups") {
+            o.listBackups = true;
+        } else if (a == "--restore-backup") {
+            if (!value(v) || v.empty()) {
+                error = "--restore-backup takes a backup name (see --list-backups)";
+                return std::nullopt;
+            }
+            o.restoreBackup = v;
         } else if (a == "--settings") {
             if (!value(v)) {
                 return std::nullopt;
@@ -118,6 +168,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.abUrl = v;
+        } else if (a == "--cp-server") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--cp-server takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.cpServer = v;
+        } else if (a == "--cp-app-id") {
+            char* end = nullptr;
+            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : -1;
+            if (end == nullptr || *end != '\0' || v.empty() || n < 0 || n > 2147483647L) {
+                error = error.empty() ? "--cp-app-id takes a whole number from 0" : error;
+                return std::nullopt;
+            }
+            o.cpAppId = static_cast<int>(n);
         } else if (a == "--simulate-low-memory") {
             o.simulateLowMemory = true;
         } else if (a == "--check-ab") {
@@ -142,13 +206,26 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             error = "unknown option " + a;
             return std::nullopt;
         }
+        if (inlineValue) {
+            error = a + " takes no value";
+            return std::nullopt;
+        }
     }
     if (afterGiven && o.screenshot.empty()) {
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
-        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty())) {
+        error = "--seconds, --frame, --autoplay and --tuning go with --headless";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.report.empty() && o.script.empty()) {
+        error = "--report goes with --headless or --script";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.screenshot.empty()) {
+        error =
+            "--screenshot does not go with --script: take screenshots with the script's screenshot command";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

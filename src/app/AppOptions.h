@@ -27,8 +27,18 @@ struct AppOptions {
     bool secondsGiven = false;
     double frameSeconds = 1.0 / 60.0;
     bool autoplay = false;
+    std::string strategy = "cheapest-first";
+    // Tuning keys written to the store before a headless run (balance reports, A/B cases).
+    std::filesystem::path tuning;
     std::filesystem::path report;
     std::filesystem::path script;
+    // Real seconds between autosaves during play; 0: none.
+    double autosaveSeconds = 30.0;
+    // Save tools, run instead of the game (see SaveCommands).
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
+    bool listBackups = false;
+    std::string restoreBackup;
     bool debugConsole = false;
     bool vsync = true;
     bool fullscreen = false;
@@ -40,6 +50,9 @@ struct AppOptions {
     // and an A/B file to check instead of playing.
     std::filesystem::path settings;
     std::string abUrl;
+    // Development: the campaign server that initialises the cross-promotion kit, and the app id.
+    std::string cpServer;
+    int cpAppId = 1;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
     // Draw every landmark's card picture into this folder instead of playing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiSnapshot.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +15,18 @@ struct RunReport {
     struct CompletedBuilding {
         int number = 0;       // the building number of the asset
         double seconds = 0.0; // game time from its load to its completion
+    };
+
+    // The game once a game minute, for balance reports. Amounts are plain numbers of money.
+    struct Sample {
+        double gameSeconds = 0.0;
+        int currentWorkingIndex = 0;
+        int level = 0;
+        int workers = 0;
+        long long itemsPlaced = 0;  // over the whole run
+        double cash = 0.0;
+        double earningPerSecond = 0.0; // items placed in the last minute times what one pays, per second
+        double earningPrice = 0.0, speedPrice = 0.0, workerPrice = 0.0;
     };
 
     double gameSeconds = 0.0;
@@ -44,6 +58,9 @@ struct RunReport {
     double launchToGameScene = -1.0;
     double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;
+    std::vector<Sample> samples;
+    // The screen as the run ended (or as `dump` found it).
+    UiSnapshot ui;
 
     nlohmann::json ToJson() const;
     // The value of a top-level field as `expect` compares it: numbers in their JSON

@@ -6,8 +6,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
+#include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
+#include "app/WindowScript.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -21,8 +23,10 @@
 #include "world/CardPictures.h"
 #include "world/LandmarkStage.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +71,9 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    config.dataDir = options.dataDir;
+    config.cpServerUrl = options.cpServer;
+    config.cpAppId = options.cpAppId;
     return config;
 }
 
@@ -94,6 +101,8 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
+    settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.startup = startup;
     if (!options.script.empty()) {
@@ -234,10 +243,23 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     WindowCardPainter painter;
     CardPictures pictures(assets / "buildings", options.dataDir / "cards", &painter);
     CardPictures::Instance = &pictures;
-    const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
-        scenes::GameScenes::Register(world, assets, startup);
-        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
-    });
+    std::vector<app::QaCommand> script;
+    if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    const int status = frontend::RunWindowed(
+        w,
+        [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            scenes::GameScenes::Register(world, assets, startup);
+            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            if (!scripted) {
+                return nullptr;
+            }
+            return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
+                                                       std::cerr);
+        });
     CardPictures::Instance = nullptr;
     SDKBundle::SDKBundleManager::browser = nullptr;
     Managers::GameManager::device = nullptr;
@@ -248,6 +270,9 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) must fail a save, which the game tells the player
+    // about, not kill the game: with the signal ignored the write fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -290,6 +315,19 @@ int main(int argc, char** argv) {
         std::cerr << "plinthor: " << error << "\n";
         return 2;
     }
+    if (!options->exportSave.empty()) {
+        return app::SaveCommands::Export(options->dataDir, options->exportSave, std::cout, std::cerr);
+    }
+    if (!options->importSave.empty()) {
+        return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->listBackups) {
+        return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
+    }
+    if (!options->restoreBackup.empty()) {
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+    }
+    Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {
         return RunHeadless(*options, *startup);
     }

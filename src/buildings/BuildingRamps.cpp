@@ -31,7 +31,7 @@ void BuildingRamps::AssignRamps() {
         (!_layout->objectsOnWorldMap && Managers::BuildingOrderManager::flagIsWorldWindow)) {
         return;
     }
-    const int group = _layout->rampsOfGroupZero ? 0 : workerGroupIndex;
+    const int group = RampGroup();
     for (engine::GameObject* ramp : Ramps()) {
         refs->AddRamp(ramp, group);
     }

@@ -28,6 +28,8 @@ public:
 
     void Start() override { AssignRamps(); }
     void AssignRamps();
+    // The group the ramps go to: some landmarks put them on group 0 whatever the field says.
+    int RampGroup() const { return _layout->rampsOfGroupZero ? 0 : workerGroupIndex; }
 
     // The ramp of each floor, in floor order (a ramp may serve several floors).
     std::vector<engine::GameObject*> Ramps() const;

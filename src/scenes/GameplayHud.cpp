@@ -16,6 +16,7 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudKeys.h"
+#include "ui/HudLayout.h"
 #include "ui/TextMovement.h"
 
 using namespace hud_widgets;
@@ -212,13 +213,25 @@ void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScrip
     gui.pnLoadError = &panel;
 }
 
+// Under the level bar, over the play: saves are failing (disk full, folder not writable).
+void BuildSaveProblemBanner(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& banner = world.CreateObject("SaveProblemBanner", &root);
+    Rect(banner, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 110.0f}, {0.0f, -345.0f});
+    auto& strip = banner.AddComponent<engine::Image>();
+    strip.color = {0.75f, 0.12f, 0.1f, 0.92f};
+    strip.raycastTarget = false;
+    gui.saveProblemText = &Label(world, banner, "Text", "", 38, {1040.0f, 100.0f}, {0.0f, 0.0f});
+    banner.SetActive(false);
+    gui.saveProblemBanner = &banner;
+}
+
 // Esc with no panel open asks before the game ends; Esc again, or the second
 // button, keeps playing. The desktop keys live on the HUD root.
 void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& panel = Backdrop(world, root, "QuitPanel", 0.6f);
     auto& box = Panel(world, panel, "Window", {860.0f, 560.0f}, {0.0f, 0.0f}, kWindow).gameObject();
     Label(world, box, "Title", "Quit the game?", 76, {820.0f, 110.0f}, {0.0f, 170.0f}, kGold);
-    Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
+    gui.quitSaveText = &Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
     auto& quit = MakeButton(world, box, "QuitButton", {360.0f, 130.0f}, {-200.0f, -140.0f},
                             {0.85f, 0.3f, 0.25f, 1.0f}, [&world] { world.RequestQuit(); });
     Label(world, quit.gameObject(), "Text", "QUIT", 56);
@@ -282,7 +295,56 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
     gui.parentTextPopUp = &world.CreateObject("TextPopUps");
 }
 
+// On a landscape screen the counters, the level bar and the shop buttons go down a
+// column on the left and the upgrades down one on the right, in reference pixels of
+// a canvas that then follows the screen's height (1080 high).
+constexpr float kLeftColumn = 540.0f;
+constexpr float kRightColumn = 380.0f;
+
+void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
+    using Placement = UiScripts::HudLayout::Placement;
+    auto& layout = root.AddComponent<UiScripts::HudLayout>();
+    layout.canvas = &canvas;
+    auto arrange = [&root, &layout](const char* path, const Placement& p) {
+        if (engine::Transform* t = root.transform().Find(path)) {
+            if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) {
+                layout.Arrange(*rect, p);
+            }
+        }
+    };
+    constexpr float column = kLeftColumn;
+    constexpr float x = column * 0.5f;
+    arrange("TopBar", {{0.0f, 0.0f}, {0.0f, 1.0f}, {column, 0.0f}, {x, 0.0f}});
+    arrange("TopBar/MoneyCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {520.0f, 120.0f}, {0.0f, -100.0f}});
+    arrange("TopBar/GemCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 120.0f}, {-90.0f, -250.0f}});
+    arrange("LevelBar", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 84.0f}, {x, -400.0f}});
+    arrange("LevelUpButton", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 120.0f}, {x, -410.0f}});
+    arrange("OtherPanel", {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 520.0f}, {105.0f, 270.0f}});
+    constexpr float upgrades = kRightColumn;
+    arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
+    const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton",
+                             "BottomPanel/CountButton"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 345.0f * static_cast<float>(1 - i);
+        arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, y}});
+    }
+    // The level bar and the LEVEL UP! button take turns in one place: both are bands;
+    // so are the side buttons, so that nothing the player should see lies under them.
+    for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "OtherPanel", "BottomPanel"}) {
+        if (engine::Transform* t = root.transform().Find(band)) {
+            layout.bands.push_back(&t->gameObject());
+        }
+    }
+}
+
 } // namespace
+
+void ArrangeBetweenColumns(UiScripts::GamePlayGui& gui, engine::RectTransform& stretched) {
+    if (auto* layout = gui.gameObject().GetComponent<UiScripts::HudLayout>()) {
+        layout->Arrange(stretched, {glm::vec2(0.0f), glm::vec2(1.0f), {-(kLeftColumn + kRightColumn), 0.0f},
+                                    {0.5f * (kLeftColumn - kRightColumn), 0.0f}});
+    }
+}
 
 UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     if (world.FindObjectOfType<AdsIntegration>(true) == nullptr) {
@@ -307,8 +369,10 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildBottomPanel(world, root, gui);
     BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
+    BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
+    ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);
     return gui;
