@@ -9,6 +9,7 @@
 #include "engine/Light.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "workers/EmployeeSpawner.h"
 
 LandmarkStage::View LandmarkStage::Strip(engine::GameObject& building) {
     View view;
@@ -44,7 +45,11 @@ LandmarkStage::View LandmarkStage::Strip(engine::GameObject& building) {
 }
 
 bool LandmarkStage::Set(engine::World& world, const std::filesystem::path& assetFile, std::string& error) {
+    // A spawner claims the game's spawner slot as it is made; a picture's landmark, in a
+    // world of its own, must leave the game's crew its spawner.
+    Managers::EmployeeSpawner* const gameSpawner = Managers::EmployeeSpawner::Instance;
     auto loaded = BuildingScripts::BuildingAssetLoader::LoadFile(world, assetFile);
+    Managers::EmployeeSpawner::Instance = gameSpawner;
     if (!loaded.Ok()) {
         error = loaded.error;
         return false;

@@ -1,11 +1,16 @@
 // The world map's card pictures through the program: `--render-cards DIR` draws every
 // landmark, each picture shows its landmark, and a picture already drawn for the same
 // asset content is not drawn again.
+#include "frontend/CardRenderer.h"
+
 #include "engine/AssetService.h"
 #include "engine/PixelImage.h"
+#include "engine/World.h"
 #include "frontend/GlWindow.h"
 #include "frontend/WindowOptions.h"
 #include "support/TempDir.h"
+#include "workers/EmployeeSpawner.h"
+#include "world/LandmarkStage.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +72,29 @@ TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
 #else
     GTEST_SKIP() << "built without the app";
 #endif
+}
+
+// A picture drawn in the middle of a game leaves the game's crew its spawner (the
+// picture's landmark has a spawner of its own, in a world of its own).
+TEST(CardRendererTest, DrawingACardLeavesTheGameItsSpawner) {
+    GlWindow window;
+    WindowOptions hidden;
+    hidden.hidden = true;
+    if (!window.Open(hidden)) {
+        GTEST_SKIP() << window.Error();
+    }
+    engine::World game;
+    auto& spawner = game.CreateObject("Spawner").AddComponent<Managers::EmployeeSpawner>();
+    testsupport::TempDir dir;
+    CardRenderer renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Paint(
+        [](engine::World& world, std::string& why) {
+            return LandmarkStage::Set(world, "assets/buildings/Building-1.json", why);
+        },
+        dir / "card.png", error))
+        << error;
+    EXPECT_EQ(Managers::EmployeeSpawner::Instance, &spawner);
 }
 
 } // namespace
