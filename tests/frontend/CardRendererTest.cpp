@@ -29,12 +29,17 @@ std::map<std::string, std::filesystem::file_time_type> Pictures(const std::files
     return out;
 }
 
+// A GL context to draw in; false where there is no display.
+bool OpenHidden(GlWindow& window) {
+    WindowOptions hidden;
+    hidden.hidden = true;
+    return window.Open(hidden);
+}
+
 TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
 #ifdef PLINTHOR_BINARY
     GlWindow probe;
-    WindowOptions hidden;
-    hidden.hidden = true;
-    if (!probe.Open(hidden)) {
+    if (!OpenHidden(probe)) {
         GTEST_SKIP() << probe.Error();
     }
     testsupport::TempDir dir;
@@ -78,9 +83,7 @@ TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
 // picture's landmark has a spawner of its own, in a world of its own).
 TEST(CardRendererTest, DrawingACardLeavesTheGameItsSpawner) {
     GlWindow window;
-    WindowOptions hidden;
-    hidden.hidden = true;
-    if (!window.Open(hidden)) {
+    if (!OpenHidden(window)) {
         GTEST_SKIP() << window.Error();
     }
     engine::World game;
