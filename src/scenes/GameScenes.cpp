@@ -6,6 +6,8 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
 #include "scenes/WorldViewerScene.h"
+#include "scenes/ResetScene.h"
+#include "ui/ResetData.h"
 
 namespace scenes {
 
@@ -22,6 +24,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [](engine::World& w) { MainScene::Build(w); });
     world.scenes().Register(WorldViewerScene::name, WorldViewerScene::buildIndex,
                             [](engine::World& w) { WorldViewerScene::Build(w); });
+    world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
+                            [](engine::World& w) { ResetScene::Build(w); });
 }
 
 // Consent gate, then the loader, then the game.

@@ -11,7 +11,7 @@ namespace scenes {
 class WorldViewerScene {
 public:
     static constexpr const char* name = "worldScene";
-    static constexpr int buildIndex = 3;
+    static constexpr int buildIndex = 4;
 
     static void Build(engine::World& world);
 };
