@@ -148,7 +148,10 @@ class WindowCardPainter : public CardPainter {
 public:
     bool Paint(const std::filesystem::path& assetFile, const std::filesystem::path& png) override {
         std::string error;
-        const bool ok = _renderer.Paint(
+        if (!_renderer) {
+            _renderer = std::make_unique<frontend::CardRenderer>();
+        }
+        const bool ok = _renderer->Paint(
             [&assetFile](engine::World& world, std::string& why) {
                 return LandmarkStage::Set(world, assetFile, why);
             },
@@ -159,8 +162,11 @@ public:
         return ok;
     }
 
+    // Its GPU objects go with the context that made them.
+    void Release() { _renderer.reset(); }
+
 private:
-    frontend::CardRenderer _renderer;
+    std::unique_ptr<frontend::CardRenderer> _renderer;
 };
 
 // --render-cards DIR: every landmark's card picture, drawn in a hidden window's context.
@@ -244,6 +250,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     WindowCardPainter painter;
     CardPictures pictures(assets / "buildings", options.dataDir / "cards", &painter);
     CardPictures::Instance = &pictures;
+    w.onContextEnd = [&painter] { painter.Release(); };
     std::vector<app::QaCommand> script;
     if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
         std::cerr << "plinthor: " << error << "\n";
@@ -335,7 +342,8 @@ int main(int argc, char** argv) {
         return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
     }
     if (!options->restoreBackup.empty()) {
-        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout,
+                                                std::cerr);
     }
     Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {

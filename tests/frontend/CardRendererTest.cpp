@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -74,6 +75,29 @@ TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
     }
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(Pictures(dir / "cards"), first); // the same names, none drawn again
+#else
+    GTEST_SKIP() << "built without the app";
+#endif
+}
+
+// The window draws missing pictures while the list is open; it then closes cleanly, its
+// renderer's GPU objects gone before the context.
+TEST(CardRendererTest, AGameThatDrewCardPicturesClosesCleanly) {
+#ifdef PLINTHOR_BINARY
+    GlWindow probe;
+    if (!OpenHidden(probe)) {
+        GTEST_SKIP() << probe.Error();
+    }
+    testsupport::TempDir dir;
+    std::ofstream(dir / "s.txt") << "wait 8\n"
+                                    "click GameplayHud/OtherPanel/WorldButton\n"
+                                    "wait 1\n"
+                                    "quit\n";
+    const std::string command = std::string(PLINTHOR_BINARY) + " --window 270x480 --script " +
+                                (dir / "s.txt").string() + " --data-dir " + dir.Path().string() +
+                                " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(Pictures(dir / "cards").empty());
 #else
     GTEST_SKIP() << "built without the app";
 #endif
