@@ -37,16 +37,27 @@ bool OpenHidden(GlWindow& window) {
     return window.Open(hidden);
 }
 
+bool HasDisplay() {
+    GlWindow probe;
+    return OpenHidden(probe);
+}
+
+#ifdef PLINTHOR_BINARY
+// The program with these arguments, quietly; its exit status.
+int Plinthor(const std::string& args) {
+    return std::system((std::string(PLINTHOR_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
+}
+#endif
+
 TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
 #ifdef PLINTHOR_BINARY
-    GlWindow probe;
-    if (!OpenHidden(probe)) {
-        GTEST_SKIP() << probe.Error();
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no window here";
     }
     testsupport::TempDir dir;
-    const std::string command = std::string(PLINTHOR_BINARY) + " --render-cards " + (dir / "cards").string() +
-                                " --data-dir " + dir.Path().string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string args =
+        "--render-cards " + (dir / "cards").string() + " --data-dir " + dir.Path().string();
+    ASSERT_EQ(Plinthor(args), 0);
     const auto first = Pictures(dir / "cards");
     ASSERT_EQ(first.size(), 15u);
     for (const auto& [name, when] : first) {
@@ -73,7 +84,7 @@ TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
         }
         EXPECT_GT(differing, samples / 50);
     }
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(Plinthor(args), 0);
     EXPECT_EQ(Pictures(dir / "cards"), first); // the same names, none drawn again
 #else
     GTEST_SKIP() << "built without the app";
@@ -84,19 +95,17 @@ TEST(CardRendererTest, RenderCardsDrawsEveryLandmarkOnceForItsContent) {
 // renderer's GPU objects gone before the context.
 TEST(CardRendererTest, AGameThatDrewCardPicturesClosesCleanly) {
 #ifdef PLINTHOR_BINARY
-    GlWindow probe;
-    if (!OpenHidden(probe)) {
-        GTEST_SKIP() << probe.Error();
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no window here";
     }
     testsupport::TempDir dir;
     std::ofstream(dir / "s.txt") << "wait 8\n"
                                     "click GameplayHud/OtherPanel/WorldButton\n"
                                     "wait 1\n"
                                     "quit\n";
-    const std::string command = std::string(PLINTHOR_BINARY) + " --window 270x480 --script " +
-                                (dir / "s.txt").string() + " --data-dir " + dir.Path().string() +
-                                " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Plinthor("--window 270x480 --script " + (dir / "s.txt").string() + " --data-dir " +
+                       dir.Path().string()),
+              0);
     EXPECT_FALSE(Pictures(dir / "cards").empty());
 #else
     GTEST_SKIP() << "built without the app";
