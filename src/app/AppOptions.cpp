@@ -231,6 +231,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.checkAb = v;
+        } else if (a == "--render-cards") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.renderCards = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {

@@ -62,6 +62,8 @@ struct AppOptions {
     int cpAppId = 1;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
+    // Draw every landmark's card picture into this folder instead of playing.
+    std::filesystem::path renderCards;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

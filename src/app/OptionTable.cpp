@@ -30,6 +30,7 @@ constexpr OptionHelp kOptions[] = {
     {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--seed", "N", "the random seed (default: fixed when headless or for a screenshot, else drawn)"},
+    {"--render-cards", "DIR", "draw the world map's card picture of every landmark into DIR and exit"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--script", "FILE",

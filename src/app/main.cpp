@@ -19,6 +19,9 @@
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "world/CardPainter.h"
+#include "world/CardPictures.h"
+#include "world/LandmarkStage.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +34,8 @@
 #include <vector>
 
 #ifdef PLINTHOR_HAS_FRONTEND
+#include "frontend/CardRenderer.h"
+#include "frontend/GlWindow.h"
 #include "frontend/RunWindowed.h"
 #endif
 
@@ -143,6 +148,76 @@ void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, fronte
     };
 }
 
+// The card pictures drawn by the window's renderer from the game's own staging.
+class WindowCardPainter : public CardPainter {
+public:
+    bool Paint(const std::filesystem::path& assetFile, const std::filesystem::path& png) override {
+        std::string error;
+        if (!_renderer) {
+            _renderer = std::make_unique<frontend::CardRenderer>();
+        }
+        const bool ok = _renderer->Paint(
+            [&assetFile](engine::World& world, std::string& why) {
+                return LandmarkStage::Set(world, assetFile, why);
+            },
+            png, error);
+        if (!ok) {
+            engine::EngineLog().Warning("Card picture of " + assetFile.string() + ": " + error);
+        }
+        return ok;
+    }
+
+    // Its GPU objects go with the context that made them.
+    void Release() { _renderer.reset(); }
+
+private:
+    std::unique_ptr<frontend::CardRenderer> _renderer;
+};
+
+// --render-cards DIR: every landmark's card picture, drawn in a hidden window's context.
+int RenderCards(const app::AppOptions& options) {
+    frontend::GlWindow window;
+    frontend::WindowOptions w;
+    w.width = 64;
+    w.height = 64;
+    w.hidden = true;
+    w.vsync = false;
+    w.audio = false;
+    if (!window.Open(w)) {
+        std::cerr << "plinthor: " << window.Error() << "\n";
+        return 1;
+    }
+    const std::filesystem::path buildings = AssetRoot(options) / "buildings";
+    WindowCardPainter painter;
+    CardPictures pictures(buildings, options.renderCards, &painter);
+    int failed = 0;
+    int written = 0;
+    std::error_code ec;
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(buildings, ec)) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("Building-", 0) == 0 && entry.path().extension() == ".json") {
+            try {
+                numbers.push_back(std::stoi(name.substr(9)));
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int n : numbers) {
+        const std::filesystem::path png = pictures.Ensure(n);
+        if (png.empty()) {
+            std::cout << "Building-" << n << ": no picture (see the engine log)\n";
+            ++failed;
+        } else {
+            std::cout << png.string() << "\n";
+            ++written;
+        }
+    }
+    std::cout << written << " card pictures in " << options.renderCards.string() << "\n";
+    return failed == 0 && written > 0 ? 0 : 1;
+}
+
 int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& startup) {
     frontend::WindowOptions w;
     w.width = options.windowWidth;
@@ -177,6 +252,10 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
     const std::filesystem::path assets = AssetRoot(options);
+    WindowCardPainter painter;
+    CardPictures pictures(assets / "buildings", options.dataDir / "cards", &painter);
+    CardPictures::Instance = &pictures;
+    w.onContextEnd = [&painter] { painter.Release(); };
     std::vector<app::QaCommand> script;
     if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
         std::cerr << "plinthor: " << error << "\n";
@@ -198,6 +277,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
             return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
                                                        std::cerr);
         });
+    CardPictures::Instance = nullptr;
     SDKBundle::SDKBundleManager::browser = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
@@ -227,6 +307,16 @@ int main(int argc, char** argv) {
     if (!options->checkAb.empty()) {
         return CheckAb(*options);
     }
+#ifdef PLINTHOR_HAS_FRONTEND
+    if (!options->renderCards.empty()) {
+        return RenderCards(*options);
+    }
+#else
+    if (!options->renderCards.empty()) {
+        std::cerr << "plinthor: built without the window; --render-cards needs it.\n";
+        return 2;
+    }
+#endif
     if (options->noHome) {
         std::cerr << "plinthor: " << engine::DataDirectory::NoHomeMessage() << "\n";
         return 1;
@@ -261,7 +351,8 @@ int main(int argc, char** argv) {
         return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
     }
     if (!options->restoreBackup.empty()) {
-        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout,
+                                                std::cerr);
     }
     Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {

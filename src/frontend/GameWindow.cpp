@@ -34,6 +34,9 @@ GameWindow::GameWindow(engine::World& world, WindowOptions options)
 }
 
 GameWindow::~GameWindow() {
+    if (_options.onContextEnd) {
+        _options.onContextEnd();
+    }
     _textures.reset(); // GPU textures go while the context still exists
 }
 

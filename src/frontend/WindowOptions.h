@@ -27,6 +27,9 @@ struct WindowOptions {
     std::string notice;
     // Told where the window was as the game closes, to remember it.
     std::function<void(const engine::WindowPlacement&)> onClose;
+    // Called while the OpenGL context still exists, just before it goes: GPU objects made
+    // outside the window (the card pictures' renderer) are released here.
+    std::function<void()> onContextEnd;
     std::string title = "Plinthor Tycoon";
     // The name desktops match the window to its desktop entry and icon by (X11 class,
     // Wayland app id); empty leaves SDL's choice, the program's name.

@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/LandmarkTexts.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
 #include "engine/Camera.h"
@@ -9,11 +10,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
+#include "scenes/GameAssets.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/WorldMapPanel.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -29,7 +31,10 @@ namespace {
 // Objects that live for the whole run; a scene built again finds them in place.
 void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
-        world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        auto& order =
+            world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        order.houseFillSprites =
+            BuildingScripts::LandmarkTexts::ReadFolder(GameAssets::Of(world).BuildingsFolder());
     }
     startup_screens::EnsureLoadingAnimation(world);
 }
@@ -109,6 +114,7 @@ void MainScene::Build(engine::World& world) {
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
 }
 
