@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "ads/SDKBundleManager.h"
+#include "analytics/NotificationTest.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -43,9 +44,14 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
         return true;
     });
     SDKBundle::SDKBundleManager::browser = _browser.get();
+    NotificationTest::service = &_folder.Notifications();
+    scenes::StartupConfig config = startup;
+    if (config.analyticsDir.empty()) {
+        config.analyticsDir = folder.Path();
+    }
     _world = std::make_unique<engine::World>();
     scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets,
-                                 startup);
+                                 config);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;
 }
@@ -55,6 +61,7 @@ void GameSession::Close() {
         _world->SendApplicationQuit();
         _world.reset(); // disables every behaviour: the game manager saves once more
     }
+    NotificationTest::service = nullptr;
     _folder.Close();
     Managers::GameManager::device = nullptr;
     _device.reset();

@@ -1,8 +1,10 @@
 #include "ads/SDKBundleManager.h"
+#include "analytics/NotificationTest.h"
 #include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
+#include "app/EventCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
@@ -59,6 +61,10 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         }
         config = *read;
     }
+    if (!options.analyticsUrl.empty()) {
+        config.analyticsUrl = options.analyticsUrl;
+    }
+    config.analyticsDir = options.dataDir;
     if (!options.abUrl.empty()) {
         config.abReleaseUrl = options.abUrl;
         config.abDevelopmentUrl = options.abUrl;
@@ -162,6 +168,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     Managers::GameManager::device = &device;
     engine::BrowserOpener browser;
     SDKBundle::SDKBundleManager::browser = &browser;
+    NotificationTest::service = &folder.Notifications();
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
@@ -171,6 +178,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
         world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     });
     SDKBundle::SDKBundleManager::browser = nullptr;
+    NotificationTest::service = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
 }
@@ -219,6 +227,9 @@ int main(int argc, char** argv) {
     }
     if (!options->importSave.empty()) {
         return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->events) {
+        return app::EventCommand::Print(options->dataDir, std::cout, std::cerr);
     }
     if (options->listBackups) {
         return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);

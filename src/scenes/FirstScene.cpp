@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/MainScene.h"
 #include "scenes/StartupScreens.h"
 #include "world/LoadScene.h"
@@ -36,6 +37,7 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
             return startup_screens::BuildConsentPopup(w);
         };
         bundle.SetActive(true);
+        analytics_wiring::BuildServices(world, config, root);
     }
     world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene = SingletonScene::name;
 }
@@ -52,6 +54,7 @@ void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
         ab.developmentBuild = config.developmentBuild;
         ab.limits = config.abLimits;
         ab.onLoaded = [] { LoadScene::abLoaded = true; };
+        analytics_wiring::WireAbTesting(ab);
         object.SetActive(true);
     }
     if (MemoryManager::Instance == nullptr) {

@@ -4,6 +4,8 @@
 #include "remoteconfig/ABTesting.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace scenes {
@@ -24,6 +26,18 @@ struct StartupConfig {
     std::size_t lowMemoryResidentBytes = 0;
     // Raise one low-memory warning once the game's building stands (--simulate-low-memory).
     bool simulateLowMemory = false;
+    // The event store's folder (empty: events are not recorded) and its size cap.
+    std::filesystem::path analyticsDir;
+    std::uint64_t analyticsCapBytes = 50ull * 1024 * 1024;
+    // Where stored events are uploaded after consent (empty: nowhere) and the collector's
+    // project key, which it needs to accept a batch.
+    std::string analyticsUrl;
+    std::string analyticsProjectKey;
+    // The second attribution service's developer key and app identifiers; the ad pacing
+    // starts the service with them.
+    std::string conversionDevKey;
+    std::string conversionAndroidAppId;
+    std::string conversionIosAppId;
     // The loading screen's two waits, in game seconds.
     float loaderWaitBeforeLoad = 2.0f;
     float loaderWaitBeforeActivation = 2.0f;

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 
 #include <glm/glm.hpp>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -118,6 +119,8 @@ public:
     // Seconds to fill the rest of the bar from a saved value.
     static float SecondsToFill(float savedValue);
     void OnLevelUpButtonClick();
+    // Told the new level when the player levels up (the scene wires the analytics report).
+    std::function<void(int level)> reportLevelAchieved;
     void OnLevelUpCloseButtonClick();
     // Paid once a rewarded video for the level-up has been watched.
     void OnLevelUpx5ButtonClick();
