@@ -1,4 +1,5 @@
 #include "ads/SDKBundleManager.h"
+#include "analytics/AnalyticEvets.h"
 #include "analytics/NotificationTest.h"
 #include "app/AppIcon.h"
 #include "app/AppOptions.h"
@@ -172,6 +173,15 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
+    w.analyticsEvents = [] {
+        std::vector<frontend::ConsoleEvent> rows;
+        if (AnalyticEvets* reporter = AnalyticEvets::Instance(); reporter != nullptr && reporter->Store() != nullptr) {
+            for (const auto& e : reporter->Store()->Recent()) {
+                rows.push_back({e.destination, e.name, e.param ? e.param->name + "=" + e.param->Text() : ""});
+            }
+        }
+        return rows;
+    };
     const std::filesystem::path assets = AssetRoot(options);
     const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
         scenes::GameScenes::Register(world, assets, startup);
