@@ -81,13 +81,15 @@ void AnalyticEvets::StartUpload(const SDKBundle::AnalyticsUploader::Settings& se
 }
 
 void AnalyticEvets::OnApplicationPause(bool paused) {
-    if (paused) {
-        LateUpdate();
+    if (paused && _store != nullptr) {
+        _store->Sync(); // the app may be ended while paused
     }
 }
 
 void AnalyticEvets::OnApplicationQuit() {
-    LateUpdate();
+    if (_store != nullptr) {
+        _store->Sync();
+    }
 }
 
 void AnalyticEvets::Send(bool s, bool f, bool t, bool a, const std::string& name, const OptionalParam& param) {

@@ -79,10 +79,18 @@ AnalyticsStore::AnalyticsStore(std::unique_ptr<engine::SqliteConnection> db, std
     // 8-4-4-4 random digits of this launch, then a 12-digit row counter: unique ids
     // without a random draw per event.
     _uuidPrefix = engine::DeviceIdentifier::Generate().substr(0, 23);
+    _writer = std::thread([this] { RunWriter(); });
 }
 
 AnalyticsStore::~AnalyticsStore() {
     Flush();
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_writing; });
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _writer.join();
     _insert.reset();
 }
 
@@ -110,20 +118,55 @@ void AnalyticsStore::Deliver(AnalyticsDestination destination, std::string_view 
 }
 
 std::size_t AnalyticsStore::Flush() {
-    std::vector<StoredEvent> batch;
-    {
-        std::lock_guard lock(_mutex);
-        batch.swap(_pending);
-    }
-    if (batch.empty()) {
+    std::unique_lock lock(_mutex);
+    if (_pending.empty()) {
         return 0;
     }
+    _changed.wait(lock, [this] { return !_writing; });
+    _handoff.swap(_pending);
+    _pending.clear();
+    _writing = true;
+    const std::size_t count = _handoff.size();
+    lock.unlock();
+    _changed.notify_all();
+    return count;
+}
+
+void AnalyticsStore::Sync() {
+    Flush();
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_writing; });
+}
+
+void AnalyticsStore::RunWriter() {
+    for (;;) {
+        std::vector<StoredEvent> batch;
+        {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return _stopping || _writing; });
+            if (!_writing) {
+                return;
+            }
+            batch.swap(_handoff);
+        }
+        Write(batch);
+        {
+            std::lock_guard lock(_mutex);
+            _writing = false;
+            // A batch that could not be written goes back in front of the newer rows.
+            if (!batch.empty()) {
+                batch.insert(batch.end(), std::make_move_iterator(_pending.begin()),
+                             std::make_move_iterator(_pending.end()));
+                _pending.swap(batch);
+            }
+        }
+        _changed.notify_all();
+    }
+}
+
+void AnalyticsStore::Write(std::vector<StoredEvent>& batch) {
     if (auto e = _db->Run("BEGIN IMMEDIATE"); e.Failed()) {
-        // Busy or failing disk: keep the rows for the next frame rather than lose them.
-        std::lock_guard lock(_mutex);
-        batch.insert(batch.end(), std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
-        _pending.swap(batch);
-        return 0;
+        return; // busy or failing disk: the rows stay for the next frame rather than be lost
     }
     for (const StoredEvent& row : batch) {
         _insert->Reset();
@@ -150,12 +193,13 @@ std::size_t AnalyticsStore::Flush() {
     if (auto e = _db->Run("COMMIT"); e.Failed()) {
         engine::EngineLog().Error("Analytics store: commit failed: " + e.message);
         _db->Run("ROLLBACK");
+        return;
     }
-    // Checking the size costs two pragma reads; do it once enough has been written to matter.
+    batch.clear();
+    // Checking the size costs three pragma reads; do it once enough has been written to matter.
     if (_bytesSinceCapCheck * 64 >= _capBytes || ++_flushesSinceCapCheck >= 600) {
         EnforceCap();
     }
-    return batch.size();
 }
 
 std::uint64_t AnalyticsStore::UsedBytes() const {

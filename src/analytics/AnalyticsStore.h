@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,12 @@ namespace SDKBundle {
 
 // The embedded destination behind every wrapper: each delivered event becomes a row of
 // the "analytics" table in analytics.db, a database of its own in the data folder.
-// Deliver() only appends to memory (any thread: the crash log reports from workers);
-// Flush(), once a frame, writes what arrived in one transaction, so a frame never waits
-// for the disk more than once and a kill loses at most the current frame's events. The
-// file is kept under a size cap by dropping the oldest rows.
+// Deliver() only appends to memory (any thread: the crash log reports from workers).
+// Flush(), once a frame, hands what arrived to the store's writer thread, which writes it
+// in one transaction while the next frame runs; the main thread waits only if the
+// previous frame's write is still going. A kill therefore loses the current frame's
+// events and, at most, a previous frame still being written (well under a millisecond
+// after its end). The file is kept under a size cap by dropping the oldest rows.
 class AnalyticsStore : public EventSink {
 public:
     static constexpr const char* fileName = "analytics.db";
@@ -41,8 +45,10 @@ public:
     std::function<double()> gameClock;
 
     void Deliver(AnalyticsDestination destination, std::string_view name, const OptionalParam& param) override;
-    // Writes the events delivered since the last flush; returns how many.
+    // Hands the events delivered since the last flush to the writer; returns how many.
     std::size_t Flush();
+    // Waits until everything handed over is written.
+    void Sync();
 
     // The newest rows delivered in this launch, oldest first, for the debug console.
     std::vector<StoredEvent> Recent() const;
@@ -60,7 +66,9 @@ public:
 
 private:
     AnalyticsStore(std::unique_ptr<engine::SqliteConnection> db, std::uint64_t capBytes);
+    void Write(std::vector<StoredEvent>& batch);
     void EnforceCap();
+    void RunWriter();
     std::string NextUuid();
 
     std::unique_ptr<engine::SqliteConnection> _db;
@@ -72,9 +80,14 @@ private:
     std::size_t _flushesSinceCapCheck = 0;
     std::uint64_t _bytesSinceCapCheck = 0;
 
-    mutable std::mutex _mutex; // guards the two queues below
+    mutable std::mutex _mutex; // guards the queues and flags below
     std::vector<StoredEvent> _pending;
     std::deque<StoredEvent> _recent;
+    std::vector<StoredEvent> _handoff; // the batch the writer takes next
+    bool _writing = false;             // a batch is handed over and not yet written
+    bool _stopping = false;
+    std::condition_variable _changed;
+    std::thread _writer; // last: starts once everything above is in place
 };
 
 } // namespace SDKBundle

@@ -136,7 +136,7 @@ TEST(AnalyticsUploaderTest, AFailingCollectorLosesNoEventAndEveryEventKeepsItsId
         for (int i = 0; i < 100; ++i) {
             store->Deliver(AnalyticsDestination::Analytics, "level_achieved", EventParam{"level", std::int64_t{i}});
         }
-        store->Flush();
+        store->Sync();
         Collector collector({c.fault, c.fault});
         {
             AnalyticsUploader uploader(dir.Path(), Fast(collector.server.Url("/batch/")));
@@ -167,7 +167,7 @@ TEST(AnalyticsUploaderTest, ARefusedBatchIsNotRetriedAndTheNextOnesStillGo) {
     for (int i = 0; i < 80; ++i) {
         store->Deliver(AnalyticsDestination::Social, "bonus_displayed", EventParam{"bonus", "VIP"});
     }
-    store->Flush();
+    store->Sync();
     testsupport::LoopbackServer server;
     std::atomic<int> requests{0};
     server.Http().Post("/batch/", [&](const httplib::Request&, httplib::Response& res) {
@@ -208,7 +208,7 @@ TEST(AnalyticsStoreTest, TheSizeCapHoldsByDroppingTheOldestRows) {
             store->Deliver(AnalyticsDestination::Analytics, "bonus_displayed",
                            EventParam{"bonus", filler + std::to_string(frame * 50 + i)});
         }
-        store->Flush();
+        store->Sync();
         ASSERT_LE(store->UsedBytes(), cap + 64 * 1024) << "frame " << frame;
     }
     store.reset();

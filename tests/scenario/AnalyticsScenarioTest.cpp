@@ -23,7 +23,11 @@ namespace {
 
 using SDKBundle::StoredEvent;
 
+// What the store holds once the frames so far are written.
 std::vector<StoredEvent> Stored(const std::filesystem::path& dir) {
+    if (AnalyticEvets* r = AnalyticEvets::Instance(); r != nullptr && r->Store() != nullptr) {
+        r->Store()->Sync();
+    }
     std::vector<StoredEvent> rows;
     std::string error;
     EXPECT_TRUE(SDKBundle::AnalyticsStore::ReadAll(dir, [&rows](const StoredEvent& e) { rows.push_back(e); }, error))
