@@ -8,6 +8,7 @@
 #include "economy/Preferences.h"
 #include "engine/Button.h"
 #include "engine/LocalNotifications.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "support/LoopbackServer.h"
@@ -15,6 +16,7 @@
 #include "ui/GamePlayGui.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -209,6 +211,23 @@ TEST(AnalyticEvetsTest, BeforeConsentSocialEventsWaitAndNothingIsUploadedThenAll
     std::lock_guard lock(mutex);
     EXPECT_EQ(received.size(), total) << "after consent every stored event is uploaded once";
     EXPECT_EQ(std::set<std::string>(received.begin(), received.end()).size(), received.size());
+}
+
+TEST(AnalyticEvetsTest, CrashReporterLinesGoToCrashLogAndIntoTheTable) {
+    testsupport::TempDir dir;
+    Launch game(dir.Path(), "US");
+    game.runner->RunFor(1.0);
+    engine::CrashLog().Error("Exception occur at AnalyticsTest line 1 boom");
+    game.Frame();
+    bool stored = false;
+    for (const auto& e : Stored(dir.Path())) {
+        stored = stored || (e.name == "exception" && e.destination == "analytics" && e.param &&
+                            e.param->Text() == "Exception occur at AnalyticsTest line 1 boom");
+    }
+    EXPECT_TRUE(stored);
+    std::ifstream crash(dir.Path() / "crash.log");
+    const std::string text((std::istreambuf_iterator<char>(crash)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Exception occur at AnalyticsTest line 1 boom"), std::string::npos);
 }
 
 TEST(AnalyticEvetsTest, RemindersStartFromTheSecondLaunchAndTheDayCounterWraps) {
