@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "app/OptionTable.h"
-
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 
@@ -37,6 +36,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     bool afterGiven = false;
+    bool frameGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         // "--name=value" is the same as "--name value".
         std::string a = args[i];
@@ -102,10 +102,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.secondsGiven = true;
         } else if (a == "--frame") {
-            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 || o.frameSeconds > 0.25) {
+            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 ||
+                o.frameSeconds > 0.25) {
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
+            frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--strategy") {
@@ -174,6 +176,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.analyticsUrl = v;
         } else if (a == "--events") {
             o.events = true;
+        } else if (a == "--cp-server") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--cp-server takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.cpServer = v;
+        } else if (a == "--cp-app-id") {
+            char* end = nullptr;
+            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : -1;
+            if (end == nullptr || *end != '\0' || v.empty() || n < 0 || n > 2147483647L) {
+                error = error.empty() ? "--cp-app-id takes a whole number from 0" : error;
+                return std::nullopt;
+            }
+            o.cpAppId = static_cast<int>(n);
         } else if (a == "--simulate-low-memory") {
             o.simulateLowMemory = true;
         } else if (a == "--check-ab") {
@@ -202,9 +218,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
-                        !o.tuning.empty())) {
-        error = "--seconds, --frame, --autoplay, --report, --script and --tuning go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty())) {
+        error = "--seconds, --frame, --autoplay and --tuning go with --headless";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.report.empty() && o.script.empty()) {
+        error = "--report goes with --headless or --script";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.screenshot.empty()) {
+        error =
+            "--screenshot does not go with --script: take screenshots with the script's screenshot command";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

@@ -54,6 +54,9 @@ struct AppOptions {
     // --events: print the stored events as JSON lines and exit.
     std::string analyticsUrl;
     bool events = false;
+    // Development: the campaign server that initialises the cross-promotion kit, and the app id.
+    std::string cpServer;
+    int cpAppId = 1;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
 

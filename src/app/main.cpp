@@ -12,6 +12,7 @@
 #include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
+#include "app/WindowScript.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -25,6 +26,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,12 +67,14 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
     if (!options.analyticsUrl.empty()) {
         config.analyticsUrl = options.analyticsUrl;
     }
-    config.analyticsDir = options.dataDir;
     if (!options.abUrl.empty()) {
         config.abReleaseUrl = options.abUrl;
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    config.dataDir = options.dataDir;
+    config.cpServerUrl = options.cpServer;
+    config.cpAppId = options.cpAppId;
     return config;
 }
 
@@ -183,10 +187,23 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
         return rows;
     };
     const std::filesystem::path assets = AssetRoot(options);
-    const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
-        scenes::GameScenes::Register(world, assets, startup);
-        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
-    });
+    std::vector<app::QaCommand> script;
+    if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    const int status = frontend::RunWindowed(
+        w,
+        [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            scenes::GameScenes::Register(world, assets, startup);
+            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            if (!scripted) {
+                return nullptr;
+            }
+            return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
+                                                       std::cerr);
+        });
     SDKBundle::SDKBundleManager::browser = nullptr;
     NotificationTest::service = nullptr;
     Managers::GameManager::device = nullptr;

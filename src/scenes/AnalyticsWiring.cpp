@@ -35,7 +35,7 @@ void BuildServices(engine::World& world, const StartupConfig& config, SDKBundle:
         engine::GameObject& object = world.CreateObject("AnalyticEvets");
         object.SetActive(false); // scene values first, then Awake opens the store
         auto& reporter = object.AddComponent<AnalyticEvets>();
-        reporter.dataDir = config.analyticsDir;
+        reporter.dataDir = config.dataDir;
         reporter.capBytes = config.analyticsCapBytes;
         reporter.social = bundle.socialEventsManager.get();
         reporter.installAttribution = bundle.installAttributionManager.get();
@@ -57,11 +57,11 @@ void BuildServices(engine::World& world, const StartupConfig& config, SDKBundle:
         SDKBundle::AnalyticsConfigHandler* handler = bundle.analyticsConfigHandler.get();
         init.onReady.AddListener([handler, store] { handler->DependenciesChecked(store, "available"); });
 
-        if (!config.analyticsUrl.empty() && !config.analyticsDir.empty()) {
+        if (!config.analyticsUrl.empty() && !config.dataDir.empty()) {
             SDKBundle::AnalyticsUploader::Settings upload;
             upload.url = config.analyticsUrl;
             upload.projectKey = config.analyticsProjectKey;
-            upload.deviceId = engine::DeviceIdentifier::LoadOrCreate(config.analyticsDir);
+            upload.deviceId = engine::DeviceIdentifier::LoadOrCreate(config.dataDir);
             auto previous = std::move(bundle.onConsentGranted);
             bundle.onConsentGranted = [previous, upload] {
                 if (previous) {

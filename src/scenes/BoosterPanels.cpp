@@ -13,6 +13,7 @@
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/TimeJumpScript.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "ui/BoosterTimeBadge.h"
 #include "ui/ClosablePanel.h"
@@ -170,9 +171,11 @@ engine::GameObject& Badge(engine::World& world, engine::GameObject& root, const 
     return badge;
 }
 
-void BuildBoosterBadge(engine::World& world, engine::GameObject& root) {
+void BuildBoosterBadge(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& holder = world.CreateObject("BoosterTime", &root);
-    holder.AddComponent<engine::RectTransform>().Stretch();
+    auto& area = holder.AddComponent<engine::RectTransform>();
+    area.Stretch();
+    ArrangeBetweenColumns(gui, area);
     auto& badge = holder.AddComponent<UiScripts::BoosterTimeBadge>();
     engine::Text* mark = nullptr;
     auto& o = Badge(world, holder, "Badge", -390.0f, kBoostColors[0], mark);
@@ -183,9 +186,12 @@ void BuildBoosterBadge(engine::World& world, engine::GameObject& root) {
     badge.outX = kBadgeOutX;
 }
 
-Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameObject& side) {
+Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameObject& root,
+                                             engine::GameObject& side, UiScripts::GamePlayGui& gui) {
     auto& holder = world.CreateObject("PermanentEarning", &root);
-    holder.AddComponent<engine::RectTransform>().Stretch();
+    auto& area = holder.AddComponent<engine::RectTransform>();
+    area.Stretch();
+    ArrangeBetweenColumns(gui, area);
     auto& bonus = holder.AddComponent<Helpers::PermanentEarningBonus>();
 
     // The offer: a reward button. Until rewarded videos can be played, a click
@@ -248,9 +254,9 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     manager.superEmployee = &super;
 
     // The badges first, so that the panels are drawn over them.
-    BuildBoosterBadge(world, root);
+    BuildBoosterBadge(world, root, gui);
     engine::GameObject* side = gui.otherPanel != nullptr ? gui.otherPanel : &root;
-    scenes::analytics_wiring::WireBoosters(manager, BuildDoubler(world, root, *side));
+    scenes::analytics_wiring::WireBoosters(manager, BuildDoubler(world, root, *side, gui));
 
     engine::GameObject* boosterShop = nullptr;
     engine::GameObject* warpShop = nullptr;

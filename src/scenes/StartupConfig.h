@@ -22,12 +22,20 @@ struct StartupConfig {
     std::string attributionApiKey;
     bool askConsent = true;
     bool useCPKit = false;
+    // The cross-promotion kit: the persistent data folder of its cache, the two server
+    // addresses (settings), and the development run's server and app id (--cp-server,
+    // --cp-app-id). Only a development server initialises the kit; otherwise it stays idle.
+    // The data folder also holds the analytics event store.
+    std::filesystem::path dataDir;
+    std::string cpProductionUrl;
+    std::string cpPreproductionUrl;
+    std::string cpServerUrl;
+    int cpAppId = -1;
     // The resident size above which the game acts as on a low-memory warning; 0: unwatched.
     std::size_t lowMemoryResidentBytes = 0;
     // Raise one low-memory warning once the game's building stands (--simulate-low-memory).
     bool simulateLowMemory = false;
-    // The event store's folder (empty: events are not recorded) and its size cap.
-    std::filesystem::path analyticsDir;
+    // The event store's size cap (the store lives in dataDir; none without one).
     std::uint64_t analyticsCapBytes = 50ull * 1024 * 1024;
     // Where stored events are uploaded after consent (empty: nowhere) and the collector's
     // project key, which it needs to accept a batch.

@@ -48,12 +48,27 @@ TEST(AppOptionsTest, RefusesBadInputWithAReason) {
         {"--region", "AUT"},
         {"--region", "1A"},
         {"--assets"},
+        // Headless-only options in the window; a report needs a run that ends by itself.
+        {"--autoplay"},
+        {"--frame", "0.05"},
+        {"--report", "r.json"},
+        {"--script", "qa.txt", "--screenshot", "a.png"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+// The window plays QA scripts too, with their report.
+TEST(AppOptionsTest, AScriptAndItsReportGoWithTheWindow) {
+    std::string error;
+    auto o = AppOptions::Parse({"--script", "qa.txt", "--report", "r.json"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->script, "qa.txt");
+    EXPECT_EQ(o->report, "r.json");
 }
 
 TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
@@ -77,9 +92,12 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"},
-        {"NAME", "launch"}, {"STRATEGY", "workers-first"}};
+        {"WxH", "600x900"}, {"FILE.png", "a.png"},
+        {"SECONDS", "1"},   {"DIR", "/tmp/plinthor-options"},
+        {"CODE", "DE"},     {"S", "0.02"},
+        {"FILE", "f.txt"},  {"URL", "http://127.0.0.1:9/ab.json"},
+        {"NAME", "launch"}, {"STRATEGY", "workers-first"},
+        {"ID", "12"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {
@@ -97,6 +115,17 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
         EXPECT_TRUE(AppOptions::Parse(args, error)) << o.flag << ": " << error;
     }
     std::string error;
+    // The cross-promotion development flags: an http(s) address and a whole app id.
+    const auto cp = AppOptions::Parse({"--cp-server", "http://127.0.0.1:8080", "--cp-app-id", "42"}, error);
+    ASSERT_TRUE(cp) << error;
+    EXPECT_EQ(cp->cpServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(cp->cpAppId, 42);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--cp-server", "file:///etc"},
+                                                {"--cp-app-id", "-1"},
+                                                {"--cp-app-id", "7x"},
+                                                {"--cp-app-id"}}) {
+        EXPECT_FALSE(AppOptions::Parse(bad, error)) << bad[0];
+    }
     const auto o = AppOptions::Parse({"--fullscreen", "--version"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen);
