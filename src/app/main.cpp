@@ -16,6 +16,7 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -32,6 +33,7 @@
 #include <vector>
 
 #ifdef PLINTHOR_HAS_FRONTEND
+#include "frontend/DesktopNotifications.h"
 #include "frontend/RunWindowed.h"
 #endif
 
@@ -174,6 +176,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     engine::BrowserOpener browser;
     SDKBundle::SDKBundleManager::browser = &browser;
     NotificationTest::service = &folder.Notifications();
+    frontend::DesktopNotifications::Show(folder.Notifications().DueAtLaunch(), "Plinthor Tycoon");
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
