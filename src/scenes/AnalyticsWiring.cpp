@@ -99,6 +99,9 @@ void WireHud(UiScripts::GamePlayGui& gui) {
     gui.reportLevelAchieved = [](int level) {
         WithReporter([=](AnalyticEvets& r) { r.LogLevel_achievedEvent(level); });
     };
+    gui.reportOrnamentPurchased = [](int world, const std::string& ornament) {
+        WithReporter([&](AnalyticEvets& r) { r.LogOrnament_purchasedEvent(world, ornament); });
+    };
 }
 
 void WireBoosters(Managers::BoosterManager& boosters, Helpers::PermanentEarningBonus& doubler) {

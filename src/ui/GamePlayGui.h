@@ -121,6 +121,8 @@ public:
     void OnLevelUpButtonClick();
     // Told the new level when the player levels up (the scene wires the analytics report).
     std::function<void(int level)> reportLevelAchieved;
+    // Handed to the current landmark's ornament script, which reports a first purchase.
+    std::function<void(int world, const std::string& ornament)> reportOrnamentPurchased;
     void OnLevelUpCloseButtonClick();
     // Paid once a rewarded video for the level-up has been watched.
     void OnLevelUpx5ButtonClick();
