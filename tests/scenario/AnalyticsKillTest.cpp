@@ -62,7 +62,7 @@ TEST(AnalyticsKillTest, AKilledGameLosesAtMostTheEventsOfTheFrameItDiedIn) {
         testsupport::TempDir dir;
         const pid_t pid = Launch(dir.Path());
         const auto log = dir.Path() / "engine.log";
-        for (int i = 0; i < 3000 && LoggedAdvances(log).size() < 2; ++i) {
+        for (int i = 0; i < 6000 && LoggedAdvances(log).size() < 2; ++i) { // up to a minute on a loaded machine
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 200)(random)));
