@@ -210,6 +210,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.abUrl = v;
+        } else if (a == "--analytics-url") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--analytics-url takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.analyticsUrl = v;
+        } else if (a == "--events") {
+            o.events = true;
         } else if (a == "--cp-server") {
             if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
                 error = error.empty() ? "--cp-server takes an http:// or https:// address" : error;

@@ -57,6 +57,10 @@ struct AppOptions {
     // and an A/B file to check instead of playing.
     std::filesystem::path settings;
     std::string abUrl;
+    // The collector the stored analytics events go to (instead of the settings file's), and
+    // --events: print the stored events as JSON lines and exit.
+    std::string analyticsUrl;
+    bool events = false;
     // Development: the campaign server that initialises the cross-promotion kit, and the app id.
     std::string cpServer;
     int cpAppId = 1;

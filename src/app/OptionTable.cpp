@@ -23,6 +23,9 @@ constexpr OptionHelp kOptions[] = {
      "first asks for consent"},
     {"--settings", "FILE", "the settings file (default: settings.json in the data directory, when present)"},
     {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
+    {"--analytics-url", "URL",
+     "upload the analytics events to this batch endpoint (a PostHog /batch/ address), after consent"},
+    {"--events", "", "print the stored analytics events as JSON lines and exit"},
     {"--cp-server", "URL",
      "development: initialise the cross-promotion kit against this campaign server (see "
      "plinthor-campaign-server); by default the kit stays idle"},

@@ -1,8 +1,11 @@
 #include "ads/SDKBundleManager.h"
+#include "analytics/AnalyticEvets.h"
+#include "analytics/NotificationTest.h"
 #include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
+#include "app/EventCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
@@ -13,6 +16,7 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -35,6 +39,7 @@
 
 #ifdef PLINTHOR_HAS_FRONTEND
 #include "frontend/CardRenderer.h"
+#include "frontend/DesktopNotifications.h"
 #include "frontend/GlWindow.h"
 #include "frontend/RunWindowed.h"
 #endif
@@ -67,6 +72,9 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
             return std::nullopt;
         }
         config = *read;
+    }
+    if (!options.analyticsUrl.empty()) {
+        config.analyticsUrl = options.analyticsUrl;
     }
     if (!options.abUrl.empty()) {
         config.abReleaseUrl = options.abUrl;
@@ -248,9 +256,20 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     Managers::GameManager::device = &device;
     engine::BrowserOpener browser;
     SDKBundle::SDKBundleManager::browser = &browser;
+    NotificationTest::service = &folder.Notifications();
+    frontend::DesktopNotifications::Show(folder.Notifications().DueAtLaunch(), "Plinthor Tycoon");
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
+    w.analyticsEvents = [] {
+        std::vector<frontend::ConsoleEvent> rows;
+        if (AnalyticEvets* reporter = AnalyticEvets::Instance(); reporter != nullptr && reporter->Store() != nullptr) {
+            for (const auto& e : reporter->Store()->Recent()) {
+                rows.push_back({e.destination, e.name, e.param ? e.param->name + "=" + e.param->Text() : ""});
+            }
+        }
+        return rows;
+    };
     const std::filesystem::path assets = AssetRoot(options);
     WindowCardPainter painter;
     CardPictures pictures(assets / "buildings", options.dataDir / "cards", &painter);
@@ -279,6 +298,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
         });
     CardPictures::Instance = nullptr;
     SDKBundle::SDKBundleManager::browser = nullptr;
+    NotificationTest::service = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
 }
@@ -346,6 +366,9 @@ int main(int argc, char** argv) {
     }
     if (!options->importSave.empty()) {
         return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->events) {
+        return app::EventCommand::Print(options->dataDir, std::cout, std::cerr);
     }
     if (options->listBackups) {
         return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);

@@ -31,6 +31,7 @@ GameWindow::GameWindow(engine::World& world, WindowOptions options)
     _console.SetVisible(_options.debugConsole);
     _notice.Show(_options.notice);
     _console.onLowMemory = _options.lowMemory;
+    _console.events = _options.analyticsEvents;
 }
 
 GameWindow::~GameWindow() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/PixelImage.h"
+#include "frontend/ConsoleEvent.h"
 #include "engine/WindowPlacement.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace frontend {
 
@@ -53,6 +55,8 @@ struct WindowOptions {
     std::function<bool()> keepScreenAwake;
     // The debug console's "Low memory" button raises the device's warning through this.
     std::function<void()> lowMemory;
+    // The latest analytics events, for the console's Events tab (unset: no tab).
+    std::function<std::vector<ConsoleEvent>()> analyticsEvents;
     // The device's graphics quality level, read each frame (0 lowest); empty: the highest.
     std::function<int()> qualityLevel;
 };

@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameAssets.h"
 #include "scenes/CompletionPanels.h"
@@ -107,11 +108,13 @@ void MainScene::Build(engine::World& world) {
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
+    analytics_wiring::WireGameManager(gm);
     managerObject.SetActive(true);
 
     // After the game manager has woken, so that the counters start from the loaded state;
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
+    analytics_wiring::WireHud(gui);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
