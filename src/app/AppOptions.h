@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ struct AppOptions {
     std::string abUrl;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
+    // The local ad network, over the settings file: fill 0..1, latency in seconds, seed.
+    std::optional<double> adFill;
+    std::optional<double> adLatency;
+    std::optional<std::uint32_t> adSeed;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,7 +1,10 @@
 #include "app/HeadlessRunner.h"
 
+#include "ads/AdsIntegration.h"
+
 #include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
+#include "economy/Preferences.h"
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
@@ -14,6 +17,7 @@
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
 #include "scenes/MainScene.h"
+#include "ui/AdScreen.h"
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -123,6 +127,7 @@ void HeadlessRunner::Frame() {
     _gameSeconds += _settings.frameSeconds;
     ++_frames;
     _quit = _quit || world.QuitRequested(); // the game's own quit button
+    PlayAd();
     Track();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
@@ -226,6 +231,14 @@ RunReport HeadlessRunner::Report() const {
     if (_session.IsOpen()) {
         const auto* top = UiScripts::ClosablePanel::Top(_session.World());
         r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
+        if (const auto* ads = AdsIntegration::Instance) {
+            r.rewardedVideoReady = ads->rvLoaded;
+            r.interstitials = ads->InterstitialShows();
+        }
+        if (const auto* screen = _session.World().FindObjectOfType<UiScripts::AdScreen>(); screen && screen->Showing()) {
+            r.adOnScreen = screen->Format() == SDKBundle::AdType::REWARDEDVIDEO ? "rewarded" : "interstitial";
+        }
+        r.rewardedVideos = Preferences::Instance().Rewarded_count();
     }
     return r;
 }
@@ -249,6 +262,36 @@ bool HeadlessRunner::Click(const std::string& path, std::string& error) {
         }
     }
     return true;
+}
+
+void HeadlessRunner::PlayAd() {
+    const AdsIntegration* ads = AdsIntegration::Instance;
+    if (ads == nullptr || !ads->AdOnScreen() || _adOutcome == "hold") {
+        return;
+    }
+    auto* screen = _session.World().FindObjectOfType<UiScripts::AdScreen>();
+    if (screen == nullptr || !screen->Showing()) {
+        return;
+    }
+    const bool rewarded = screen->Format() == SDKBundle::AdType::REWARDEDVIDEO;
+    auto press = [](engine::Button* button) {
+        return button != nullptr && button->Click();
+    };
+    if (_adOutcome == "fail") {
+        screen->FailPlayback();
+    } else if (_adOutcome == "close" && rewarded) {
+        // The player's way: the close control, then the confirmation.
+        if (!press(screen->closeButton) || !press(screen->confirmCloseButton)) {
+            return;
+        }
+    } else {
+        // To the end of the countdown; its closing control comes up a frame later.
+        screen->SkipToEnd();
+        if (!press(rewarded ? screen->continueButton : screen->closeButton)) {
+            return;
+        }
+    }
+    _adOutcome = "finish";
 }
 
 bool HeadlessRunner::Key(const std::string& name, std::string& error) {
@@ -297,6 +340,10 @@ bool HeadlessRunner::Execute(const QaCommand& c, std::ostream& err) {
         return true;
     case QaCommand::Kind::Relaunch:
         return Relaunch(c.seconds, error) || fail(error);
+    case QaCommand::Kind::Ad:
+        _adOutcome = c.text;
+        PlayAd();
+        return true;
     case QaCommand::Kind::Dump:
         return Report().Write(c.text, error) || fail(error);
     case QaCommand::Kind::Expect: {

@@ -71,6 +71,8 @@ private:
     static constexpr double kStartupLimit = 60.0;
     bool Execute(const QaCommand& command, std::ostream& err);
     bool Click(const std::string& path, std::string& error);
+    // Plays the ad on screen at once, to the outcome the script asked for.
+    void PlayAd();
     bool Key(const std::string& name, std::string& error);
 
     Settings _settings;
@@ -88,6 +90,8 @@ private:
     double _awaySeconds = 0.0;
     std::string _failure;
     bool _quit = false;
+    // How the ad on screen (or the next one) ends: "finish", "close", "fail" or "hold".
+    std::string _adOutcome = "finish";
 
     // What the tracker keeps across scenes and launches.
     const void* _trackedManager = nullptr;

@@ -17,6 +17,7 @@ namespace app {
 //   "privacy_policy_url", "attribution_api_key"  text
 //   "ask_consent"                            false: services start without the popup's answer
 //   "low_memory_mb"                          resident size that counts as low memory (0: off)
+//   "ads"                                    the local ad network (see LocalNetworkSettings)
 class LaunchSettings {
 public:
     // The settings, or nothing with the reason in `error` (an unreadable file, a member of

@@ -62,6 +62,12 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
             if (c.text.empty() || c.value.empty()) {
                 return fail("expect takes a field and a value");
             }
+        } else if (word == "ad") {
+            c.kind = QaCommand::Kind::Ad;
+            if (rest != "finish" && rest != "close" && rest != "fail" && rest != "hold") {
+                return fail("ad takes finish, close, fail or hold");
+            }
+            c.text = rest;
         } else {
             return fail("unknown command " + word);
         }

@@ -9,9 +9,10 @@ namespace app {
 // A line-based QA script for headless runs. One command a line; blank lines and lines
 // starting with # are skipped:
 //   wait SECONDS, click OBJECT-PATH, key NAME, pause, resume, quit,
-//   relaunch [AWAY-SECONDS], dump FILE, expect FIELD VALUE
+//   relaunch [AWAY-SECONDS], dump FILE, expect FIELD VALUE,
+//   ad finish|close|fail|hold (how the ad on screen, or the next one, ends)
 struct QaCommand {
-    enum class Kind { Wait, Click, Key, Pause, Resume, Quit, Relaunch, Dump, Expect };
+    enum class Kind { Wait, Click, Key, Pause, Resume, Quit, Relaunch, Dump, Expect, Ad };
     Kind kind = Kind::Wait;
     double seconds = 0.0;
     std::string text;  // path, key name, file or field

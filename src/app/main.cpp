@@ -62,6 +62,15 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    if (options.adFill) {
+        config.ads.SetFill(*options.adFill);
+    }
+    if (options.adLatency) {
+        config.ads.SetLatency(*options.adLatency);
+    }
+    if (options.adSeed) {
+        config.ads.seed = *options.adSeed;
+    }
     return config;
 }
 

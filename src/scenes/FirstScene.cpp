@@ -3,12 +3,14 @@
 #include "ads/GDPRController.h"
 #include "ads/GDPRIntegration.h"
 #include "ads/GDPRManager.h"
+#include "ads/LocalMediationNetwork.h"
 #include "ads/SDKBundleManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
+#include "scenes/AdsWiring.h"
 #include "scenes/MainScene.h"
 #include "scenes/StartupScreens.h"
 #include "world/LoadScene.h"
@@ -28,7 +30,11 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
     if (SDKBundle::SDKBundleManager::Instance == nullptr) {
         engine::GameObject& bundle = world.CreateObject("SDKBundle");
         bundle.SetActive(false); // scene settings first, then Awake creates the modules
+        // The ad network lives beside the handler it serves, for the whole process.
+        auto& network = bundle.AddComponent<SDKBundle::LocalMediationNetwork>();
+        network.Configure(config.ads);
         auto& root = bundle.AddComponent<SDKBundle::SDKBundleManager>();
+        root.mediationSdk = &network;
         root.GDPR = config.askConsent;
         root.useCPKit = config.useCPKit;
         root.attributionApiKey = config.attributionApiKey;
@@ -62,6 +68,7 @@ void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
         guard.simulateOnce = config.simulateLowMemory;
         object.SetActive(true);
     }
+    EnsureAdsIntegration(world, config);
     auto& loader = world.CreateObject("LoadScene").AddComponent<LoadScene>();
     loader.gamePlayScene = MainScene::name;
     loader.waitBeforeLoad = config.loaderWaitBeforeLoad;

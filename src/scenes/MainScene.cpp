@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/AdScreenLayout.h"
+
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
@@ -9,6 +11,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "scenes/AdScreenLayout.h"
 #include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
@@ -94,6 +97,7 @@ void MainScene::Build(engine::World& world) {
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
     BuildBoosterPanels(world, gui);
+    BuildAdScreen(world);
 }
 
 } // namespace scenes
