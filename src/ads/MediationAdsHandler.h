@@ -14,7 +14,7 @@ class MediationSdk;
 // The ad network handler over the ad-mediation SDK. It keeps, per format, the units
 // that have an ad loaded, turns the SDK's events into calls on the four receivers, and
 // refuses to show what is not ready (the format's "failed to show" comes at once).
-class MediationAdsHandler : public AdsHandler, private MediationSdkListener {
+class MediationAdsHandler : public AdsHandler, public MediationSdkListener {
 public:
     // `sdk` may be nullptr (no network wired): initialisation then logs an error.
     explicit MediationAdsHandler(MediationSdk* sdk);

@@ -155,9 +155,9 @@ void AdScreen::DrawCreative(float progress) {
         }
     }
     if (worker != nullptr) {
-        // The worker walks to and fro at the tower's foot, about once a second.
+        // The worker walks to and fro beside the tower, bringing the next brick.
         const float t = static_cast<float>(_elapsed);
-        worker->SetAnchoredPosition({std::sin(t * 3.0f) * 260.0f, worker->AnchoredPosition().y});
+        worker->SetAnchoredPosition({-400.0f + std::sin(t * 3.0f) * 70.0f, worker->AnchoredPosition().y});
     }
 }
 
