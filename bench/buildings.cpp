@@ -10,6 +10,7 @@
 #include "gameplay/GameManager.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -40,6 +41,31 @@ void BM_InstantiateBuilding(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InstantiateBuilding)->Arg(1)->Arg(9)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The whole load of the largest landmark asset, as the game does it: read the file,
+// parse it, build the object tree and its components, check it. Goal: at most 100 ms.
+void BM_LoadLargestLandmark(benchmark::State& state) {
+    const auto dir = engine::AssetService::FindDefaultRoot() / "buildings";
+    std::filesystem::path largest;
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".json" && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    engine::World world;
+    for (auto _ : state) {
+        auto built = BuildingScripts::BuildingAssetLoader::LoadFile(world, largest);
+        if (!built.Ok()) {
+            state.SkipWithError(built.error.c_str());
+            break;
+        }
+        world.DestroyImmediate(*built.building);
+    }
+    state.SetLabel(largest.filename().string() + ", " + std::to_string(size / 1024) + " KiB");
+}
+BENCHMARK(BM_LoadLargestLandmark)->Unit(benchmark::kMillisecond);
 
 // Registration on the first frame and the replay of every item, as a relaunch of a
 // finished building does.

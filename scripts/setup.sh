@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev librapidcheck-dev
   libunwind-dev appstream desktop-file-utils
-  faketime xvfb xauth openssl
+  faketime xvfb xauth openssl python3 python3-matplotlib
 )
 
 missing=()

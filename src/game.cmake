@@ -15,4 +15,12 @@ foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
 endforeach()
 if(game_dirs)
   plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy)
+  # The landmark floor tables are data shared with the landmark builder; the game
+  # carries them compiled in, so a build never runs without them.
+  set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${landmark_tables}")
+  file(READ "${landmark_tables}" PLINTHOR_LANDMARK_TABLES)
+  configure_file("${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTablesText.cpp.in"
+    "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp" @ONLY)
+  target_sources(plinthor_game PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
 endif()

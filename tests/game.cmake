@@ -5,6 +5,7 @@ if(TARGET plinthor_game)
   foreach(dir IN ITEMS gameplay rewards workers buildings ui world remoteconfig ads crosspromo analytics scenes)
     plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_game)
   endforeach()
+  plinthor_test_dir(test_landmarks DIR buildings/landmarks LABEL unit LIBS plinthor_game)
   # Whole-game runs on the real scenes.
   if(TARGET plinthor_app)
     plinthor_test_dir(test_scenario DIR scenario LABEL scenario LIBS plinthor_app)

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -37,8 +38,19 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     AppOptions o;
     bool afterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--name=value" is the same as "--name value".
+        std::string a = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            inlineValue = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                inlineValue.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -70,7 +82,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) {
                 return std::nullopt;
             }
+            // An empty folder name would silently mean the real save folder.
+            if (v.empty()) {
+                error = "--data-dir needs a folder name, not an empty one";
+                return std::nullopt;
+            }
             o.dataDir = v;
+        } else if (a == "--autosave") {
+            if (!value(v) || !ParseSeconds(v, o.autosaveSeconds)) {
+                error = error.empty() ? "--autosave takes the seconds between autosaves (0: none)" : error;
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--seconds") {
@@ -86,6 +108,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--strategy") {
+            if (!value(v) || (v != "cheapest-first" && v != "earning-first" && v != "workers-first")) {
+                error = "--strategy takes cheapest-first, earning-first or workers-first";
+                return std::nullopt;
+            }
+            o.strategy = v;
+        } else if (a == "--tuning") {
+            if (!value(v) || v.empty()) {
+                error = "--tuning takes a JSON file of tuning keys";
+                return std::nullopt;
+            }
+            o.tuning = v;
         } else if (a == "--report") {
             if (!value(v)) {
                 return std::nullopt;
@@ -107,6 +141,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v) || v.empty()) {
+                error = a + " takes a file";
+                return std::nullopt;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--list-backups") {
+            o.listBackups = true;
+        } else if (a == "--restore-backup") {
+            if (!value(v) || v.empty()) {
+                error = "--restore-backup takes a backup name (see --list-backups)";
+                return std::nullopt;
+            }
+            o.restoreBackup = v;
         } else if (a == "--settings") {
             if (!value(v)) {
                 return std::nullopt;
@@ -162,13 +210,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             error = "unknown option " + a;
             return std::nullopt;
         }
+        if (inlineValue) {
+            error = a + " takes no value";
+            return std::nullopt;
+        }
     }
     if (afterGiven && o.screenshot.empty()) {
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty())) {
-        error = "--seconds, --frame, --autoplay, --report and --script go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
+                        !o.tuning.empty())) {
+        error = "--seconds, --frame, --autoplay, --report, --script and --tuning go with --headless";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

@@ -28,8 +28,18 @@ struct AppOptions {
     bool secondsGiven = false;
     double frameSeconds = 1.0 / 60.0;
     bool autoplay = false;
+    std::string strategy = "cheapest-first";
+    // Tuning keys written to the store before a headless run (balance reports, A/B cases).
+    std::filesystem::path tuning;
     std::filesystem::path report;
     std::filesystem::path script;
+    // Real seconds between autosaves during play; 0: none.
+    double autosaveSeconds = 30.0;
+    // Save tools, run instead of the game (see SaveCommands).
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
+    bool listBackups = false;
+    std::string restoreBackup;
     bool debugConsole = false;
     bool vsync = true;
     bool fullscreen = false;

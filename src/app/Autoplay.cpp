@@ -15,6 +15,19 @@
 
 namespace app {
 
+std::optional<Autoplay::Strategy> Autoplay::StrategyNamed(const std::string& name) {
+    if (name == "cheapest-first") {
+        return Strategy::CheapestFirst;
+    }
+    if (name == "earning-first") {
+        return Strategy::EarningFirst;
+    }
+    if (name == "workers-first") {
+        return Strategy::WorkersFirst;
+    }
+    return std::nullopt;
+}
+
 void Autoplay::Reset() {
     _effectShown = false;
     _tapAt = 0.0;
@@ -64,10 +77,26 @@ void Autoplay::BuyCheapest() {
         {true, &gm.currentEarningUpgradePrice, &Managers::GameManager::UpdateEmployeeEarning},
         {!gm.IsSpeedMax, &gm.currentSpeedUpgradePrice, &Managers::GameManager::UpdateEmployeeSpeed},
     }};
+    // A preferred kind is bought whenever it is affordable; meanwhile only what costs at
+    // most a quarter of it, so that the player still saves up for it.
+    const Offer* preferred = _strategy == Strategy::WorkersFirst   ? &offers[0]
+                             : _strategy == Strategy::EarningFirst ? &offers[1]
+                                                                   : nullptr;
+    if (preferred != nullptr && !preferred->open) {
+        preferred = nullptr;
+    }
     const Offer* best = nullptr;
+    if (preferred != nullptr && gm.CanMinusMoney(*preferred->price)) {
+        best = preferred;
+    }
     for (const Offer& offer : offers) {
-        if (offer.open && gm.CanMinusMoney(*offer.price) &&
-            (best == nullptr || *offer.price < *best->price)) {
+        if (best == preferred && best != nullptr) {
+            break;
+        }
+        if (preferred != nullptr && !(*offer.price * 4.0f < *preferred->price)) {
+            continue;
+        }
+        if (offer.open && gm.CanMinusMoney(*offer.price) && (best == nullptr || *offer.price < *best->price)) {
             best = &offer;
         }
     }

@@ -22,6 +22,12 @@
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
+#include "economy/KeyRegistry.h"
+#include "engine/AtomicFile.h"
+#include "engine/JsonParser.h"
+#include "engine/PreferenceStore.h"
+
+#include <cmath>
 #include <numeric>
 #include <ostream>
 #include <thread>
@@ -47,11 +53,53 @@ HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings
         return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
                std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
     });
+    // A relaunch's time away passes on the boot clock too, as it would on a device.
+    RoundTripTime::SetBootClock([this] {
+        RoundTripTime::BootReading boot = RoundTripTime::SystemBootNow();
+        boot.sinceBoot +=
+            std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+        return boot;
+    });
 }
 
 HeadlessRunner::~HeadlessRunner() {
     _session.Close();
     RoundTripTime::SetClock({});
+    RoundTripTime::SetBootClock({});
+}
+
+bool HeadlessRunner::ApplySettings(std::string& error) {
+    const auto text = engine::AtomicFile::Read(_settings.settingsFile);
+    auto parsed = text ? engine::JsonParser::Parse(*text) : engine::JsonParseResult{};
+    if (!text || !parsed || !parsed.value->is_object()) {
+        error = "settings " + _settings.settingsFile.string() + ": not a readable JSON object";
+        return false;
+    }
+    std::filesystem::create_directories(_settings.dataDir);
+    auto store = engine::PreferenceStore::Open(_settings.dataDir / "preferences.db");
+    for (const auto& [key, value] : parsed.value->items()) {
+        const StoredKey* entry = KeyRegistry::Find(key);
+        const std::string where = "settings " + _settings.settingsFile.string() + ": " + key;
+        if (entry == nullptr) {
+            error = where + ": the game keeps no such key";
+            return false;
+        }
+        if (entry->Kind() == engine::PrefKind::Int && value.is_number_integer()) {
+            store->SetInt(key, value.get<int32_t>());
+        } else if (entry->Kind() == engine::PrefKind::Float && value.is_number()) {
+            store->SetFloat(key, value.get<float>());
+        } else if (entry->Kind() == engine::PrefKind::String && value.is_string()) {
+            store->SetString(key, value.get<std::string>());
+        } else {
+            error = where + ": expected " + engine::PrefKindName(entry->Kind());
+            return false;
+        }
+    }
+    if (!store->Flush()) {
+        error = "settings: the store cannot be written";
+        return false;
+    }
+    return true;
 }
 
 engine::DataDirectory HeadlessRunner::Folder() const {
@@ -60,6 +108,10 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 
 bool HeadlessRunner::Start(std::string& error) {
     _wallStart = std::chrono::steady_clock::now();
+    _autoplay.SetStrategy(_settings.strategy);
+    if (!_settings.settingsFile.empty() && !ApplySettings(error)) {
+        return false;
+    }
     _launchWallStart = _wallStart;
     _launchGameStart = _gameSeconds;
     _toGameScene = _toGameSceneWall = -1.0;
@@ -129,6 +181,7 @@ void HeadlessRunner::Frame() {
     _quit = _quit || world.QuitRequested(); // the game's own quit button
     PlayAd();
     Track();
+    Sample();
     if (_settings.autoplay) {
         _autoplay.Step(world, _gameSeconds);
     }
@@ -190,6 +243,35 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double max
     return true;
 }
 
+namespace {
+double Amount(const Money& m) {
+    return m.value * std::pow(1000.0, static_cast<int>(m.moneyPrefix));
+}
+} // namespace
+
+void HeadlessRunner::Sample() {
+    const auto* gm = Managers::GameManager::Instance;
+    if (_gameSeconds < _nextSample || gm == nullptr) {
+        return;
+    }
+    _nextSample += sampleEverySeconds;
+    const long long items = _itemsOfFinishedBuildings + (_buildingDone ? 0 : PlacedIn(*gm));
+    RunReport::Sample x;
+    x.gameSeconds = _gameSeconds;
+    x.currentWorkingIndex = gm->CurrentWorkingIndex;
+    x.level = gm->currentLevel;
+    x.workers = gm->_totalEmployeesUnlocked;
+    x.itemsPlaced = items;
+    x.cash = Amount(gm->totalMoney);
+    x.earningPerSecond = static_cast<double>(std::max(0LL, items - _itemsAtLastSample)) *
+                         Amount(gm->currentEarningAmount) * gm->permanentEarningFactor / sampleEverySeconds;
+    x.earningPrice = Amount(gm->currentEarningUpgradePrice);
+    x.speedPrice = Amount(gm->currentSpeedUpgradePrice);
+    x.workerPrice = Amount(gm->currentEmployeeCountPrice);
+    _itemsAtLastSample = items;
+    _samples.push_back(x);
+}
+
 RunReport HeadlessRunner::Report() const {
     RunReport r;
     r.gameSeconds = _gameSeconds;
@@ -200,6 +282,7 @@ RunReport HeadlessRunner::Report() const {
     r.completed = _completed;
     r.loadError = _failure;
     r.itemsPlaced = _itemsOfFinishedBuildings;
+    r.samples = _samples;
     r.launchToGameScene = _toGameScene;
     r.launchToGameSceneWall = _toGameSceneWall;
     if (_session.IsOpen()) {

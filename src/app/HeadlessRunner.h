@@ -28,12 +28,18 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
+        // Tuning keys written to the store before the run: a JSON object of registered keys.
+        std::filesystem::path settingsFile;
         std::filesystem::path report;
         std::vector<QaCommand> script;
         bool hasScript = false;
         // The start-up scenes' configuration (A/B address, consent, memory watch).
         scenes::StartupConfig startup;
     };
+
+    // The report's time series: one sample per game minute.
+    static constexpr double sampleEverySeconds = 60.0;
 
     explicit HeadlessRunner(Settings settings);
     ~HeadlessRunner();
@@ -65,6 +71,8 @@ private:
     void Frame();
     engine::DataDirectory Folder() const;
     void Track();
+    void Sample();
+    bool ApplySettings(std::string& error);
     void WaitForDownload();
     void ThroughStartup();
     // Game seconds a launch may take to reach the game scene before a run goes on anyway.
@@ -99,6 +107,9 @@ private:
     bool _buildingDone = false;
     long long _itemsOfFinishedBuildings = 0;
     std::vector<RunReport::CompletedBuilding> _completed;
+    std::vector<RunReport::Sample> _samples;
+    double _nextSample = 0.0;
+    long long _itemsAtLastSample = 0;
 };
 
 } // namespace app

@@ -8,10 +8,11 @@
 namespace app {
 
 namespace {
-bool Seconds(const std::string& text, double& out) {
+bool Seconds(const std::string& text, double& out, double most) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0;
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
+           out <= most;
 }
 } // namespace
 
@@ -21,6 +22,9 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back(); // written on Windows
+        }
         std::istringstream words(line);
         std::string word;
         if (!(words >> word) || word[0] == '#') {
@@ -36,8 +40,9 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
         };
         if (word == "wait") {
             c.kind = QaCommand::Kind::Wait;
-            if (!Seconds(rest, c.seconds)) {
-                return fail("wait takes a number of seconds");
+            if (!Seconds(rest, c.seconds, QaScript::maxWaitSeconds)) {
+                return fail("wait takes a number of seconds up to " +
+                            std::to_string(static_cast<int>(QaScript::maxWaitSeconds)));
             }
         } else if (word == "click" || word == "key" || word == "dump") {
             c.kind = word == "click" ? QaCommand::Kind::Click
@@ -51,8 +56,9 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
                                      : (word == "resume" ? QaCommand::Kind::Resume : QaCommand::Kind::Quit);
         } else if (word == "relaunch") {
             c.kind = QaCommand::Kind::Relaunch;
-            if (!rest.empty() && !Seconds(rest, c.seconds)) {
-                return fail("relaunch takes the seconds spent away, or nothing");
+            if (!rest.empty() && !Seconds(rest, c.seconds, QaScript::maxAwaySeconds)) {
+                return fail("relaunch takes the seconds spent away (up to " +
+                            std::to_string(static_cast<int>(QaScript::maxAwaySeconds)) + "), or nothing");
             }
         } else if (word == "expect") {
             c.kind = QaCommand::Kind::Expect;
@@ -77,14 +83,30 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
 }
 
 bool QaScript::Load(const std::filesystem::path& file, std::vector<QaCommand>& out, std::string& error) {
-    std::ifstream in(file);
+    std::error_code ec;
+    // A device or a pipe (/dev/zero) would be read until memory runs out; a folder reads as
+    // an empty script.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "script " + file.string() + " is not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(file, ec) > maxBytes) {
+        error = "script " + file.string() + " is larger than " + std::to_string(maxBytes / 1024) + " KB";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read script " + file.string();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), out, error);
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxBytes) {
+        error = "script " + file.string() + " is larger than " + std::to_string(maxBytes / 1024) + " KB";
+        return false;
+    }
+    return Parse(text, out, error);
 }
 
 } // namespace app

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// A line-based QA script for headless runs. One command a line; blank lines and lines
-// starting with # are skipped:
+// A line-based QA script for headless runs. One command a line (LF or CRLF); blank lines
+// and lines starting with # are skipped:
 //   wait SECONDS, click OBJECT-PATH, key NAME, pause, resume, quit,
 //   relaunch [AWAY-SECONDS], dump FILE, expect FIELD VALUE,
 //   ad finish|close|fail|hold (how the ad on screen, or the next one, ends)
@@ -22,6 +22,12 @@ struct QaCommand {
 
 class QaScript {
 public:
+    // Bounds on what a script may ask: its size, one wait, the time away of a relaunch
+    // (a clock moved further would store dates the game cannot read back).
+    static constexpr std::size_t maxBytes = 1024 * 1024;
+    static constexpr double maxWaitSeconds = 30.0 * 24 * 3600;
+    static constexpr double maxAwaySeconds = 10.0 * 365 * 24 * 3600;
+
     // The commands of `text`, or nothing with `error` naming the first bad line.
     static bool Parse(const std::string& text, std::vector<QaCommand>& out, std::string& error);
     static bool Load(const std::filesystem::path& file, std::vector<QaCommand>& out, std::string& error);

@@ -9,6 +9,19 @@ nlohmann::json RunReport::ToJson() const {
     for (const CompletedBuilding& c : completed) {
         done.push_back({{"number", c.number}, {"seconds", c.seconds}});
     }
+    nlohmann::json series = nlohmann::json::array();
+    for (const Sample& x : samples) {
+        series.push_back({{"gameSeconds", x.gameSeconds},
+                          {"currentWorkingIndex", x.currentWorkingIndex},
+                          {"level", x.level},
+                          {"workers", x.workers},
+                          {"itemsPlaced", x.itemsPlaced},
+                          {"cash", x.cash},
+                          {"earningPerSecond", x.earningPerSecond},
+                          {"earningPrice", x.earningPrice},
+                          {"speedPrice", x.speedPrice},
+                          {"workerPrice", x.workerPrice}});
+    }
     return {
         {"gameSeconds", gameSeconds},
         {"wallSeconds", wallSeconds},
@@ -39,6 +52,7 @@ nlohmann::json RunReport::ToJson() const {
         {"launchToGameScene", launchToGameScene},
         {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
+        {"samples", series},
     };
 }
 

@@ -15,6 +15,18 @@ struct RunReport {
         double seconds = 0.0; // game time from its load to its completion
     };
 
+    // The game once a game minute, for balance reports. Amounts are plain numbers of money.
+    struct Sample {
+        double gameSeconds = 0.0;
+        int currentWorkingIndex = 0;
+        int level = 0;
+        int workers = 0;
+        long long itemsPlaced = 0;  // over the whole run
+        double cash = 0.0;
+        double earningPerSecond = 0.0; // items placed in the last minute times what one pays, per second
+        double earningPrice = 0.0, speedPrice = 0.0, workerPrice = 0.0;
+    };
+
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     long long frames = 0;
@@ -51,6 +63,7 @@ struct RunReport {
     double launchToGameScene = -1.0;
     double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;
+    std::vector<Sample> samples;
 
     nlohmann::json ToJson() const;
     // The value of a top-level field as `expect` compares it: numbers in their JSON

@@ -41,7 +41,9 @@ bool SaveFolder::Open(const engine::DataDirectory& folder, std::string& error) {
         _crashNotice = "The last run crashed; its report is " + report->string();
         engine::EngineLog().Warning(_crashNotice);
     }
-    _store = engine::PreferenceStore::Open(folder.PreferencesFile());
+    _store = engine::PreferenceStore::Open(folder.PreferencesFile(), engine::SyncLevel::Full,
+                                          DataManager::HoldsSavedGame);
+
     DataManager::SetStore(_store.get());
     Preferences::DestroyInstance(); // the settings load afresh from this store
     _notifications = std::make_unique<engine::LocalNotifications>(folder.Path(), _clock);

@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
+#include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
 #include "engine/AssetService.h"
@@ -18,6 +19,7 @@
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -98,6 +100,8 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
+    settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.startup = startup;
     if (!options.script.empty()) {
@@ -184,6 +188,9 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) must fail a save, which the game tells the player
+    // about, not kill the game: with the signal ignored the write fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -216,6 +223,19 @@ int main(int argc, char** argv) {
         std::cerr << "plinthor: " << error << "\n";
         return 2;
     }
+    if (!options->exportSave.empty()) {
+        return app::SaveCommands::Export(options->dataDir, options->exportSave, std::cout, std::cerr);
+    }
+    if (!options->importSave.empty()) {
+        return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
+    }
+    if (options->listBackups) {
+        return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
+    }
+    if (!options->restoreBackup.empty()) {
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+    }
+    Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {
         return RunHeadless(*options, *startup);
     }

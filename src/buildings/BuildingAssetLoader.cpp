@@ -24,9 +24,31 @@ const engine::ComponentRegistry& BuildingAssetLoader::Registry() {
     return registry;
 }
 
+namespace {
+// Pieces (seven numbers each) of every batch in the tree.
+std::size_t CountItems(const nlohmann::json& node) {
+    std::size_t items = 0;
+    if (node.is_object()) {
+        for (const auto& [name, value] : node.items()) {
+            items += name == "items" && value.is_array() ? value.size() / 7 : CountItems(value);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) {
+            items += CountItems(value);
+        }
+    }
+    return items;
+}
+} // namespace
+
 BuildingAssetLoader::Result BuildingAssetLoader::Instantiate(engine::World& world, const nlohmann::json& tree,
                                                              std::string_view key,
                                                              engine::GameObject* parent) {
+    // Each piece becomes a scene object: a huge asset would take gigabytes before any check.
+    if (const std::size_t items = CountItems(tree); items > maxItems) {
+        return {nullptr, std::string(key) + ": items: " + std::to_string(items) + " pieces, at most " +
+                             std::to_string(maxItems) + " are allowed"};
+    }
     engine::ObjectTreeBuilder builder(Registry());
     auto built = builder.Build(world, tree, key, parent);
     if (!built) {

@@ -23,6 +23,9 @@ namespace BuildingScripts {
 // the asset and the field, so the game can show it instead of waiting for ever.
 class BuildingAssetLoader {
 public:
+    // Bricks, pile and load pieces of one landmark; the largest has under 4,000.
+    static constexpr std::size_t maxItems = 50000;
+
     struct Result {
         engine::GameObject* building = nullptr; // inactive; the caller places and activates it
         std::string error;

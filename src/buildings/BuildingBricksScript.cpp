@@ -1,20 +1,41 @@
 #include "buildings/BuildingBricksScript.h"
 
+#include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/landmarks/LandmarkCatalogue.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/RenderSettings.h"
+#include "engine/World.h"
 #include "gameplay/GameManager.h"
 
 namespace BuildingScripts {
 
-std::vector<BrickListEntry> BuildingBricksScript::Fields() {
-    return {Marked("baseBricks", baseBricks),    Marked("stairsBricks", stairsBricks),
-            Marked("floorBricks", floorBricks),  Unmarked("wallsBricks", wallsBricks),
-            Marked("roofBricks", roofBricks),    Door("windowsWood", windowsWood),
-            Door("mirrorObjects", mirrorObjects)};
+BuildingBricksScript::BuildingBricksScript() : BuildingBricksScript(LandmarkCatalogue::Get().Generic()) {}
+
+BuildingBricksScript::BuildingBricksScript(const LandmarkLayout& layout) : _layout(&layout) {
+    for (const std::string& name : layout.ListNames()) {
+        lists[name];
+    }
+}
+
+std::vector<Bricks>& BuildingBricksScript::List(std::string_view name) {
+    auto it = lists.find(name);
+    if (it == lists.end()) {
+        it = lists.emplace(std::string(name), std::vector<Bricks>{}).first;
+    }
+    return it->second;
 }
 
 std::vector<BrickListEntry> BuildingBricksScript::Lists() {
-    return Fields();
+    std::vector<BrickListEntry> out;
+    for (const FloorRow& row : _layout->floors) {
+        out.push_back({row.list, &List(row.list), row.items != FloorRow::Items::Bricks, true});
+        if (!row.walls.empty()) {
+            out.push_back({row.walls, &List(row.walls), false, false});
+        }
+    }
+    return out;
 }
 
 int BuildingBricksScript::FloorMarkCount() {
@@ -26,6 +47,9 @@ int BuildingBricksScript::FloorMarkCount() {
 }
 
 void BuildingBricksScript::Start() {
+    if (!_layout->bricksOnWorldMap && Managers::BuildingOrderManager::flagIsWorldWindow) {
+        return;
+    }
     for (const auto& e : Lists()) {
         if (e.isDoorList) {
             AddToOtherList(*e.list, e.isAddToList);
@@ -34,8 +58,46 @@ void BuildingBricksScript::Start() {
         }
     }
     if (auto* gm = Managers::GameManager::Instance) {
-        gm->StartWorking(0);
+        gm->StartWorking(_layout->startWorkingWithUnit ? UnitIndex : 0);
     }
+    if (_layout->light) {
+        lightSettings();
+    }
+}
+
+void BuildingBricksScript::lightSettings() {
+    engine::GameObject* lightObject = world().Find("Directional light");
+    engine::Light* light = lightObject != nullptr ? lightObject->GetComponent<engine::Light>() : nullptr;
+    if (light == nullptr || !_layout->light) {
+        return;
+    }
+    const LightSettings& settings = *_layout->light;
+    using Rotation = LightSettings::Rotation;
+    if (settings.rotation == Rotation::FromDirectionalLightWhenSet && directionalLight == nullptr) {
+        return;
+    }
+    if (settings.rotation != Rotation::Keep && directionalLight != nullptr) {
+        lightObject->transform().SetRotation(directionalLight->Rotation());
+    }
+    light->color = glm::vec3(settings.color);
+    if (settings.shadowStrength) {
+        light->shadowStrength = *settings.shadowStrength;
+    }
+}
+
+void BuildingBricksScript::fogSettings() {
+    if (!_layout->fog) {
+        return;
+    }
+    const FogSettings& fog = *_layout->fog;
+    auto* settings = world().GetSystem<engine::RenderSettings>();
+    auto& render = settings != nullptr ? *settings : world().AddSystem<engine::RenderSettings>();
+    render.fog = true;
+    render.fogColor = glm::vec3(fog.color);
+    render.fogStart = fog.start;
+    render.fogEnd = fog.end;
+    render.flareFadeSpeed = fog.flareFadeSpeed;
+    render.flareStrength = fog.flareStrength;
 }
 
 void BuildingBricksScript::AddBricksToList(const std::vector<Bricks>& bricksList, bool isAddToList) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "buildings/landmarks/LandmarkLayout.h"
 #include "buildings/scripts/Bricks.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace BuildingScripts {
 
@@ -17,19 +24,23 @@ struct BrickListEntry {
     bool isAddToList = true; // starts a floor
 };
 
-// Registers one unit's bricks with the game manager on its first frame. Each layer of
-// buildings adds lists and replaces the registration order (Lists).
+// Registers one unit's bricks with the game manager on its first frame, in the order
+// of its landmark's floor table (the generic house when none is given), then starts
+// work and sets the scene's light as the landmark asks.
 class BuildingBricksScript : public engine::Behaviour {
 public:
+    BuildingBricksScript();
+    explicit BuildingBricksScript(const LandmarkLayout& layout);
+
     std::int32_t UnitIndex = 0;
     std::int32_t workerGroupIndex = 0;
-    std::vector<Bricks> baseBricks;
-    std::vector<Bricks> stairsBricks;
-    std::vector<Bricks> floorBricks;
-    std::vector<Bricks> wallsBricks;
-    std::vector<Bricks> roofBricks;
-    std::vector<Bricks> windowsWood;
-    std::vector<Bricks> mirrorObjects;
+    // Every brick list of the landmark by field name ("baseBricks", "floor_7Bricks").
+    std::map<std::string, std::vector<Bricks>, std::less<>> lists;
+    // Whose rotation the scene's light takes, on the landmarks that turn the light.
+    engine::Transform* directionalLight = nullptr;
+
+    const LandmarkLayout& Layout() const { return *_layout; }
+    std::vector<Bricks>& List(std::string_view name);
 
     void Start() override;
 
@@ -37,22 +48,17 @@ public:
     void AddToOtherList(const std::vector<Bricks>& doorList, bool isAddToList);
 
     // The lists in registration order.
-    virtual std::vector<BrickListEntry> Lists();
-    // Every list this script has, by field name (for reading assets).
-    virtual std::vector<BrickListEntry> Fields();
+    std::vector<BrickListEntry> Lists();
     // Floors this script will mark: its floor-marked lists that are not empty.
     int FloorMarkCount();
 
-protected:
-    static BrickListEntry Marked(std::string name, std::vector<Bricks>& list) {
-        return {std::move(name), &list, false, true};
-    }
-    static BrickListEntry Unmarked(std::string name, std::vector<Bricks>& list) {
-        return {std::move(name), &list, false, false};
-    }
-    static BrickListEntry Door(std::string name, std::vector<Bricks>& list) {
-        return {std::move(name), &list, true, true};
-    }
+    // The landmark's light: colour, shadow strength and turn of "Directional light".
+    void lightSettings();
+    // The landmark's linear fog and flare, where it has them. Nothing calls it in play.
+    void fogSettings();
+
+private:
+    const LandmarkLayout* _layout;
 };
 
 } // namespace BuildingScripts

@@ -1,23 +1,20 @@
 #include "buildings/BuildingComponentReaders.h"
 
-#include "buildings/Building3BricksScript.h"
-#include "buildings/Building3PathScript.h"
-#include "buildings/Building3Ramps.h"
-#include "buildings/Building4BricksScript.h"
-#include "buildings/Building4PathScript.h"
-#include "buildings/Building4Ramps.h"
-#include "buildings/BuildingLight.h"
+#include "buildings/BuildingBricksScript.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
+#include "buildings/BuildingPathScript.h"
+#include "buildings/BuildingRamps.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/DoorScript.h"
+#include "buildings/landmarks/LandmarkCatalogue.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTreeBuilder.h"
-#include "engine/World.h"
 #include "engine/SphereCollider.h"
+#include "engine/World.h"
 #include "workers/AssignSuperEmployeePoints.h"
 #include "workers/BussScript.h"
 #include "workers/EmployeeGroupScript.h"
@@ -65,44 +62,55 @@ void LinkList(FieldReader f, const std::string& field, ObjectTreeBuilder& builde
     });
 }
 
-template <class Script> void ReadBricks(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& s = o.AddComponent<Script>();
-    for (const BrickListEntry& e : s.Fields()) {
-        if (!f.Has(e.name)) {
+// A landmark's bricks script: each brick list of its table by field name, an array of
+// batches (a missing list is empty), and the optional `directionalLight` object.
+void ReadBricks(const LandmarkLayout& layout, GameObject& o, FieldReader& f) {
+    auto& s = o.AddComponent<BuildingBricksScript>(layout);
+    for (auto& [name, list] : s.lists) {
+        if (!f.Has(name)) {
             continue;
         }
-        auto batches = f.Array(e.name);
-        GameObject& container = o.world().CreateObject(e.name, &o);
+        auto batches = f.Array(name);
+        GameObject& container = o.world().CreateObject(name, &o);
         for (std::size_t i = 0; i < batches.size() && f.Ok(); ++i) {
-            FieldReader batch = f.Child(batches[i], Indexed(e.name, i));
+            FieldReader batch = f.Child(batches[i], Indexed(name, i));
             Bricks b;
             b.bricksList =
                 BuildingComponentReaders::MakePieces(container, "batch" + std::to_string(i), batch);
             if (f.Ok() && b.bricksList.empty()) {
                 batch.Fail("items", "a batch needs at least one piece");
             }
-            e.list->push_back(std::move(b));
+            list.push_back(std::move(b));
         }
+    }
+    if (f.Has("directionalLight")) {
+        s.directionalLight = f.TransformRef("directionalLight");
     }
 }
 
-template <class Script> void ReadPaths(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& s = o.AddComponent<Script>();
-    for (auto& [name, field] : s.Points()) {
+// A landmark's path script: every exit point and worker position its table names as
+// [x, y, z], every path as a flat array, and pathTowardsInsideBuilding; all required.
+void ReadPaths(const LandmarkLayout& layout, GameObject& o, FieldReader& f) {
+    auto& s = o.AddComponent<BuildingPathScript>(layout);
+    for (auto& [name, field] : s.points) {
         glm::vec3 at = f.Vec3(name);
         if (f.Ok()) {
-            *field = BuildingComponentReaders::MakePoint(o, name, at);
+            field = BuildingComponentReaders::MakePoint(o, name, at);
         }
     }
-    for (auto& [name, field] : s.Paths()) {
+    auto readPath = [&](const std::string& name, std::vector<Transform*>& field) {
         auto points = f.Points(name);
         if (f.Ok() && points.empty()) {
             f.Fail(name, "a path needs at least one waypoint");
         }
         if (f.Ok()) {
-            *field = BuildingComponentReaders::MakePoints(o, name, points);
+            field = BuildingComponentReaders::MakePoints(o, name, points);
         }
+    };
+    for (auto& [name, field] : s.paths) {
+        readPath(name, field);
     }
+    readPath("pathTowardsInsideBuilding", s.pathTowardsInsideBuilding);
     // The head of every queue carries the marker a worker touches to start the countdown.
     for (const FloorPathEntry& e : s.Floors()) {
         if (!e.pathBackward->empty() && e.pathBackward->front() != nullptr) {
@@ -117,11 +125,11 @@ template <class Script> void ReadPaths(GameObject& o, FieldReader& f, ObjectTree
     }
 }
 
-template <class Script> void ReadRamps(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& s = o.AddComponent<Script>();
+void ReadRamps(const LandmarkLayout& layout, GameObject& o, FieldReader& f) {
+    auto& s = o.AddComponent<BuildingRamps>(layout);
     s.workerGroupIndex = f.Int("workerGroupIndex", 0);
-    for (auto& [name, field] : s.Fields()) {
-        *field = f.Object(name);
+    for (auto& [name, field] : s.ramps) {
+        field = f.Object(name);
     }
 }
 
@@ -285,12 +293,6 @@ void ReadSuperPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     }
 }
 
-void ReadLight(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& l = o.AddComponent<BuildingLight>();
-    l.color = f.Color("color");
-    l.rotation = f.Vec3("rotation");
-}
-
 } // namespace
 
 Transform* BuildingComponentReaders::MakePoint(GameObject& owner, std::string_view name,
@@ -349,20 +351,20 @@ std::vector<GameObject*> BuildingComponentReaders::MakePieces(GameObject& owner,
 void BuildingComponentReaders::Register(engine::ComponentRegistry& registry) {
     registry.Register("BuildingManagerScript", ReadManager);
     registry.Register("BuildingUnitScript", ReadUnit);
-    registry.Register("BuildingBricksScript", ReadBricks<BuildingBricksScript>);
-    registry.Register("Building3BricksScript", ReadBricks<Building3BricksScript>);
-    registry.Register("Building4BricksScript", ReadBricks<Building4BricksScript>);
-    registry.Register("BuildingPathScript", ReadPaths<BuildingPathScript>);
-    registry.Register("Building3PathScript", ReadPaths<Building3PathScript>);
-    registry.Register("Building4PathScript", ReadPaths<Building4PathScript>);
-    registry.Register("BuildingRamps", ReadRamps<BuildingRamps>);
-    registry.Register("Building3Ramps", ReadRamps<Building3Ramps>);
-    registry.Register("Building4Ramps", ReadRamps<Building4Ramps>);
+    // Every member of the landmark family, generic layers included, by its trio's names.
+    for (const LandmarkLayout& layout : LandmarkCatalogue::Get().All()) {
+        const LandmarkLayout* l = &layout;
+        registry.Register(layout.bricksScript,
+                          [l](GameObject& o, FieldReader& f, ObjectTreeBuilder&) { ReadBricks(*l, o, f); });
+        registry.Register(layout.objectsScript,
+                          [l](GameObject& o, FieldReader& f, ObjectTreeBuilder&) { ReadRamps(*l, o, f); });
+        registry.Register(layout.pathScript,
+                          [l](GameObject& o, FieldReader& f, ObjectTreeBuilder&) { ReadPaths(*l, o, f); });
+    }
     registry.Register("BuildingOrnamentScript", ReadOrnaments);
     registry.Register("DoorScript", [](GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
         o.AddComponent<DoorScript>().angle = f.Int("angle", 90);
     });
-    registry.Register("BuildingLight", ReadLight);
     registry.Register("VehicleScript", ReadVehicle);
     registry.Register("BussScript", ReadBus);
     registry.Register("EmployeeGroupScript", ReadGroupScript);

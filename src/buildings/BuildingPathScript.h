@@ -1,10 +1,12 @@
 #pragma once
 
+#include "buildings/landmarks/LandmarkLayout.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,72 +21,36 @@ struct FloorPathEntry {
     engine::Transform* employeePosition = nullptr;
     const std::vector<engine::Transform*>* pathForward = nullptr;
     const std::vector<engine::Transform*>* pathBackward = nullptr;
-    bool isRotate = false; // winding: registered with the second form and its distance
-    float distanceToPlaceBrick = 3.0f;
-    bool isBrick = true;
-    bool isWood = false;
-    bool isMirror = false;
-    bool isLastRampActive = true;
-    bool isAllRampsActive = true;
+    FloorCode code;
+    const FloorPathFields* fields = nullptr; // the names, for messages
 };
 
-// Registers one unit's floor paths on its first frame (AssignPaths).
+// Registers one unit's floor paths on its first frame (AssignPaths), one per floor of
+// its landmark's table (the generic house when none is given).
 class BuildingPathScript : public engine::Behaviour {
 public:
-    using PointFields = std::vector<std::pair<std::string, engine::Transform**>>;
-    using PathFields = std::vector<std::pair<std::string, std::vector<engine::Transform*>*>>;
+    BuildingPathScript();
+    explicit BuildingPathScript(const LandmarkLayout& layout);
 
     std::int32_t UnitIndex = 0;
     std::int32_t workerGroupIndex = 0;
-    engine::Transform* exitBasePoint = nullptr;
-    engine::Transform* exitRoofPoint = nullptr;
-    engine::Transform* employeeBasePosition = nullptr;
-    engine::Transform* employeeRoofPosition = nullptr;
-    std::vector<engine::Transform*> pathTowardsBase;
-    std::vector<engine::Transform*> pathTowardsRoof;
-    std::vector<engine::Transform*> pathTowardsBrickFromBase;
-    std::vector<engine::Transform*> pathTowardsBricksFromRoof;
+    // Exit points and worker positions by field name ("exitBasePoint", "employeePositionFloor_7").
+    std::map<std::string, engine::Transform*, std::less<>> points;
+    // Paths by field name ("pathTowardsBase", "pathTowardsBrickFromFloor_7").
+    std::map<std::string, std::vector<engine::Transform*>, std::less<>> paths;
+    // Where the crew walks in when the landmark is finished.
     std::vector<engine::Transform*> pathTowardsInsideBuilding;
 
+    const LandmarkLayout& Layout() const { return *_layout; }
+
     void Start() override { AssignPaths(); }
-    virtual void AssignPaths();
+    void AssignPaths();
 
     // The floor paths in floor order.
-    virtual std::vector<FloorPathEntry> Floors() const;
-    // Every transform and path field by name (for reading assets).
-    virtual PointFields Points();
-    virtual PathFields Paths();
+    std::vector<FloorPathEntry> Floors() const;
 
-protected:
-    static FloorPathEntry Straight(engine::Transform* exit, engine::Transform* position,
-                                   const std::vector<engine::Transform*>& forward,
-                                   const std::vector<engine::Transform*>& backward) {
-        FloorPathEntry e;
-        e.exitPoint = exit;
-        e.employeePosition = position;
-        e.pathForward = &forward;
-        e.pathBackward = &backward;
-        return e;
-    }
-    static FloorPathEntry Winding(float distance, engine::Transform* exit, engine::Transform* position,
-                                  const std::vector<engine::Transform*>& forward,
-                                  const std::vector<engine::Transform*>& backward) {
-        FloorPathEntry e = Straight(exit, position, forward, backward);
-        e.isRotate = true;
-        e.distanceToPlaceBrick = distance;
-        return e;
-    }
-    static FloorPathEntry Carry(FloorPathEntry e, bool brick, bool wood, bool mirror) {
-        e.isBrick = brick;
-        e.isWood = wood;
-        e.isMirror = mirror;
-        return e;
-    }
-    static FloorPathEntry Ramps(FloorPathEntry e, bool last, bool all) {
-        e.isLastRampActive = last;
-        e.isAllRampsActive = all;
-        return e;
-    }
+private:
+    const LandmarkLayout* _layout;
 };
 
 } // namespace BuildingScripts

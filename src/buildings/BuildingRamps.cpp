@@ -1,27 +1,39 @@
 #include "buildings/BuildingRamps.h"
 
+#include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/landmarks/LandmarkCatalogue.h"
 
 namespace BuildingScripts {
 
-std::vector<engine::GameObject*> BuildingRamps::Ramps() const {
-    return {baseRamp, stairRamp, floorRamp, roofRamp};
+BuildingRamps::BuildingRamps() : BuildingRamps(LandmarkCatalogue::Get().Generic()) {}
+
+BuildingRamps::BuildingRamps(const LandmarkLayout& layout) : _layout(&layout) {
+    for (const std::string& name : layout.RampNames()) {
+        ramps[name] = nullptr;
+    }
 }
 
-std::vector<std::pair<std::string, engine::GameObject**>> BuildingRamps::Fields() {
-    return {{"baseRamp", &baseRamp},
-            {"stairRamp", &stairRamp},
-            {"floorRamp", &floorRamp},
-            {"roofRamp", &roofRamp}};
+std::vector<engine::GameObject*> BuildingRamps::Ramps() const {
+    std::vector<engine::GameObject*> out;
+    for (const FloorRow& row : _layout->floors) {
+        if (row.ramp) {
+            auto it = ramps.find(*row.ramp);
+            out.push_back(it != ramps.end() ? it->second : nullptr);
+        }
+    }
+    return out;
 }
 
 void BuildingRamps::AssignRamps() {
     auto* refs = Managers::ReferenceManager::Instance;
-    if (refs == nullptr) {
+    if (refs == nullptr ||
+        (!_layout->objectsOnWorldMap && Managers::BuildingOrderManager::flagIsWorldWindow)) {
         return;
     }
+    const int group = RampGroup();
     for (engine::GameObject* ramp : Ramps()) {
-        refs->AddRamp(ramp, workerGroupIndex);
+        refs->AddRamp(ramp, group);
     }
 }
 

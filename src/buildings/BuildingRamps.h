@@ -1,10 +1,11 @@
 #pragma once
 
+#include "buildings/landmarks/LandmarkLayout.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -13,22 +14,28 @@ class GameObject;
 
 namespace BuildingScripts {
 
-// Registers a group's ramps, one per floor in floor order, on its first frame.
+// Registers a group's ramps, one per floor of its landmark's table, on its first frame.
 class BuildingRamps : public engine::Behaviour {
 public:
+    BuildingRamps();
+    explicit BuildingRamps(const LandmarkLayout& layout);
+
     std::int32_t workerGroupIndex = 0;
-    engine::GameObject* baseRamp = nullptr;
-    engine::GameObject* stairRamp = nullptr;
-    engine::GameObject* floorRamp = nullptr;
-    engine::GameObject* roofRamp = nullptr;
+    // The ramp objects by field name ("baseRamp", "Floor_7thRamp").
+    std::map<std::string, engine::GameObject*, std::less<>> ramps;
+
+    const LandmarkLayout& Layout() const { return *_layout; }
 
     void Start() override { AssignRamps(); }
-    virtual void AssignRamps();
+    void AssignRamps();
+    // The group the ramps go to: some landmarks put them on group 0 whatever the field says.
+    int RampGroup() const { return _layout->rampsOfGroupZero ? 0 : workerGroupIndex; }
 
     // The ramp of each floor, in floor order (a ramp may serve several floors).
-    virtual std::vector<engine::GameObject*> Ramps() const;
-    // Every ramp field by name (for reading assets).
-    virtual std::vector<std::pair<std::string, engine::GameObject**>> Fields();
+    std::vector<engine::GameObject*> Ramps() const;
+
+private:
+    const LandmarkLayout* _layout;
 };
 
 } // namespace BuildingScripts

@@ -6,19 +6,15 @@
 #include "buildings/BuildingRamps.h"
 #include "buildings/BuildingUnitScript.h"
 #include "engine/GameObject.h"
+#include "workers/AssignSuperEmployeePoints.h"
+#include "workers/BussScript.h"
+#include "workers/EmployeeGroupScript.h"
+
+#include <cmath>
 
 namespace BuildingScripts {
 
 namespace {
-
-std::string PathName(BuildingPathScript& script, const std::vector<engine::Transform*>* path) {
-    for (auto& [name, field] : script.Paths()) {
-        if (field == path) {
-            return name;
-        }
-    }
-    return "?";
-}
 
 std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit, std::size_t floors) {
     const std::string where = paths.gameObject().Path() + ": " + "BuildingPathScript";
@@ -34,20 +30,68 @@ std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit,
             return where + floor + ": exit point or worker position missing";
         }
         if (e.pathForward->empty()) {
-            return where + "." + PathName(paths, e.pathForward) + floor +
-                   ": the path towards the floor is empty";
+            return where + "." + e.fields->pathTowards + floor + ": the path towards the floor is empty";
         }
         if (static_cast<int>(e.pathBackward->size()) <= unit.targetIndexForEmployee) {
-            return where + "." + PathName(paths, e.pathBackward) + floor + ": a queue path needs more than " +
+            return where + "." + e.fields->pathBack + floor + ": a queue path needs more than " +
                    std::to_string(unit.targetIndexForEmployee) +
                    " waypoints (targetIndexForEmployee), it has " + std::to_string(e.pathBackward->size());
         }
-        if (!e.isBrick && !e.isWood && !e.isMirror) {
+        if (!e.code.isBrick && !e.code.isWood && !e.code.isMirror) {
             return where + floor + ": carries nothing";
         }
     }
     if (paths.pathTowardsInsideBuilding.empty()) {
         return where + ".pathTowardsInsideBuilding: empty";
+    }
+    return {};
+}
+
+std::string OutOfRange(const engine::GameObject& o, const std::string& field, int value, std::size_t count,
+                       const std::string& what) {
+    return o.Path() + ": " + field + ": " + std::to_string(value) + " is not a " + what + " (there are " +
+           std::to_string(count) + ")";
+}
+
+// Every index names something that exists and every factor can count down: a worker group
+// index out of range used to write outside the group list, a unit index or a factor of 0
+// let the building load and never place a brick.
+std::string CheckIndexes(engine::GameObject& root, const BuildingManagerScript& manager) {
+    const std::size_t groups = manager.workerGroup.size();
+    auto group = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < groups; };
+    for (auto* ramps : root.GetComponentsInChildren<BuildingRamps>(true)) {
+        if (!group(ramps->RampGroup())) {
+            return OutOfRange(ramps->gameObject(), "BuildingRamps.workerGroupIndex", ramps->RampGroup(), groups,
+                              "worker group");
+        }
+    }
+    for (auto* crew : root.GetComponentsInChildren<Helpers::EmployeeGroupScript>(true)) {
+        if (!group(crew->workerGroupIndex)) {
+            return OutOfRange(crew->gameObject(), "EmployeeGroupScript.workerGroupIndex", crew->workerGroupIndex,
+                              groups, "worker group");
+        }
+        const std::size_t units =
+            manager.workerGroup[static_cast<std::size_t>(crew->workerGroupIndex)].buildingUnits.size();
+        for (const Helpers::BussScript* bus : crew->buss) {
+            if (bus != nullptr && (bus->index < 0 || static_cast<std::size_t>(bus->index) >= units)) {
+                return OutOfRange(bus->gameObject(), "BussScript.index", bus->index, units, "unit of its group");
+            }
+        }
+    }
+    for (auto* super : root.GetComponentsInChildren<Helpers::AssignSuperEmployeePoints>(true)) {
+        if (!group(super->workerGroupIndex)) {
+            return OutOfRange(super->gameObject(), "AssignSuperEmployeePoints.workerGroupIndex",
+                              super->workerGroupIndex, groups, "worker group");
+        }
+    }
+    for (auto* unit : root.GetComponentsInChildren<BuildingUnitScript>(true)) {
+        for (const auto& [field, value] : {std::pair{"waitingFactor", unit->waitingFactor},
+                                           std::pair{"timeToComplete", unit->timeToComplete}}) {
+            if (!std::isfinite(value) || value <= 0.0f || value > 1e6f) {
+                return unit->gameObject().Path() + ": BuildingUnitScript." + field + ": " + std::to_string(value) +
+                       " must be a number above 0";
+            }
+        }
     }
     return {};
 }
@@ -98,7 +142,7 @@ std::string BuildingValidator::Validate(engine::GameObject& root) {
             }
         }
     }
-    return {};
+    return CheckIndexes(root, *manager);
 }
 
 } // namespace BuildingScripts

@@ -166,6 +166,12 @@ void DataManager::SetEmployeeCurrentEarningAmount(const Money& value) {
     WriteMoney(employeeCurrentEarningAmount.key, value);
 }
 
+bool DataManager::HoldsSavedGame(const engine::PrefMap& values) {
+    const auto marker = values.find(isFirstTimeStart.key);
+    const auto* set = marker != values.end() ? std::get_if<int32_t>(&marker->second) : nullptr;
+    return set != nullptr && *set != 0 && values.contains(currentWorkingIndex.key);
+}
+
 int DataManager::IsFirstTimeStart() const {
     return Read(isFirstTimeStart);
 }

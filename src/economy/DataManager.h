@@ -3,6 +3,7 @@
 #include "economy/KeyRegistry.h"
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
+#include "engine/PrefValue.h"
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,10 @@ public:
     static engine::PreferenceStore& Store();
     // Changes with every SetStore, so that copies loaded from the store know to reload.
     static std::uint64_t StoreGeneration();
+    // Whether stored values hold a saved game (the start marker and a saved play state):
+    // only such a store may become the backup, and a backup that does is restored in place
+    // of an empty or missing store.
+    static bool HoldsSavedGame(const engine::PrefMap& values);
 
     Money TotalMoney(const Money& whenMissing = Money()) const;
     void SetTotalMoney(const Money& value);

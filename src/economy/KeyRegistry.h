@@ -62,6 +62,7 @@ inline constexpr StoredKey table[] = {
     {"OfflineGemsOf", Prefix, I{0}, savedGameState},
     // Each booster timer, joined to the timer object's name.
     {"TimedRewardsTime", Prefix, T{}, boosterTimers},
+    {"TimedRewardsLeft", Prefix, T{}, boosterTimers},
     {"MaxBoosterTimePref", Prefix, 0.0f, boosterTimers},
     // The list of running boosters, written by the game manager.
     {"TotalActiveBoosterCount", Exact, I{0}, timedBoosters},
@@ -108,6 +109,7 @@ inline constexpr StoredKey table[] = {
     {"bonus_vip_max", Exact, I{0}, tunableSettings},
     // The permanent earning booster's own countdown.
     {"_boosterRewardTime", Exact, T{}, earningBooster},
+    {"_boosterRewardLeft", Exact, T{}, earningBooster},
     {"_maxEarningBoosterTime", Exact, 0.0f, earningBooster},
     // The moments the game and each building were last left.
     {"sysString", Exact, T{}, offlineEarnings},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 using namespace std::chrono;
 
@@ -146,4 +148,56 @@ std::optional<RoundTripTime::Moment> RoundTripTime::Parse(std::string_view text,
 
 RoundTripTime::Ticks RoundTripTime::CountdownLeft(Moment start, Ticks fullLength) {
     return std::clamp<Ticks>(start - Now() + fullLength, Ticks{0}, fullLength);
+}
+
+namespace {
+RoundTripTime::BootClock& BootClockSlot() {
+    static RoundTripTime::BootClock clock;
+    return clock;
+}
+
+} // namespace
+
+RoundTripTime::BootReading RoundTripTime::SystemBootNow() {
+    static const std::string id = [] {
+        std::ifstream in("/proc/sys/kernel/random/boot_id");
+        std::string text;
+        std::getline(in, text);
+        return text;
+    }();
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return {id, std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::seconds(now.tv_sec) +
+                                                                 std::chrono::nanoseconds(now.tv_nsec))};
+}
+
+RoundTripTime::BootReading RoundTripTime::BootNow() {
+    return BootClockSlot() ? BootClockSlot()() : SystemBootNow();
+}
+
+void RoundTripTime::SetBootClock(BootClock clock) {
+    BootClockSlot() = std::move(clock);
+}
+
+std::string RoundTripTime::CountdownCheckpoint(Ticks timeLeft) {
+    const BootReading boot = BootNow();
+    return (boot.bootId.empty() ? std::string("-") : boot.bootId) + " " + std::to_string(boot.sinceBoot.count()) +
+           " " + std::to_string(timeLeft.count());
+}
+
+RoundTripTime::Ticks RoundTripTime::CountdownLeft(Moment start, Ticks fullLength, std::string_view checkpoint) {
+    const Ticks clockSays = CountdownLeft(start, fullLength);
+    std::istringstream fields{std::string(checkpoint)};
+    std::string bootId;
+    long long since = 0;
+    long long left = 0;
+    if (!(fields >> bootId >> since >> left) || left < 0) {
+        return clockSays; // saved before checkpoints existed, or damaged: the wall clock alone
+    }
+    const Ticks leftAtSave = std::min(Ticks{left}, fullLength);
+    const BootReading boot = BootNow();
+    if (bootId != "-" && boot.bootId == bootId && boot.sinceBoot >= Ticks{since}) {
+        return std::clamp<Ticks>(leftAtSave - (boot.sinceBoot - Ticks{since}), Ticks{0}, fullLength);
+    }
+    return std::min(clockSays, leftAtSave);
 }

@@ -17,10 +17,21 @@ public:
     // An instant, counted in universal time; the offset only matters for the text.
     using Moment = std::chrono::time_point<std::chrono::system_clock, Ticks>;
     using Clock = std::function<Moment()>;
+    // The clock that runs since the device booted: moving the wall clock does not move it.
+    struct BootReading {
+        std::string bootId;
+        Ticks sinceBoot{};
+    };
+    using BootClock = std::function<BootReading()>;
 
     static Moment Now();
     // Replaces the wall clock; an empty function puts the real one back.
     static void SetClock(Clock clock);
+    static BootReading BootNow();
+    // The device's own boot clock, whatever SetBootClock set.
+    static BootReading SystemBootNow();
+    // Replaces the boot clock; an empty function puts the real one back.
+    static void SetBootClock(BootClock clock);
 
     // The text of a moment at the local offset in force at that moment.
     static std::string Format(Moment moment);
@@ -39,4 +50,12 @@ public:
     // stays within [0, full length], so a clock moved back never gives more.
     static Moment CountdownStart(Ticks timeLeft, Ticks fullLength) { return Now() + (timeLeft - fullLength); }
     static Ticks CountdownLeft(Moment start, Ticks fullLength);
+
+    // Saved beside the start moment: the time left and the boot clock at the save. Read back
+    // with it, the time left is, on the same boot, what was left less the boot clock's time
+    // since (the wall clock moved back gives nothing, put right again takes nothing); after a
+    // reboot, the lesser of what the wall clock says and what was left. So a countdown never
+    // grows when the clock goes back, and is not lost when it is put right.
+    static std::string CountdownCheckpoint(Ticks timeLeft);
+    static Ticks CountdownLeft(Moment start, Ticks fullLength, std::string_view checkpoint);
 };

@@ -15,9 +15,12 @@ namespace Helpers {
 namespace {
 constexpr auto timedRewardsTime = KeyRegistry::Text("TimedRewardsTime", KeyMatch::Prefix);
 constexpr auto maxBoosterTimePref = KeyRegistry::Float("MaxBoosterTimePref", KeyMatch::Prefix);
+constexpr auto timedRewardsLeft = KeyRegistry::Text("TimedRewardsLeft", KeyMatch::Prefix);
 } // namespace
 
-Timer::Timer() : _timedRewardsTime(timedRewardsTime.key), _maxBoosterTimePref(maxBoosterTimePref.key) {}
+Timer::Timer()
+    : _timedRewardsTime(timedRewardsTime.key), _maxBoosterTimePref(maxBoosterTimePref.key),
+      _timedRewardsLeft(timedRewardsLeft.key) {}
 
 void Timer::StartBooster(bool canCheckSavedTime, float booster) {
     BoosterToAdd = booster;
@@ -28,6 +31,7 @@ void Timer::StartBooster(bool canCheckSavedTime, float booster) {
     }
     _timedRewardsTime += gameObject().Name();
     _maxBoosterTimePref += gameObject().Name();
+    _timedRewardsLeft += gameObject().Name();
     _started = true;
     InitializeTimer();
 }
@@ -57,7 +61,8 @@ void Timer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
+        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength(),
+                                             store.GetString(_timedRewardsLeft, timedRewardsLeft.def));
     }
     RefreshRemainingTime();
 }
@@ -77,19 +82,25 @@ void Timer::Update() {
             _owner->RemoveBooster(BoosterToAdd);
         }
         ResetBooster();
+        // Run out: its keys go, and nothing writes them again as the object goes.
+        _expired = true;
+        engine::PreferenceStore& store = DataManager::Store();
+        store.DeleteKey(_maxBoosterTimePref);
+        store.DeleteKey(_timedRewardsLeft);
         DestroyThisObject();
     }
     RefreshRemainingTime();
 }
 
 void Timer::SaveBoosterTime() {
-    if (!_started) {
-        return; // never started: its keys carry no name yet
+    if (!_started || _expired) {
+        return; // never started: its keys carry no name yet; run out: its keys are gone
     }
     engine::PreferenceStore& store = DataManager::Store();
     store.SetString(_timedRewardsTime,
                     RoundTripTime::Format(RoundTripTime::CountdownStart(timer, FullLength())));
     store.SetFloat(_maxBoosterTimePref, maxTimeInSec);
+    store.SetString(_timedRewardsLeft, RoundTripTime::CountdownCheckpoint(timer));
 }
 
 void Timer::ResetBooster() {

@@ -18,8 +18,9 @@ class BoosterOwner;
 // loses focus or quits, and counts again from them when it resumes. The stored moment
 // is start = now - (full length - time left), so that start + full length is the end.
 //
-// The time left read back is kept within [0, full length]: a stored moment that lies
-// in the future (the device clock was moved back) gives the full length, not more.
+// The time left read back is kept within [0, full length] and never above what was left at
+// the last save ("TimedRewardsLeft" + name, RoundTripTime::CountdownCheckpoint): the device
+// clock moved back gives no time, put right again takes none.
 class Timer : public engine::Cloneable<Timer, engine::Behaviour> {
 public:
     using Ticks = RoundTripTime::Ticks;
@@ -71,8 +72,10 @@ private:
     bool _canClaim = false;
     bool _started = false;
     bool _canCheckSavedTime = false;
+    bool _expired = false;
     std::string _timedRewardsTime;
     std::string _maxBoosterTimePref;
+    std::string _timedRewardsLeft;
 };
 
 } // namespace Helpers

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr std::uintmax_t maxAssetBytes = 64ULL * 1024 * 1024;
+// A JSON tree takes tens of times its text in memory; our largest is 0.2 MB.
+constexpr std::uintmax_t maxJsonBytes = 20ULL * 1024 * 1024;
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
@@ -22,8 +24,9 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
         error = "cannot read " + path.string() + ": " + ec.message();
         return std::nullopt;
     }
-    if (size > maxAssetBytes) {
-        error = path.string() + " is larger than " + std::to_string(maxAssetBytes) + " bytes";
+    const std::uintmax_t most = path.extension() == ".json" ? maxJsonBytes : maxAssetBytes;
+    if (size > most) {
+        error = path.string() + " is larger than " + std::to_string(most) + " bytes";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

@@ -23,34 +23,42 @@ std::string ReadHolder(int fd) {
 
 std::unique_ptr<DataDirLock> DataDirLock::TryAcquire(const std::filesystem::path& dir, std::string& failure) {
     const auto file = dir / fileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failure = "Cannot open the lock file \"" + file.string() + "\": " + std::strerror(errno);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        failure = "Cannot open the data directory \"" + dir.string() + "\": " + std::strerror(errno);
         return nullptr;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(dirFd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         if (err == EWOULDBLOCK) {
-            const std::string holder = ReadHolder(fd);
+            std::string holder;
+            if (const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+                holder = ReadHolder(fd);
+                ::close(fd);
+            }
             failure = "Plinthor Tycoon is already running with the data directory \"" + dir.string() + "\"" +
                       (holder.empty() ? std::string() : " (process " + holder + ")") +
                       ". Close it first, or start with --data-dir pointing elsewhere.";
         } else {
-            failure = "Cannot lock \"" + file.string() + "\": " + std::strerror(err);
+            failure = "Cannot lock \"" + dir.string() + "\": " + std::strerror(err);
         }
-        ::close(fd);
+        ::close(dirFd);
         return nullptr;
     }
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-        // The lock holds without the process id; only the refusal message gets vaguer.
+    // Only the refusal message needs the process id: without the file the lock still holds.
+    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); fd >= 0) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::write(fd, pid.data(), pid.size()) < 0) {
+            // as above: the lock holds without it
+        }
+        ::close(fd);
     }
     failure.clear();
-    return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+    return std::unique_ptr<DataDirLock>(new DataDirLock(dirFd));
 }
 
 DataDirLock::~DataDirLock() {
-    ::close(_fd);
+    ::close(_dirFd);
 }
 
 } // namespace engine

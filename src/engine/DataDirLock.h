@@ -6,9 +6,11 @@
 
 namespace engine {
 
-// Keeps a second copy of the game off the same data directory: an advisory lock on
-// "plinthor.lock" inside it, held for the life of the object. The kernel drops the lock
-// when the process dies, so a crash never leaves the directory locked.
+// Keeps a second copy of the game off the same data directory: an advisory lock on the
+// directory itself, held for the life of the object, so deleting or replacing any file in
+// it (the lock file included) cannot let a second copy in. "plinthor.lock" holds the
+// holder's process id for the message of the one refused. The kernel drops the lock when
+// the process dies, so a crash never leaves the directory locked.
 class DataDirLock {
 public:
     static constexpr const char* fileName = "plinthor.lock";
@@ -20,8 +22,8 @@ public:
     DataDirLock& operator=(const DataDirLock&) = delete;
 
 private:
-    explicit DataDirLock(int fd) : _fd(fd) {}
-    int _fd;
+    explicit DataDirLock(int dirFd) : _dirFd(dirFd) {}
+    int _dirFd;
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/Component.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -11,6 +11,8 @@ class Light : public Cloneable<Light, Component> {
 public:
     glm::vec3 color{1.0f, 0.96f, 0.88f};
     float intensity = 1.0f;
+    // How dark the shadows it casts are, 0 (none) to 1 (full).
+    float shadowStrength = 1.0f;
     bool enabled = true;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceBackup.h"
 
+#include <sqlite3.h>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,25 @@ constexpr std::string_view tag = "PreferenceStore: ";
 
 void Crash(const std::string& text) {
     CrashLog().Error(std::string(tag) + text);
+}
+
+// A failed write in the player's words.
+std::string ProblemFor(const SqliteError& error) {
+    switch (error.code & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "the save folder cannot be written";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "another program holds the save file";
+    case SQLITE_IOERR:
+        return "the disk reports an error";
+    default:
+        return "the save file cannot be written";
+    }
 }
 
 // Opens a damaged file's replacement: the backup when it is good, else an empty database.
@@ -46,24 +66,80 @@ PreferenceTable::Opened Recover(const std::filesystem::path& file, SyncLevel syn
     Crash("the backup could not be used (" + why + "); starting with empty preferences");
     return PreferenceTable::Open(file, sync);
 }
+
+// A missing or empty main file while the backup holds a game: the empty file is kept aside
+// (a missing one leaves nothing to keep) and the backup takes its place.
+PreferenceTable::Opened RestoreEmpty(const std::filesystem::path& file, SyncLevel sync, bool existed,
+                                     bool& restored) {
+    std::string error;
+    if (existed) {
+        const auto moved = PreferenceBackup::MoveAside(file, error);
+        Crash("\"" + file.string() + "\" holds no preferences; moved it to \"" + moved.string() + "\"");
+    } else {
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path part = file;
+            part += suffix;
+            std::filesystem::remove(part, ec);
+        }
+        Crash("\"" + file.string() + "\" is missing");
+    }
+    PreferenceBackup backup(file);
+    bool backupCorrupt = false;
+    if (const std::string why = backup.RestoreInto(sync, backupCorrupt); !why.empty()) {
+        Crash("the backup could not be used (" + why + "); starting with empty preferences");
+        return PreferenceTable::Open(file, sync);
+    }
+    PreferenceTable::Opened opened = PreferenceTable::Open(file, sync);
+    if (opened.status == PreferenceTable::Status::Ok) {
+        Crash("restored the preferences from \"" + backup.BackupFile().string() + "\"");
+        restored = true;
+    }
+    return opened;
+}
 } // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, SyncLevel sync) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, SyncLevel sync,
+                                                       const SavedGameTest& holdsSavedGame) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_persistent = true;
+    const auto savedGame = [&holdsSavedGame](const PrefMap& values) {
+        return holdsSavedGame ? holdsSavedGame(values) : !values.empty();
+    };
 
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    // A copy a kill interrupted is of no use; a restore writes it afresh.
+    std::filesystem::path unfinished = file;
+    unfinished += ".restore-new";
+    std::filesystem::remove(unfinished, ec);
     bool restored = false;
     PreferenceTable::Opened opened = PreferenceTable::Open(file, sync);
     if (opened.status == PreferenceTable::Status::Corrupt) {
         opened = Recover(file, sync, opened.error, restored);
+    } else if (opened.status == PreferenceTable::Status::Ok && opened.values.empty()) {
+        // Missing or empty: the game may have been killed while restoring, or the file was
+        // lost. A backup that holds a game is that game.
+        if (auto backup = PreferenceBackup(file).Read(sync); backup && savedGame(*backup)) {
+            opened = {};
+            opened = RestoreEmpty(file, sync, existed, restored);
+        }
     }
     if (opened.status != PreferenceTable::Status::Ok) {
         store->_unavailable = "\"" + file.string() + "\" cannot be used (" + opened.error + ")";
+        // Still show the player's game when it can be read (a read-only folder).
+        if (std::filesystem::exists(file, ec)) {
+            if (auto values = PreferenceTable::ReadOnly(file)) {
+                store->_values = std::move(*values);
+                store->_readOnly = true;
+                store->_unavailable += ", read it without writing";
+            }
+        }
         Crash(store->_unavailable + "; preferences are kept in memory only and will not be saved");
         return store;
     }
-    // A restored file is the backup already; otherwise this is the newest state known good.
-    if (!restored) {
+    // A restored file is the backup already; an empty or unsaved one must not replace it.
+    if (!restored && savedGame(opened.values)) {
         if (const std::string why = PreferenceBackup(file).Refresh(*opened.table); !why.empty()) {
             EngineLog().Warning(std::string(tag) + "could not refresh the backup of \"" + file.string() +
                                 "\": " + why);
@@ -174,6 +250,29 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
+void PreferenceStore::ReplaceAll(const PrefMap& values) {
+    DeleteAll();
+    for (const auto& [key, value] : values) {
+        Set(key, value);
+    }
+}
+
+std::string PreferenceStore::CopyFileTo(const std::filesystem::path& copy) {
+    if (!_table) {
+        return _persistent ? _unavailable : std::string("the store has no file");
+    }
+    std::filesystem::path fresh = copy;
+    fresh += ".new";
+    if (const SqliteError error = _table->CopyTo(fresh); error.Failed()) {
+        std::error_code ec;
+        std::filesystem::remove(fresh, ec);
+        return error.message;
+    }
+    std::error_code ec;
+    std::filesystem::rename(fresh, copy, ec);
+    return ec ? ec.message() : std::string();
+}
+
 void PreferenceStore::DeleteAll() {
     _values.clear();
     _dirty.clear();
@@ -191,6 +290,7 @@ bool PreferenceStore::Flush() {
     }
     if (!_table) {
         Crash("flush failed, " + _unavailable);
+        _flushProblem = _readOnly ? "the save folder cannot be written" : "the save file cannot be opened";
         return false;
     }
     std::vector<PrefChange> changes;
@@ -199,12 +299,24 @@ bool PreferenceStore::Flush() {
         const auto it = _values.find(key);
         changes.push_back({key, it == _values.end() ? nullptr : &it->second});
     }
-    if (const std::string why = _table->Commit(_clearAll, changes); !why.empty()) {
-        Crash("flush of " + std::to_string(PendingChanges()) + " changes failed, they stay pending: " + why);
+    SqliteError error = _table->Commit(_clearAll, changes);
+    if (error.Failed()) {
+        // The log only shrinks at a checkpoint: on a nearly full disk that frees the room.
+        const SqliteError checkpoint = _table->Checkpoint();
+        Crash("flush of " + std::to_string(PendingChanges()) + " changes failed (" + error.message + "); " +
+              (checkpoint.Failed() ? "checkpoint failed too (" + checkpoint.message + "), " : "checkpointed, ") +
+              "trying once more");
+        error = _table->Commit(_clearAll, changes);
+    }
+    if (error.Failed()) {
+        Crash("flush of " + std::to_string(PendingChanges()) + " changes failed, they stay pending: " +
+              error.message);
+        _flushProblem = ProblemFor(error);
         return false;
     }
     _dirty.clear();
     _clearAll = false;
+    _flushProblem.clear();
     return true;
 }
 

@@ -21,13 +21,18 @@ namespace engine {
 class PreferenceStore {
 public:
     using WrongKindReporter = std::function<void(std::string_view key, PrefKind stored, PrefKind asked)>;
+    // Whether a store's values hold a game worth keeping a backup of; empty: any value does.
+    using SavedGameTest = std::function<bool(const PrefMap& values)>;
 
-    // Opens (or creates) the database at `file`. Never throws: a damaged file is moved aside
-    // and replaced by the backup copy, or by an empty store when there is no good backup,
-    // with an error in the crash log. When the file cannot be used at all the store keeps
+    // Opens (or creates) the database at `file`. Never throws: a damaged or foreign file is
+    // moved aside and replaced by the backup copy, or by an empty store when there is no
+    // good backup, with an error in the crash log; a missing or empty file is replaced by a
+    // backup that holds a saved game. The backup is refreshed only from a file that passed
+    // the checks and holds a saved game. When the file cannot be used at all the store keeps
     // working in memory and every Flush() fails.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
-                                                 SyncLevel sync = SyncLevel::Full);
+                                                 SyncLevel sync = SyncLevel::Full,
+                                                 const SavedGameTest& holdsSavedGame = {});
     // A store with no file, for tests: Flush() succeeds and keeps nothing.
     static std::unique_ptr<PreferenceStore> InMemory();
     // Changes that were never flushed are dropped (with a warning), as after a crash.
@@ -46,15 +51,26 @@ public:
     void SetString(std::string_view key, std::string_view v);
 
     bool HasKey(std::string_view key) const;
+    // Every key and value, flushed or not, in key order.
+    const PrefMap& Values() const { return _values; }
+    // Replaces every key with `values`; the next Flush() commits it in one transaction.
+    void ReplaceAll(const PrefMap& values);
+    // Writes a copy of what the file holds (committed changes only) to `copy`, with the
+    // SQLite backup API, beside it and renamed into place. Empty on success, else why not.
+    std::string CopyFileTo(const std::filesystem::path& copy);
     std::optional<PrefKind> KindOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Commits every pending write and delete in one transaction; when it returns true they
-    // survive a crash of the application. On failure it returns false with a line in the
-    // crash log, the file keeps its previous content and the changes stay pending, so the
-    // next Flush() tries them again.
+    // survive a crash of the application. A failed commit is tried once more after a
+    // checkpoint has emptied the log (room on a nearly full disk). On failure it returns
+    // false with a line in the crash log, the file keeps its previous content and the
+    // changes stay pending, so the next Flush() tries them again.
     bool Flush();
+    // Why the last flush failed, in a few words for the player; empty once one succeeded
+    // (and before any flush).
+    const std::string& FlushProblem() const { return _flushProblem; }
     // Changed keys not yet committed (a delete-all counts as one).
     std::size_t PendingChanges() const { return _dirty.size() + (_clearAll ? 1 : 0); }
 
@@ -72,6 +88,8 @@ private:
     std::unique_ptr<PreferenceTable> _table;
     bool _persistent = false;
     std::string _unavailable; // why the file could not be used, for the flush error
+    std::string _flushProblem;
+    bool _readOnly = false; // the file could be read but not written
     PrefMap _values;
     std::set<std::string, std::less<>> _dirty;
     bool _clearAll = false;

@@ -92,6 +92,18 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     if ((error = db->QuickCheck()).Failed()) {
         return Failure(error, "check");
     }
+    // A database with tables of its own belongs to some other program: never write into it.
+    std::string others;
+    if ((error = db->QueryText("SELECT count(*) FROM sqlite_master WHERE name != 'preferences'", others))
+            .Failed()) {
+        return Failure(error, "schema");
+    }
+    if (others != "0") {
+        PreferenceTable::Opened foreign;
+        foreign.status = Status::Corrupt;
+        foreign.error = "schema: not a preferences database (it has " + others + " other tables or indexes)";
+        return foreign;
+    }
     if ((error = db->Run(createTable)).Failed()) {
         return Failure(error, "schema");
     }
@@ -108,6 +120,27 @@ PreferenceTable::Opened PreferenceTable::Open(const std::filesystem::path& file,
     }
     result.status = Status::Ok;
     return result;
+}
+
+std::optional<PrefMap> PreferenceTable::ReadOnly(const std::filesystem::path& file) {
+    // Plain read-only first, so that a log left by a crash is read; then as an immutable
+    // file, which needs no shared-memory file beside it (none can be made in a read-only
+    // folder).
+    const std::string uris[] = {"file:" + file.string() + "?mode=ro", "file:" + file.string() + "?immutable=1"};
+    for (const std::string& uri : uris) {
+        SqliteError error;
+        auto db = SqliteConnection::Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        if (!db || db->QuickCheck().Failed()) {
+            continue;
+        }
+        PreferenceTable table(std::move(db));
+        PrefMap values;
+        bool corrupt = false;
+        if (table.Load(values, corrupt).empty()) {
+            return values;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string PreferenceTable::Load(PrefMap& out, bool& corrupt) {
@@ -169,15 +202,16 @@ SqliteError PreferenceTable::Write(bool clearAll, std::span<const PrefChange> ch
     return _db->ErrorFor(_commit.Step());
 }
 
-std::string PreferenceTable::Commit(bool clearAll, std::span<const PrefChange> changes) {
+SqliteError PreferenceTable::Commit(bool clearAll, std::span<const PrefChange> changes) {
     const SqliteError error = Write(clearAll, changes);
-    if (!error.Failed()) {
-        return {};
-    }
-    if (_db->InTransaction()) {
+    if (error.Failed() && _db->InTransaction()) {
         _db->Run("ROLLBACK");
     }
-    return error.message;
+    return error;
+}
+
+SqliteError PreferenceTable::Checkpoint() {
+    return _db->Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 SqliteError PreferenceTable::CopyTo(const std::filesystem::path& file) {

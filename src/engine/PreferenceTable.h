@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,13 +39,19 @@ public:
 
     // Opens or creates the file, checks it, creates the table and loads every row.
     static Opened Open(const std::filesystem::path& file, SyncLevel sync);
+    // Every row of a file that cannot be opened for writing (a read-only folder), read
+    // without writing anything; nothing when it cannot be read either.
+    static std::optional<PrefMap> ReadOnly(const std::filesystem::path& file);
 
     // Writes the changes in one transaction; on failure it is rolled back and the file
-    // keeps its previous content. Returns an empty text on success, else the reason.
-    std::string Commit(bool clearAll, std::span<const PrefChange> changes);
+    // keeps its previous content.
+    SqliteError Commit(bool clearAll, std::span<const PrefChange> changes);
 
     // Writes a consistent copy of the database to `file` (overwritten).
     SqliteError CopyTo(const std::filesystem::path& file);
+    // Moves every committed change from the log into the database and empties the log, so
+    // that a nearly full disk has room for the next commit.
+    SqliteError Checkpoint();
 
 private:
     explicit PreferenceTable(std::unique_ptr<SqliteConnection> db);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/WorldSystem.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -17,6 +17,9 @@ public:
     glm::vec3 fogColor{0.8f, 0.85f, 0.9f};
     float fogStart = 40.0f;
     float fogEnd = 160.0f;
+    // How fast a lens flare fades in and out, and how bright it shines (0 = none).
+    float flareFadeSpeed = 0.0f;
+    float flareStrength = 0.0f;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
@@ -107,7 +108,7 @@ void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::Gam
     MeshInstance shadow;
     shadow.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x, 0.015f, p.z)),
                                glm::vec3(size, 0.001f, size)));
-    shadow.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * fade);
+    shadow.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * fade * _shadowStrength);
     BatchFor(engine::MeshKind::Cylinder, "shadow", true).instances.push_back(shadow);
 }
 
@@ -145,6 +146,14 @@ void RenderQueue::Build(const engine::World& world) {
     auto elapsed = static_cast<float>(_lastTime < 0.0 ? 0.0 : std::max(0.0, now - _lastTime));
     _lastTime = now;
     _seenCycles.clear();
+    // The scene's light says how dark the shadows are (a landmark may soften them).
+    _shadowStrength = 1.0f;
+    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+        if (light->enabled) {
+            _shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+            break;
+        }
+    }
     for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
         if (!r->enabled) {
             continue;

@@ -81,6 +81,7 @@ private:
 
     int _quality = 5;
     std::vector<MeshBatch> _batches;
+    float _shadowStrength = 1.0f; // of the scene's light, 0..1
     std::vector<ParticleInstance> _particles;
     std::vector<WorldText> _texts;
     // Where each walking figure is in its cycle (0..1), carried from frame to frame.

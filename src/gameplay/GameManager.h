@@ -114,7 +114,11 @@ public:
     void ShowCompleteEffect();
     void ShowOrnamentPanelOnBuildingComplete();
     void ShowTapPanel();
-    void SaveData();
+    // The one save of the play state, in one transaction: every save point and the autosave
+    // go through it. True only when the save reached the disk. Before the start sequence has
+    // put the saved bricks back it writes nothing (the state in memory is not the player's
+    // yet) and returns false.
+    bool SaveData();
     // Reads the look of the batch beginning at the group's current brick (public for
     // the start sequence, which refreshes the look of each group before the replay).
     void ChangeBrickMesh(int workerGroupIndex);
@@ -151,6 +155,9 @@ public:
 
     // Kept awake while the game runs; the app hands in its device.
     static inline engine::Device* device = nullptr;
+    // Real (unscaled) seconds between autosaves during play; 0 or less: no autosave. A
+    // setting of the app (--autosave), read when the manager starts.
+    static inline double autosaveSeconds = 30.0;
     // Why the building could not be loaded; empty while loading and once loaded.
     const std::string& LoadError() const { return _loadError; }
     // The saved bricks are back in place and saved boosters run again.
@@ -169,6 +176,7 @@ private:
     void OnLoadAssetDone(engine::GameObject& building);
     engine::Routine TestBuildingSequence();
     engine::Routine StartSequence();
+    engine::Routine Autosave();
     void SetQueueWait(float time);
     Helpers::Timer* NewBoosterTimer(const std::string& name);
     void SortBoostTimers();
@@ -191,6 +199,8 @@ private:
     bool _isSuperEmployeeEnable = false;
     bool _tempBooster = false;
     bool _startSequenceDone = false;
+    // The play state came from the store and the start sequence has not put it all back.
+    bool _restorePending = false;
     std::string _loadError;
 };
 

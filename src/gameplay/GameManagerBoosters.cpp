@@ -23,6 +23,8 @@ namespace {
 constexpr auto totalActiveBoosterCount = KeyRegistry::Int("TotalActiveBoosterCount");
 constexpr auto activeBoosterName = KeyRegistry::Text("ActiveBoosterName", KeyMatch::Prefix);
 constexpr auto activeBoosterFactor = KeyRegistry::Float("ActiveBoosterFactor", KeyMatch::Prefix);
+// More entries than any shop sells at once: a damaged count cannot make us loop for long.
+constexpr int maxSavedBoosters = 1000;
 constexpr std::string_view timerPrefix = "BoosterTimer";
 
 // The number in a timer's name, or -1 when it does not carry one.
@@ -120,6 +122,15 @@ void GameManager::RemoveBooster(float boosterToAdd) {
 void GameManager::HideBooster() {
     IsBoostEnable = false;
     _boosterNumber = 0;
+    // Boosting is over: no saved entry may bring a booster back or count one.
+    engine::PreferenceStore& store = DataManager::Store();
+    const int saved = store.GetInt(totalActiveBoosterCount.key, 0);
+    for (int i = 0; i < saved && i < maxSavedBoosters; ++i) {
+        const std::string nameKey = std::string(activeBoosterName.key) + std::to_string(i);
+        store.DeleteKey(std::string(activeBoosterFactor.key) + std::to_string(i) + store.GetString(nameKey, ""));
+        store.DeleteKey(nameKey);
+    }
+    store.DeleteKey(totalActiveBoosterCount.key);
     boostFactor = 1.0f;
     CurrentSpeed = employeeSpeed * _tempBoosterFactor;
     if (auto* gui = UiScripts::GamePlayGui::Instance) {

@@ -3,6 +3,7 @@
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrderManager.h"
 #include "economy/DataManager.h"
+#include "economy/Preferences.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,9 +17,32 @@
 #include "world/LoadingAnimation.h"
 #include "world/RotateAround.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace Managers {
+
+namespace {
+// A stored value outside what the game can reach (a damaged or edited store) would hang the
+// replay of bricks or overflow the price arithmetic: it is taken to the nearest valid value,
+// with a line in the log.
+template <typename T> T Clamped(std::string_view key, T value, T lowest, T highest) {
+    const bool nan = value != value;
+    const T clamped = nan ? lowest : std::clamp(value, lowest, highest);
+    if (nan || clamped != value) {
+        engine::EngineLog().Warning("Saved value out of range: " + std::string(key) + " = " +
+                                    std::to_string(value) + ", using " + std::to_string(clamped));
+    }
+    return clamped;
+}
+
+constexpr int maxLevel = 1000000;
+constexpr int maxUpgradeLevel = 100000;
+constexpr int maxWorkers = 100000;
+constexpr float maxDivisor = 1000.0f;
+} // namespace
 
 void GameManager::Awake() {
     if (Instance != this) {
@@ -34,6 +58,7 @@ void GameManager::Awake() {
     if (data.IsFirstTimeStart() != 0) {
         GetData();
         _canUseSaveData = false;
+        _restorePending = true;
     } else {
         currentLevel = 0;
         CurrentWorkingIndex = 0;
@@ -56,17 +81,21 @@ void GameManager::GetData() {
     currentEarningUpgradePrice = data.EmployeeEarningUpgradeAmount(startingEarningUpgradePrice);
     currentEmployeeCountPrice = data.EmployeeCountUpgradeAmount(startingEmployeeCountUpgradePrice);
     currentSpeedUpgradePrice = data.EmployeeSpeedUpgradeAmount(startingSpeedUpgradePrice);
-    _totalEmployeesUnlocked = data.TotalEmployeesUnlocked();
-    employeeSpeed = data.EmployeeCurrentSpeed();
-    CurrentWorkingIndex = data.CurrentWorkingIndex();
-    speedIndex = data.MultiplyFactor("SpeedIndex");
-    countIndex = data.MultiplyFactor("CountIndex");
-    earningIndex = data.MultiplyFactor("EarningIndex");
-    timeToUpdateCountFactor = data.TimeToUpgrade("timeToUpdateCountFactor");
-    timeToUpdateEarningFactor = data.TimeToUpgrade("timeToUpdateEarningFactor");
-    timeToUpdateSpeedFactor = data.TimeToUpgrade("timeToUpdateSpeedFactor");
-    currentLevel = data.CurrentLevel();
-    totalDiamonds = data.TotalDiamonds();
+    _totalEmployeesUnlocked = Clamped("TotalEmployeesUnlocked", data.TotalEmployeesUnlocked(), 1, maxWorkers);
+    employeeSpeed = Clamped("EmployeeCurrentSpeed", data.EmployeeCurrentSpeed(), 0.1f, employeeMaxSpeed);
+    const int buildings = BuildingOrderManager::EntryCount(Preferences::Instance().Building_order());
+    CurrentWorkingIndex = Clamped("CurrentWorkingIndex", data.CurrentWorkingIndex(), 0, std::max(buildings - 1, 0));
+    speedIndex = Clamped("MultiplyFactorSpeedIndex", data.MultiplyFactor("SpeedIndex"), 0, maxUpgradeLevel);
+    countIndex = Clamped("MultiplyFactorCountIndex", data.MultiplyFactor("CountIndex"), 0, maxUpgradeLevel);
+    earningIndex = Clamped("MultiplyFactorEarningIndex", data.MultiplyFactor("EarningIndex"), 0, maxUpgradeLevel);
+    timeToUpdateCountFactor = Clamped("TimeToUpgradetimeToUpdateCountFactor",
+                                      data.TimeToUpgrade("timeToUpdateCountFactor"), 0.0f, maxDivisor);
+    timeToUpdateEarningFactor = Clamped("TimeToUpgradetimeToUpdateEarningFactor",
+                                        data.TimeToUpgrade("timeToUpdateEarningFactor"), 0.0f, maxDivisor);
+    timeToUpdateSpeedFactor = Clamped("TimeToUpgradetimeToUpdateSpeedFactor",
+                                      data.TimeToUpgrade("timeToUpdateSpeedFactor"), 0.0f, maxDivisor);
+    currentLevel = Clamped("CurrentLevel", data.CurrentLevel(), 0, maxLevel);
+    totalDiamonds = Clamped("TotalDiamonds_", data.TotalDiamonds(), 0, std::numeric_limits<int>::max() / 2);
     IsEarningBoostEnable = data.IsEarningBoostEnable() == 1;
     if (data.IsBoostEnable() == 1) {
         IsBoostEnable = true;
@@ -160,6 +189,19 @@ engine::Routine GameManager::TestBuildingSequence() {
 
 void GameManager::Start() {
     StartCoroutine(StartSequence());
+    if (autosaveSeconds > 0.0) {
+        StartCoroutine(Autosave());
+    }
+}
+
+// Besides the save points: a kill or a power cut during play loses at most this much.
+engine::Routine GameManager::Autosave() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{autosaveSeconds};
+        if (SaveData()) {
+            engine::EngineLog().Info("Autosave");
+        }
+    }
 }
 
 engine::Routine GameManager::StartSequence() {
@@ -173,7 +215,9 @@ engine::Routine GameManager::StartSequence() {
     DataManager& data = *DataManager::Instance;
     if (data.IsFirstTimeStart() != 0) {
         for (std::size_t i = 0; i < bricks.size(); ++i) {
-            bricks[i].LastBrickIndex = data.CurrentBrickIndex(static_cast<int>(i));
+            bricks[i].LastBrickIndex = Clamped("CurrentBrickIndex" + std::to_string(i),
+                                               data.CurrentBrickIndex(static_cast<int>(i)), 0,
+                                               bricks[i].ItemCount());
             ChangeBrickMesh(static_cast<int>(i));
         }
         _canUseSaveData = false;
@@ -201,6 +245,7 @@ engine::Routine GameManager::StartSequence() {
         SetQueueWait(countIndex > 34 ? 0.12f : 0.2f);
     }
     _startSequenceDone = true;
+    _restorePending = false;
 }
 
 void GameManager::SetQueueWait(float time) {
@@ -209,10 +254,16 @@ void GameManager::SetQueueWait(float time) {
     }
 }
 
-void GameManager::SaveData() {
+bool GameManager::SaveData() {
     if (DataManager::Instance == nullptr) {
         engine::CrashLog().Error("Exception occur at GameManager SaveData no saved state");
-        return;
+        return false;
+    }
+    // Until the start sequence has re-placed the saved bricks every group counts 0: saving
+    // then would wipe the landmark's progress.
+    if (_restorePending) {
+        engine::EngineLog().Info("Save skipped: the saved game is not restored yet");
+        return false;
     }
     DataManager& data = *DataManager::Instance;
     data.SetTotalMoney(totalMoney);
@@ -240,31 +291,43 @@ void GameManager::SaveData() {
         data.SetCurrentLevelFillBarValue(gui->LevelBarFill());
     }
     SaveBoosterData();
-    DataManager::Store().Flush();
+    if (!DataManager::Store().Flush()) {
+        return false; // the store logged why; the screen shows it until a save lands
+    }
+    long long placed = 0;
+    for (const Bricks& b : bricks) {
+        placed += b.currentBrickIndex;
+    }
+    engine::EngineLog().Info("Saved the game: landmark " + std::to_string(CurrentWorkingIndex) + ", " +
+                             std::to_string(placed) + " items placed");
+    return true;
 }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused || Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Pause");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Pause");
+    }
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
     if (focused || Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Focus Lost");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Focus Lost");
+    }
 }
 
 void GameManager::OnDisable() {
     if (Instance != this) {
         return;
     }
-    SaveData();
-    engine::EngineLog().Info("Save Data On Disable");
+    if (SaveData()) {
+        engine::EngineLog().Info("Save Data On Disable");
+    }
 }
 
 void GameManager::OnApplicationQuit() {

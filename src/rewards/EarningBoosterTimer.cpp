@@ -17,6 +17,7 @@ namespace Helpers {
 namespace {
 constexpr auto boosterRewardTime = KeyRegistry::Text(EarningBoosterTimer::BoosterRewardTime);
 constexpr auto maxEarningBoosterTime = KeyRegistry::Float(EarningBoosterTimer::MaxEarningBoosterTime);
+constexpr auto boosterRewardLeft = KeyRegistry::Text("_boosterRewardLeft");
 } // namespace
 
 void EarningBoosterTimer::SetMaxTimeInSec(float seconds) {
@@ -50,7 +51,8 @@ void EarningBoosterTimer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength());
+        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength(),
+                                             store.GetString(boosterRewardLeft.key, boosterRewardLeft.def));
     }
     Refresh();
 }
@@ -80,6 +82,7 @@ void EarningBoosterTimer::Refresh() {
 
 void EarningBoosterTimer::ResetBooster() {
     DataManager::Store().DeleteKey(boosterRewardTime.key);
+    DataManager::Store().DeleteKey(boosterRewardLeft.key);
     _canClaim = false;
     timer = FullLength();
 }
@@ -89,6 +92,7 @@ void EarningBoosterTimer::SaveTime() {
     const auto start = RoundTripTime::CountdownStart(timer, FullLength());
     store.SetString(boosterRewardTime.key, RoundTripTime::Format(start));
     store.SetFloat(maxEarningBoosterTime.key, maxTimeInSec);
+    store.SetString(boosterRewardLeft.key, RoundTripTime::CountdownCheckpoint(timer));
 }
 
 void EarningBoosterTimer::OnDisable() {

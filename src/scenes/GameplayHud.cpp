@@ -221,13 +221,25 @@ void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScrip
     gui.pnLoadError = &panel;
 }
 
+// Under the level bar, over the play: saves are failing (disk full, folder not writable).
+void BuildSaveProblemBanner(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+    auto& banner = world.CreateObject("SaveProblemBanner", &root);
+    Rect(banner, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 110.0f}, {0.0f, -345.0f});
+    auto& strip = banner.AddComponent<engine::Image>();
+    strip.color = {0.75f, 0.12f, 0.1f, 0.92f};
+    strip.raycastTarget = false;
+    gui.saveProblemText = &Label(world, banner, "Text", "", 38, {1040.0f, 100.0f}, {0.0f, 0.0f});
+    banner.SetActive(false);
+    gui.saveProblemBanner = &banner;
+}
+
 // Esc with no panel open asks before the game ends; Esc again, or the second
 // button, keeps playing. The desktop keys live on the HUD root.
 void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& panel = Backdrop(world, root, "QuitPanel", 0.6f);
     auto& box = Panel(world, panel, "Window", {860.0f, 560.0f}, {0.0f, 0.0f}, kWindow).gameObject();
     Label(world, box, "Title", "Quit the game?", 76, {820.0f, 110.0f}, {0.0f, 170.0f}, kGold);
-    Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
+    gui.quitSaveText = &Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
     auto& quit = MakeButton(world, box, "QuitButton", {360.0f, 130.0f}, {-200.0f, -140.0f},
                             {0.85f, 0.3f, 0.25f, 1.0f}, [&world] { world.RequestQuit(); });
     Label(world, quit.gameObject(), "Text", "QUIT", 56);
@@ -315,6 +327,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     auto& rewardButtons = root.AddComponent<RVListManager>();
     BuildLevelUpPanel(world, root, gui, rewardButtons);
     BuildLoadErrorPanel(world, root, gui);
+    BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
 

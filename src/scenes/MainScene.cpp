@@ -69,7 +69,7 @@ void MainScene::Build(engine::World& world) {
         *effect = &o;
     }
 
-    engine::GameObject& sun = world.CreateObject("Directional Light");
+    engine::GameObject& sun = world.CreateObject("Directional light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PersistentSingleton.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
@@ -114,6 +115,31 @@ void GamePlayGui::ShowPopUp(engine::GameObject& panel) {
     }
     SetActive(otherPanel, false);
     IsStackEmpty = false;
+}
+
+std::string GamePlayGui::SaveProblemText(const std::string& problem) {
+    return problem.empty() ? std::string() : "Progress is not being saved: " + problem;
+}
+
+// The store knows whether its last write landed; the banner follows it, so any save that
+// lands (the autosave, a pause) takes it away.
+void GamePlayGui::Update() {
+    if (saveProblemBanner == nullptr) {
+        return;
+    }
+    const std::string text = SaveProblemText(DataManager::Store().FlushProblem());
+    if (saveProblemText != nullptr && saveProblemText->text != text) {
+        saveProblemText->text = text;
+    }
+    if (saveProblemBanner->ActiveSelf() == text.empty()) {
+        saveProblemBanner->SetActive(!text.empty());
+    }
+    if (quitSaveText != nullptr) {
+        const std::string line = text.empty() ? "Your progress is saved." : text;
+        if (quitSaveText->text != line) {
+            quitSaveText->text = line;
+        }
+    }
 }
 
 void GamePlayGui::ShowLoadError(const std::string& reason) {

@@ -60,6 +60,11 @@ public:
     // reason per text.
     engine::GameObject* pnLoadError = nullptr;
     std::vector<engine::Text*> loadErrorLines;
+    // Shown while saves fail ("Progress is not being saved: <reason>"), until one lands.
+    engine::GameObject* saveProblemBanner = nullptr;
+    engine::Text* saveProblemText = nullptr;
+    // The quit panel's line about the save: it never says saved while saves fail.
+    engine::Text* quitSaveText = nullptr;
     engine::Button* employeeEarningButton = nullptr;
     engine::Button* employeeSpeedButton = nullptr;
     engine::Button* employeeCountButton = nullptr;
@@ -85,6 +90,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
     // The one modal slot: a second panel is refused, not queued; closing
     // with nothing open does nothing.
@@ -93,6 +99,8 @@ public:
     // Tells the player the landmark cannot be built, with the reason, instead of
     // leaving an empty site.
     void ShowLoadError(const std::string& reason);
+    // The banner text for a failed save, or "" when the last save landed.
+    static std::string SaveProblemText(const std::string& problem);
 
     void UpdateEmployeeEarning();
     void UpdateEmployeeSpeed();

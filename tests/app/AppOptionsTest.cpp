@@ -79,7 +79,7 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
         {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
         {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"},
-        {"SHARE", "0.5"},   {"N", "7"}};
+        {"NAME", "launch"}, {"STRATEGY", "workers-first"}, {"SHARE", "0.5"}, {"N", "7"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {

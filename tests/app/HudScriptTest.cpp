@@ -93,9 +93,10 @@ TEST_F(HudScriptTest, TheUpgradeKeysBuyWhatTheButtonsBuy) {
         int earning, speed, count;
         std::string money;
     };
+    // Five minutes of the first landmark earn enough for the three upgrades (4.5K).
     auto play = [this](const std::string& refused, const std::string& earning, const std::string& speed,
                        const std::string& count) {
-        const std::string script = "wait 1\n" + refused + "\nwait 240\n" + count + "\n" + earning + "\n" +
+        const std::string script = "wait 1\n" + refused + "\nwait 300\n" + count + "\n" + earning + "\n" +
                                    speed + "\nexpect workers 2\ndump " + (dir / "d.json").string() + "\n";
         app::HeadlessRunner* runner = nullptr;
         std::string err;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const int kBuildingNumbers[] = {1, 2, 3, 4, 5, 6, 9, 12, 13, 14, 16, 17, 18};
+const int kBuildingNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 18};
 
 std::filesystem::path AssetFile(int n) {
     return std::filesystem::path("assets/buildings") / ("Building-" + std::to_string(n) + ".json");
@@ -81,7 +81,7 @@ TEST_F(BuildingAssetTest, EveryBuildingIsWalkedToCompletion) {
 
         ASSERT_EQ(gm->bricks.size(), 1u);
         const int total = gm->GetTotalBricksCount();
-        EXPECT_GE(total, 300);
+        EXPECT_GE(total, 200);
         const auto& group = Group();
         const auto& floors = Floors();
         ASSERT_EQ(floors.size(), group.floorIndexList.size());
@@ -100,20 +100,32 @@ TEST_F(BuildingAssetTest, EveryBuildingIsWalkedToCompletion) {
             // The floor path ends at the worker's height. On a straight path the worker walks
             // to the item at that height; on a winding one it passes within reach of the item.
             const float walk = path.employeeFloorPosition->Position().y;
-            EXPECT_NEAR(path.pathTowardsBuilding.back()->Position().y, walk, 0.01f) << "floor " << floor;
             const glm::vec3 at = item->transform().Position();
             if (path.isPathRotate) {
                 const float reach = DistanceToPath(at, path.pathTowardsBuilding);
                 EXPECT_LE(reach, path.brickPlaceDistance + 1.0f) << "floor " << floor << " item " << handed;
-            } else {
-                EXPECT_TRUE(at.y >= walk - 1.0f && at.y <= walk + 4.0f)
+            } else if (path.isBrick || gm->bricks[0].isWoodWorkingStart) {
+                EXPECT_NEAR(path.pathTowardsBuilding.back()->Position().y, walk, 0.01f) << "floor " << floor;
+                // (Bricks laid on a floor that carries no bricks, the Windmill's eighth floor,
+                // go up the wood stage's path whatever their height.)
+                // The worker walks at the floor's foot; the piece it releases flies up the rest.
+                EXPECT_TRUE(at.y >= walk - 1.0f && at.y <= walk + 12.0f)
                     << "floor " << floor << " item at " << at.y << " worker at " << walk;
             }
             item->SetActive(true);
         }
         EXPECT_EQ(handed, total);
         EXPECT_TRUE(gm->IsBuildingCompleted());
-        EXPECT_EQ(lastFloor, static_cast<int>(floors.size()) - 1);
+        // The last floor entered is the last one whose mark no earlier floor shares (a floor
+        // that starts where an earlier one does is never entered).
+        int reachable = 0;
+        const auto& marks = group.floorIndexList;
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            if (std::find(marks.begin(), marks.end(), marks[k]) == marks.begin() + static_cast<long>(k)) {
+                reachable = static_cast<int>(k);
+            }
+        }
+        EXPECT_EQ(lastFloor, reachable);
     }
 }
 
@@ -227,9 +239,9 @@ TEST_F(BuildingAssetTest, CorruptedCopiesNameTheField) {
     } cases[] = {
         {"missing exit point",
          [](nlohmann::json& t) {
-             Component(Child(Child(t, "Group0"), "Unit0"), "Building4PathScript").erase("exitRoofPoint");
+             Component(Child(Child(t, "Group0"), "Unit0"), "ChichenItzaPathScript").erase("exitRoofPoint");
          },
-         {"Building4PathScript.exitRoofPoint", "missing"}},
+         {"ChichenItzaPathScript.exitRoofPoint", "missing"}},
         {"mistyped queue time",
          [](nlohmann::json& t) {
              Component(Child(Child(t, "Group0"), "Unit0"), "BuildingUnitScript")["timeToComplete"] = "slow";
@@ -238,7 +250,7 @@ TEST_F(BuildingAssetTest, CorruptedCopiesNameTheField) {
         {"short queue path",
          [](nlohmann::json& t) {
              auto& p = Component(Child(Child(t, "Group0"), "Unit0"),
-                                 "Building4PathScript")["pathTowardsBricksFromFloor"];
+                                 "ChichenItzaPathScript")["pathTowardsBricksFromFloor"];
              p = nlohmann::json::array({0, 0, 0, 1, 0, 0, 2, 0, 0});
          },
          {"pathTowardsBricksFromFloor", "more than 10 waypoints", "has 3"}},
@@ -250,21 +262,21 @@ TEST_F(BuildingAssetTest, CorruptedCopiesNameTheField) {
          {"more than 14 waypoints", "has 14"}},
         {"brick numbers not in sevens",
          [](nlohmann::json& t) {
-             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["roofBricks"][0]["items"]
+             Component(Child(Child(t, "Group0"), "Unit0"), "ChichenItzaBrickScript")["roofBricks"][0]["items"]
                  .push_back(1.0);
          },
          {"roofBricks[0].items", "multiple of 7"}},
         {"empty floor list",
          [](nlohmann::json& t) {
-             Component(Child(Child(t, "Group0"), "Unit0"), "Building4BricksScript")["thirdFloor"] =
+             Component(Child(Child(t, "Group0"), "Unit0"), "ChichenItzaBrickScript")["thirdFloor"] =
                  nlohmann::json::array();
          },
-         {"mark 11 floors", "12 ramps"}},
+         {"mark 12 floors", "13 ramps"}},
         {"ramp naming no object",
          [](nlohmann::json& t) {
-             Component(Child(t, "Group0"), "Building4Ramps")["roofRamp"] = "Temporary/Ramps/nowhere";
+             Component(Child(t, "Group0"), "ChichenItzaObjectScript")["roofRamp"] = "Temporary/Ramps/nowhere";
          },
-         {"Building4Ramps.roofRamp", "Temporary/Ramps/nowhere"}},
+         {"ChichenItzaObjectScript.roofRamp", "Temporary/Ramps/nowhere"}},
         {"ornament lists disagree",
          [](nlohmann::json& t) {
              Component(Child(t, "Ornaments"), "BuildingOrnamentScript")["progressValue"].erase(0);

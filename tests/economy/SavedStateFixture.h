@@ -25,6 +25,9 @@ protected:
         engine::EngineLog().Clear();
         engine::CrashLog().Clear();
         RoundTripTime::SetClock([this] { return now; });
+        // No boot clock to trust, as after a reboot: the wall clock counts, never above what
+        // was left at the save. Tests of the boot clock set their own.
+        RoundTripTime::SetBootClock([] { return RoundTripTime::BootReading{}; });
         store = engine::PreferenceStore::Open(dir / "preferences.db");
         DataManager::SetStore(store.get());
     }
@@ -33,6 +36,7 @@ protected:
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
         RoundTripTime::SetClock({});
+        RoundTripTime::SetBootClock({});
         engine::ResetDecimalSeparator();
     }
 

@@ -107,11 +107,11 @@ TEST_F(TimerTest, ABoosterThatEndedWhileClosedEndsOnTheFirstFrame) {
     engine::TestDriver(*world).StepFrames(1);
     EXPECT_EQ(owner.removed, std::vector<float>{3.0f});
     EXPECT_EQ(world->Find("BoosterTimer0", true), nullptr) << "destroyed at the end of that frame";
-    // Destruction saved once more: the start moment is the moment it ended.
-    std::string error;
-    const auto start = RoundTripTime::Parse(store->GetString("TimedRewardsTimeBoosterTimer0", ""), error);
-    ASSERT_TRUE(start) << error;
-    EXPECT_EQ(*start, now);
+    // Run out, its keys are gone: its destruction writes none of them again.
+    for (const char* key : {"TimedRewardsTimeBoosterTimer0", "MaxBoosterTimePrefBoosterTimer0",
+                            "TimedRewardsLeftBoosterTimer0"}) {
+        EXPECT_FALSE(store->HasKey(key)) << key;
+    }
 }
 
 TEST_F(TimerTest, RunningOutRemovesTheBoosterOnce) {
@@ -151,7 +151,8 @@ TEST_F(TimerTest, FocusLossAndReturnCountTheTimeAway) {
     EXPECT_EQ(t.GetRemainingTime(), "3:10s");
 }
 
-TEST_F(TimerTest, AClockMovedBackGivesNoMoreThanTheFullLength) {
+// After a reboot only the wall clock is left: moved back, it gives no more than was left.
+TEST_F(TimerTest, AClockMovedBackGivesNoMoreThanWasLeft) {
     Timer& t = Make("BoosterTimer0", 300.0f);
     t.StartBooster(false, 2.0f);
     Play(200.0); // 100 s left, the stored start is 200 s ago
@@ -159,8 +160,42 @@ TEST_F(TimerTest, AClockMovedBackGivesNoMoreThanTheFullLength) {
 
     Timer& resumed = Make("BoosterTimer0", 300.0f);
     resumed.StartBooster(true, 2.0f);
-    EXPECT_NEAR(SecondsLeft(resumed), 300.0, 1e-6);
-    EXPECT_EQ(resumed.GetRemainingTime(), "05:00s");
+    EXPECT_NEAR(SecondsLeft(resumed), 100.0, 1e-6);
+    EXPECT_EQ(resumed.GetRemainingTime(), "1:40s");
+}
+
+// On the same boot the boot clock counts, which moving the wall clock does not touch: the
+// clock moved back gives nothing, put right again takes nothing, time away still counts.
+TEST_F(TimerTest, OnTheSameBootTheClockMovedBackAndPutRightChangesNothing) {
+    // Shared with the clock, which the fixture's world still reads as it goes after the test.
+    auto sinceBoot = std::make_shared<RoundTripTime::Ticks>(hours{5});
+    RoundTripTime::SetBootClock([sinceBoot] { return RoundTripTime::BootReading{"boot-1", *sinceBoot}; });
+    auto away = [&](seconds wall, seconds real) {
+        now += wall;
+        *sinceBoot += real;
+    };
+    Timer& t = Make("BoosterTimer0", 3600.0f);
+    t.StartBooster(false, 2.0f);
+    Play(1870.0);
+    *sinceBoot += seconds{1870};
+    EXPECT_EQ(t.GetRemainingTime(), "28:50s");
+
+    struct Step {
+        seconds wall, real;
+        const char* left;
+    };
+    // Closed each time: then the clock goes back an hour, comes right again, and real time passes.
+    for (const Step& step : {Step{-hours{1}, seconds{10}, "28:40s"}, Step{hours{1}, seconds{20}, "28:20s"},
+                             Step{seconds{60}, seconds{60}, "27:20s"}}) {
+        engine::TestDriver(*world).Quit();
+        world.reset();
+        Reopen();
+        away(step.wall, step.real);
+        Launch();
+        Timer& resumed = Make("BoosterTimer0", 3600.0f);
+        resumed.StartBooster(true, 2.0f);
+        EXPECT_EQ(resumed.GetRemainingTime(), step.left);
+    }
 }
 
 TEST_F(TimerTest, AStartMomentThatCannotBeReadKeepsTheCountdownAsItWas) {

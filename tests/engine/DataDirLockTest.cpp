@@ -3,6 +3,7 @@
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,11 +55,28 @@ TEST(DataDirLock, IsHeldAgainstTheSameProcessTooAndReleasedWithTheObject) {
     EXPECT_NE(DataDirLock::TryAcquire(dir.Path(), failure), nullptr);
 }
 
+// Deleting or replacing the lock file used to let a second copy in: the lock stayed on the
+// deleted file and the newcomer locked a fresh one.
+TEST(DataDirLock, HoldsWhenItsFileIsDeletedOrReplaced) {
+    testsupport::TempDir dir;
+    std::string failure;
+    auto first = DataDirLock::TryAcquire(dir.Path(), failure);
+    ASSERT_NE(first, nullptr) << failure;
+    const auto file = dir / DataDirLock::fileName;
+    ASSERT_TRUE(std::filesystem::remove(file));
+    EXPECT_EQ(DataDirLock::TryAcquire(dir.Path(), failure), nullptr);
+    EXPECT_NE(failure.find("already running"), std::string::npos) << failure;
+    std::ofstream(file) << "999999\n";
+    EXPECT_EQ(DataDirLock::TryAcquire(dir.Path(), failure), nullptr);
+    first.reset();
+    EXPECT_NE(DataDirLock::TryAcquire(dir.Path(), failure), nullptr) << failure;
+}
+
 TEST(DataDirLock, AMissingDirectoryIsAnErrorNotACrash) {
     testsupport::TempDir dir;
     std::string failure;
     EXPECT_EQ(DataDirLock::TryAcquire(dir / "absent", failure), nullptr);
-    EXPECT_NE(failure.find("Cannot open the lock file"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("Cannot open the data directory"), std::string::npos) << failure;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sqlite3.h>
 
 using engine::PreferenceStore;
 
@@ -124,6 +125,78 @@ INSTANTIATE_TEST_SUITE_P(Damages, RecoveryTest, ::testing::ValuesIn(damages), []
     }
     return name;
 });
+
+// Whatever happened to the main file, and wherever a kill interrupted the recovery, the game
+// the backup holds comes back, and the backup still holds it afterwards.
+void MakeDatabase(const std::filesystem::path& f, const char* sql) {
+    std::filesystem::remove(f);
+    sqlite3* db = nullptr;
+    sqlite3_open(f.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+const DamageCase losses[] = {
+    {"zero length", [](const auto& f) { std::filesystem::resize_file(f, 0); }},
+    {"missing", [](const auto& f) { std::filesystem::remove(f); }},
+    {"foreign tables",
+     [](const auto& f) { MakeDatabase(f, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('x')"); }},
+    {"foreign schema", [](const auto& f) { MakeDatabase(f, "CREATE TABLE preferences(a, b, c, d)"); }},
+    {"random bytes", damages[0].damage},
+    {"truncated", damages[1].damage},
+    // What a kill leaves at each step of a recovery: the damaged file moved aside and nothing
+    // in its place, or a half-written copy of the backup beside it.
+    {"killed after moving aside", [](const auto& f) { std::filesystem::rename(f, f.string() + ".corrupt-x"); }},
+    {"killed while copying the backup in",
+     [](const auto& f) {
+         std::filesystem::rename(f, f.string() + ".corrupt-x");
+         std::ofstream(f.string() + ".restore-new", std::ios::binary) << RandomBytes(3000);
+     }},
+};
+
+class LossTest : public RecoveryTest {};
+
+TEST_P(LossTest, TheBackupsGameIsNeverLost) {
+    GetParam().damage(file);
+    {
+        auto store = PreferenceStore::Open(file);
+        EXPECT_EQ(store->GetString("key299"), "old299");
+    }
+    EXPECT_EQ(PreferenceStore::Open(backup)->GetString("key299"), "old299") << "the backup keeps the game";
+    EXPECT_EQ(PreferenceStore::Open(file)->GetString("key299"), "old299");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".restore-new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LossTest, ::testing::ValuesIn(losses), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+});
+
+// A store that holds no saved game (only settings, say) is kept, but never becomes the backup.
+TEST(Backup, IsNeverReplacedByAStoreWithoutASavedGame) {
+    testsupport::TempDir dir;
+    const auto file = dir / "preferences.db";
+    const auto holdsGame = [](const engine::PrefMap& values) { return values.contains("game"); };
+    {
+        auto store = PreferenceStore::Open(file, engine::SyncLevel::Full, holdsGame);
+        store->SetInt("game", 7);
+        ASSERT_TRUE(store->Flush());
+    }
+    PreferenceStore::Open(file, engine::SyncLevel::Full, holdsGame); // the backup now holds the game
+    {
+        auto store = PreferenceStore::Open(file, engine::SyncLevel::Full, holdsGame);
+        store->DeleteAll();
+        store->SetInt("settings", 1);
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = PreferenceStore::Open(file, engine::SyncLevel::Full, holdsGame);
+    EXPECT_EQ(store->GetInt("settings"), 1) << "a store with values is the player's, not replaced";
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(dir / "preferences.db.bak")->GetInt("game"), 7);
+}
 
 TEST(Backup, IsRefreshedOnEveryGoodOpen) {
     testsupport::TempDir dir;

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
+#include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
@@ -31,6 +32,22 @@ const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::st
         }
     }
     return nullptr;
+}
+
+// The blob under a worker is as dark as the scene's light lets shadows be.
+TEST(RenderQueueTest, ShadowsFollowTheLightsShadowStrength) {
+    engine::World world;
+    Add(world, engine::MeshKind::Worker, "worker");
+    auto& light = world.CreateObject("Directional light").AddComponent<engine::Light>();
+    RenderQueue q;
+    q.Build(world);
+    const MeshBatch* full = Find(q, engine::MeshKind::Cylinder, "shadow", true);
+    ASSERT_NE(full, nullptr);
+    const float dark = full->instances[0].color.a;
+    light.shadowStrength = 0.5f;
+    q.Build(world);
+    EXPECT_NEAR(Find(q, engine::MeshKind::Cylinder, "shadow", true)->instances[0].color.a, dark * 0.5f,
+                1e-5f);
 }
 
 TEST(RenderQueueTest, GroupsByMeshAndMaterialAndLeavesOutHiddenObjects) {

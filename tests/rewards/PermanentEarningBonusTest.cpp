@@ -113,15 +113,15 @@ TEST_F(PermanentEarningBonusTest, ARestartResumesThePeriodWithTheTimeAwayTakenOf
 }
 
 TEST_F(PermanentEarningBonusTest,
-       ThePeriodNeverOutlastsItsLengthWhenTheClockWasMovedBackAndEndsIfItPassedAway) {
+       ThePeriodNeverGrowsWhenTheClockWasMovedBackAndEndsIfItPassedAway) {
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
     Play(100.0);
 
     Restart(-2h);
-    EXPECT_EQ(Left(), 299)
-        << "a start moment in the future gives the full length (less the first frame), not more";
+    EXPECT_EQ(Left(), 199) << "a start moment in the future gives what was left at the save (less the "
+                              "first frame), not the full length";
     EXPECT_EQ(store->GetFloat(Helpers::EarningBoosterTimer::MaxEarningBoosterTime, 0.0f), 300.0f);
 
     Restart(10min); // it ends on the first frame

@@ -1,3 +1,4 @@
+#include "engine/PreferenceStore.h"
 #include "scenario/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,14 @@ TEST_F(BoosterRelaunch, WhenTheOnlyBoosterRanOutWhileClosedBoostingIsOver) {
     EXPECT_FLOAT_EQ(gm().boostFactor, 1.0f);
     EXPECT_FLOAT_EQ(gm().CurrentSpeed, gm().employeeSpeed);
     EXPECT_EQ(gm().GetBoosterTimer(), "");
+    // Its keys and the count went with it; the next save writes none of them back.
+    ASSERT_TRUE(gm().SaveData());
+    const engine::PreferenceStore& store = run.Runner().Session().Store();
+    for (const char* key : {"TotalActiveBoosterCount", "ActiveBoosterName0", "ActiveBoosterFactor0BoosterTimer0",
+                            "TimedRewardsTimeBoosterTimer0", "MaxBoosterTimePrefBoosterTimer0",
+                            "TimedRewardsLeftBoosterTimer0"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -100,6 +101,8 @@ TEST(HeadlessCli, FailuresEndTheRunWithAReason) {
         {"expect nosuchfield 1\n", "no field nosuchfield"},
         {"jump 3\n", "script line 1: unknown command jump"},
         {"click Nowhere/Button\n", "no active object Nowhere/Button"},
+        {"wait 1e12\n", "script line 1: wait takes a number of seconds up to"},
+        {"relaunch 3e11\n", "script line 1: relaunch takes the seconds spent away (up to"},
     };
     for (const Case& c : cases) {
         Write(dir / "qa.txt", c.script);
@@ -108,6 +111,61 @@ TEST(HeadlessCli, FailuresEndTheRunWithAReason) {
         EXPECT_NE(o.status, 0) << c.script;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     }
+}
+
+// Scripts and options from a careless or hostile hand: refused with a reason, never read
+// for ever or taken for something else.
+TEST(HeadlessCli, HostileScriptsAndOptionsAreRefused) {
+    testsupport::TempDir dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    std::filesystem::create_directories(dir / "folder");
+    Write(dir / "big.txt", std::string(2 * 1024 * 1024, '#'));
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--headless --script /dev/zero" + data, "is not a regular file"},
+        {"--headless --script " + (dir / "folder").string() + data, "is not a regular file"},
+        {"--headless --script " + (dir / "big.txt").string() + data, "is larger than 1024 KB"},
+        {"--headless --data-dir ''", "--data-dir needs a folder name"},
+        {"--headless --data-dir=", "--data-dir needs a folder name"},
+        {"--headless --autoplay=yes" + data, "--autoplay takes no value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = Plinthor(c.args);
+        EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
+    }
+}
+
+TEST(HeadlessCli, CrlfScriptsAndTheEqualsFormOfOptionsWork) {
+    testsupport::TempDir dir;
+    Write(dir / "qa.txt", "# written on Windows\r\nwait 2\r\nexpect level 0\r\nquit\r\n");
+    const Outcome o = Plinthor("--headless --script=" + (dir / "qa.txt").string() +
+                               " --data-dir=" + (dir / "data").string());
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "preferences.db"));
+}
+
+// ulimit -f used to kill the game with SIGXFSZ at the first write past the limit; now the
+// write fails, the store checkpoints and tries again, and the game plays on.
+TEST(HeadlessCli, AFileSizeLimitFailsWritesInsteadOfKillingTheGame) {
+    testsupport::TempDir dir;
+    // The shell applies the limit to the game only.
+    const std::string command = "ulimit -f 256; " + std::string(PLINTHOR_BINARY) +
+                                " --headless --autoplay --seconds 120 --autosave 0.1 --data-dir " +
+                                (dir / "limited").string() + " >/dev/null 2>&1; echo $?";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char status[16] = {};
+    ASSERT_NE(std::fgets(status, sizeof status, pipe), nullptr);
+    pclose(pipe);
+    EXPECT_EQ(std::string(status), "0\n") << "153 would be SIGXFSZ";
+    std::ifstream crash(dir / "limited" / "crash.log");
+    std::stringstream text;
+    text << crash.rdbuf();
+    EXPECT_NE(text.str().find("changes failed"), std::string::npos) << "the limit was never reached";
 }
 
 // A building order naming a building that has no asset stops the run with the reason
@@ -199,6 +257,28 @@ TEST(HeadlessCli, TheSettingsFileAndTheAbUrlReachTheRemoteSettings) {
     EXPECT_EQ(typo.status, 2);
     EXPECT_NE(typo.output.find("unknown setting"), std::string::npos) << typo.output;
     EXPECT_EQ(Plinthor("--headless --ab-url ftp://x --data-dir " + (dir / "data").string()).status, 2);
+}
+
+} // namespace
+
+namespace {
+
+// What a balance report reads: a sample every game minute, and strategies that buy differently.
+TEST(HeadlessCli, ReportsSampleEveryGameMinuteAndStrategiesBuyTheirKind) {
+    testsupport::TempDir dir;
+    std::map<std::string, nlohmann::json> reports;
+    for (const std::string strategy : {"earning-first", "workers-first"}) {
+        const auto report = dir / (strategy + ".json");
+        const Outcome o = Plinthor("--headless --autoplay --seconds 600 --strategy " + strategy + " --data-dir " +
+                                   (dir / strategy).string() + " --report " + report.string());
+        ASSERT_EQ(o.status, 0) << o.output;
+        reports[strategy] = Read(report);
+    }
+    const auto& samples = reports["workers-first"]["samples"];
+    ASSERT_EQ(samples.size(), 10u);
+    EXPECT_NEAR(samples[3]["gameSeconds"].get<double>(), 180.0, 1.0 / 60.0);
+    EXPECT_GT(samples[9]["earningPerSecond"].get<double>(), 0.0);
+    EXPECT_GT(reports["workers-first"]["workers"].get<int>(), reports["earning-first"]["workers"].get<int>());
 }
 
 } // namespace

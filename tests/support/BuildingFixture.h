@@ -1,11 +1,9 @@
 #pragma once
 
-#include "buildings/Building4BricksScript.h"
-#include "buildings/Building4PathScript.h"
-#include "buildings/Building4Ramps.h"
 #include "buildings/BuildingAssetLoader.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/landmarks/LandmarkCatalogue.h"
 #include "economy/DataManager.h"
 #include "economy/Preferences.h"
 #include "engine/Log.h"
@@ -118,31 +116,6 @@ protected:
 
 namespace buildingfixture {
 
-template <class Script> inline std::vector<std::string> PointNames() {
-    Script s;
-    std::vector<std::string> out;
-    for (auto& [name, _] : s.Points()) {
-        out.push_back(name);
-    }
-    return out;
-}
-template <class Script> inline std::vector<std::string> PathNames() {
-    Script s;
-    std::vector<std::string> out;
-    for (auto& [name, _] : s.Paths()) {
-        out.push_back(name);
-    }
-    return out;
-}
-template <class Script> inline std::vector<std::string> RampNames() {
-    Script s;
-    std::vector<std::string> out;
-    for (auto& [name, _] : s.Fields()) {
-        out.push_back(name);
-    }
-    return out;
-}
-
 inline nlohmann::json Pieces(int n) {
     nlohmann::json items = nlohmann::json::array();
     for (int i = 0; i < n; ++i) {
@@ -158,20 +131,11 @@ inline nlohmann::json Pieces(int n) {
 inline nlohmann::json BuildingFixture::MakeBuilding(const Layer& layer,
                                                     const std::map<std::string, std::vector<int>>& lists,
                                                     int queuePoints, int pilePieces) {
-    std::vector<std::string> points, paths, ramps;
-    if (layer.paths == "BuildingPathScript") {
-        points = buildingfixture::PointNames<BuildingScripts::BuildingPathScript>();
-        paths = buildingfixture::PathNames<BuildingScripts::BuildingPathScript>();
-        ramps = buildingfixture::RampNames<BuildingScripts::BuildingRamps>();
-    } else if (layer.paths == "Building3PathScript") {
-        points = buildingfixture::PointNames<BuildingScripts::Building3PathScript>();
-        paths = buildingfixture::PathNames<BuildingScripts::Building3PathScript>();
-        ramps = buildingfixture::RampNames<BuildingScripts::Building3Ramps>();
-    } else {
-        points = buildingfixture::PointNames<BuildingScripts::Building4PathScript>();
-        paths = buildingfixture::PathNames<BuildingScripts::Building4PathScript>();
-        ramps = buildingfixture::RampNames<BuildingScripts::Building4Ramps>();
-    }
+    const auto* layout = BuildingScripts::LandmarkCatalogue::Get().ByScript(layer.paths);
+    std::vector<std::string> points = layout->PointNames();
+    std::vector<std::string> paths = layout->PathNames();
+    paths.push_back("pathTowardsInsideBuilding");
+    std::vector<std::string> ramps = layout->RampNames();
     nlohmann::json bricks = {{"type", layer.bricks}};
     for (const auto& [name, sizes] : lists) {
         nlohmann::json batches = nlohmann::json::array();

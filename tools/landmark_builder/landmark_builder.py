@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the building assets (assets/buildings/Building-<n>.json) from parametric
-descriptions of each landmark: stacked tiers of walls, rings, towers, domes and roofs.
+"""Writes the building assets (assets/buildings/Building-<n>.json) of every landmark.
 
-Every asset uses the twelve-floor generic layer: base, stairs, floor (with its walls),
-roof and the first to sixth floors are brick stages, then a wood stage (door and window
-frames) and a mirror stage (glass). The four lower stages are reached by a straight
-ramp, the upper six by a path winding around the building to the stage's height.
+Each building number carries one member of the landmark family: its floor table (which
+brick lists, ramps and paths it registers, and how each floor is walked) is read from
+src/buildings/landmarks/LandmarkTables.json, the file the game compiles in, and its
+shape (shapes.py) is scaled until it holds the item count of its place in the building
+order. The shape's pieces are spread bottom-up over the brick floors; window frames and
+doors go to the wood floors and glass panes to the mirror floors, or, on a landmark
+without them, into the brick floors as wooden and glass pieces. Each floor gets the
+path its code asks for: a ramp or a climb round the building for a straight floor, a
+path that winds through the floor's courses within placing distance for a winding one.
 
 Usage: landmark_builder.py [--out DIR] [--check]
   --check  compare with the files in DIR instead of writing; exit 1 on a difference.
@@ -18,63 +22,66 @@ import math
 import os
 import sys
 
-BRICK_Y = 0.5  # course height; a brick is 1 x 0.5 x 0.5, a half brick 0.5 x 0.5 x 0.5
-STAGES = ["baseBricks", "stairsBricks", "floorBricks", "roofBricks", "firstFloorBricks",
-          "secondFloorBricks", "thirdFloor", "forthFloor", "fifthFloor", "sixthFloor"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from shapes import SHAPES  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLES = os.path.join(HERE, "..", "..", "src", "buildings", "landmarks", "LandmarkTables.json")
+BRICK_Y = 0.5
 QUEUE_POINTS = 14  # more than the queue's entry place (targetIndexForEmployee 10)
 
-PALETTE = [
-    ("brick_red", [0.72, 0.33, 0.25]), ("brick_sand", [0.86, 0.74, 0.52]),
-    ("stone_white", [0.92, 0.91, 0.88]), ("stone_grey", [0.62, 0.62, 0.64]),
-    ("tile_blue", [0.27, 0.45, 0.72]), ("tile_green", [0.32, 0.58, 0.40]),
-    ("brick_brown", [0.55, 0.36, 0.24]), ("marble_rose", [0.90, 0.76, 0.74]),
-    ("gold_trim", [0.88, 0.72, 0.30]), ("slate_dark", [0.30, 0.31, 0.36]),
-]
-
-# name, target item count, light colour (0..255), tiers bottom to top.
-# Tier: (kind, size at bottom, size at top, courses[, options])
-LANDMARKS = {
-    1: ("Harbour Lighthouse", 300, (255, 244, 244),
-        [("ring", 3.2, 2.6, 14, {"windows": 2}), ("ring", 3.0, 3.0, 2, {}), ("cone", 3.0, 0.4, 5, {})]),
-    2: ("Stepped Pyramid", 500, (238, 226, 181),
-        [("square", 6.0, 6.0, 3, {}), ("square", 5.0, 5.0, 3, {}), ("square", 4.0, 4.0, 3, {}),
-         ("square", 3.0, 3.0, 3, {}), ("square", 2.0, 2.0, 4, {"windows": 1})]),
-    3: ("Leaning Bell Tower", 800, (255, 244, 244),
-        [("lean", 3.4, 3.4, 30, {"windows": 3, "lean": 0.03}), ("ring", 2.8, 2.8, 4, {}),
-         ("dome", 2.8, 0.5, 4, {})]),
-    4: ("Old Windmill", 1100, (238, 226, 181),
-        [("octagon", 5.0, 3.4, 34, {"windows": 3}), ("dome", 3.6, 0.6, 5, {})]),
-    5: ("Marble Mausoleum", 650, (245, 245, 245),
-        [("square", 6.0, 6.0, 12, {"windows": 2}), ("ring", 4.0, 4.0, 3, {}), ("dome", 4.2, 0.6, 9, {}),
-         ("towers", 0.9, 0.7, 20, {"offset": 7.2})]),
-    6: ("Clock Tower", 1300, (233, 233, 233),
-        [("square", 4.0, 4.0, 44, {"windows": 4}), ("cone", 3.8, 0.3, 12, {})]),
-    9: ("Temple of the Sky", 1600, (224, 224, 224),
-        [("ring", 6.5, 6.5, 10, {"windows": 2}), ("cone", 7.2, 5.0, 3, {}), ("ring", 5.0, 5.0, 8, {"windows": 2}),
-         ("cone", 5.6, 3.6, 3, {}), ("ring", 3.6, 3.6, 7, {}), ("cone", 4.2, 0.4, 6, {})]),
-    12: ("Hilltop Citadel", 2200, (255, 244, 244),
-         [("square", 9.0, 9.0, 8, {}), ("columns", 7.0, 7.0, 16, {"columns": 16}),
-          ("square", 7.4, 7.4, 3, {}), ("cone", 7.0, 1.0, 6, {})]),
-    13: ("Opera House", 2600, (245, 245, 245),
-         [("square", 10.0, 10.0, 4, {}), ("ring", 8.0, 8.0, 4, {"windows": 2}), ("dome", 8.4, 0.8, 18, {})]),
-    14: ("Palace of Domes", 3000, (192, 192, 192),
-         [("square", 10.0, 10.0, 14, {"windows": 3}), ("ring", 6.0, 6.0, 6, {"windows": 2}),
-          ("dome", 6.4, 0.8, 12, {}), ("towers", 1.2, 0.9, 36, {"offset": 11.5})]),
-    16: ("Royal Observatory", 3200, (255, 244, 244),
-         [("square", 11.0, 11.0, 8, {"windows": 2}), ("square", 8.0, 8.0, 10, {"windows": 2}),
-          ("ring", 6.0, 6.0, 8, {}), ("dome", 6.2, 0.6, 12, {})]),
-    17: ("Great Gate", 3500, (233, 233, 233),
-         [("square", 12.0, 12.0, 16, {"windows": 3}), ("towers", 2.4, 2.0, 30, {"offset": 11.0}),
-          ("square", 9.0, 9.0, 4, {})]),
-    18: ("Sky Pagoda", 4000, (224, 224, 224),
-         [("octagon", 8.0, 7.6, 8, {"windows": 2}), ("cone", 9.4, 6.6, 2, {}), ("octagon", 6.6, 6.2, 8, {}),
-          ("cone", 8.0, 5.4, 2, {}), ("octagon", 5.4, 5.0, 8, {"windows": 2}), ("cone", 6.8, 4.2, 2, {}),
-          ("octagon", 4.2, 3.8, 8, {}), ("cone", 5.4, 3.0, 2, {}), ("octagon", 3.0, 2.8, 8, {}),
-          ("cone", 4.2, 0.4, 5, {})]),
+# Looks by the key a shape gives its pieces: material name and colour.
+BRICK = [0.72, 0.33, 0.25]
+LOOKS = {
+    "stone": ("stone_grey", [0.66, 0.64, 0.60]), "stone_light": ("stone_light", [0.82, 0.79, 0.70]),
+    "brick": ("brick_red", BRICK), "roof": ("tile_roof", [0.42, 0.22, 0.18]),
+    "roof_blue": ("tile_blue", [0.16, 0.30, 0.62]), "trim": ("stone_white", [0.92, 0.91, 0.88]),
+    "marble": ("marble_white", [0.95, 0.94, 0.90]), "marble_shade": ("marble_shade", [0.84, 0.83, 0.79]),
+    "cornice": ("marble_cream", [0.90, 0.86, 0.74]), "cap": ("cap_wood", [0.40, 0.28, 0.18]),
+    "sail_frame": ("sail_wood", [0.50, 0.36, 0.22]), "sail": ("sail_cloth", [0.93, 0.90, 0.82]),
+    "stairs": ("stone_steps", [0.78, 0.74, 0.64]), "temple": ("stone_dark", [0.55, 0.52, 0.46]),
+    "terrace": ("marble_white", [0.95, 0.94, 0.90]), "balustrade": ("marble_cream", [0.90, 0.86, 0.74]),
+    "lacquer": ("lacquer_red", [0.70, 0.14, 0.12]), "gold": ("gold_trim", [0.92, 0.74, 0.28]),
+    "step": ("marble_cream", [0.90, 0.86, 0.74]), "capital": ("marble_cream", [0.90, 0.86, 0.74]),
+    "frieze": ("marble_frieze", [0.80, 0.78, 0.72]), "podium": ("granite_pink", [0.74, 0.58, 0.52]),
+    "shell": ("tile_white", [0.97, 0.96, 0.92]), "shell_rib": ("tile_cream", [0.88, 0.86, 0.80]),
+    "sandstone": ("sandstone_red", [0.70, 0.40, 0.30]), "inlay": ("marble_inlay", [0.80, 0.76, 0.70]),
+    "iron": ("iron_brown", [0.46, 0.33, 0.24]), "iron_arch": ("iron_brown", [0.46, 0.33, 0.24]),
+    "platform": ("iron_dark", [0.32, 0.24, 0.18]), "white": ("stone_white", [0.92, 0.91, 0.88]),
+    "tent": ("tile_green", [0.28, 0.52, 0.36]), "dome_red": ("dome_red", [0.80, 0.18, 0.16]),
+    "dome_green": ("dome_green", [0.20, 0.58, 0.32]), "dome_blue": ("dome_blue", [0.20, 0.40, 0.80]),
+    "dome_gold": ("dome_gold", [0.94, 0.76, 0.24]), "clock_face": ("clock_face", [0.96, 0.94, 0.84]),
+    "clock_rim": ("gold_trim", [0.92, 0.74, 0.28]), "clock_hand": ("iron_dark", [0.15, 0.15, 0.18]),
+    "minaret": ("marble_white", [0.95, 0.94, 0.90]), "dome": ("lead_grey", [0.58, 0.62, 0.66]),
+    "lead": ("lead_grey", [0.58, 0.62, 0.66]), "granite": ("granite_dark", [0.36, 0.36, 0.40]),
+    "steel": ("steel_blue", [0.55, 0.63, 0.72]), "rock": ("rock_grey", [0.52, 0.50, 0.47]),
+    "floor": ("stone_light", [0.82, 0.79, 0.70]), "wall": ("plaster_white", [0.93, 0.90, 0.84]),
 }
+WOOD = {"material": "wood", "color": [0.55, 0.36, 0.20]}
+GLASS = {"material": "glass", "color": [0.62, 0.82, 0.96, 0.55], "emission": 0.15}
 
+# Building number: (member of the family, shape, item count). The counts grow along the
+# default order (1, 2, 3, 4, 9, 12, 14) and the failover order (1, 2, 5, 3, 4, 6, 9, 12,
+# 13, 14, 16, 17, 18), and were set with the headless runner's simple player so that each
+# landmark of either order takes it longer than the one before (docs/building-format.md).
+BUILDINGS = {
+    1: ("School", "school", 220),
+    2: ("Windmill", "windmill", 760),
+    5: ("Building 5", "building5", 1250),
+    3: ("Pisa", "pisa", 1700),
+    4: ("Chichen Itza", "chichen_itza", 2160),
+    6: ("Building 6", "building6", 2730),
+    9: ("Temple of Heaven", "temple_of_heaven", 3010),
+    12: ("Parthenon", "parthenon", 3630),
+    13: ("Sydney Opera", "opera", 3690),
+    14: ("Taj Mahal", "taj_mahal", 4010),
+    16: ("Eiffel", "eiffel", 4070),
+    17: ("Moscow", "moscow", 7480),
+    18: ("London", "london", 7540),
+    7: ("Building 7", "building7", 2000),
+    8: ("Taj Mahal (small)", "taj_mahal_small", 240),
+}
 DEFAULT_ORDER = [1, 2, 3, 4, 9, 12, 14]
-FAILOVER_ORDER = [1, 2, 5, 3, 4, 6, 9, 12, 13, 14, 16, 17, 18]
 
 
 def r3(v):
@@ -83,181 +90,9 @@ def r3(v):
     return int(v) if v == int(v) else v
 
 
-def polygon_points(cx, cz, radius, sides, rot=0.0):
-    return [(cx + radius * math.cos(rot + 2 * math.pi * i / sides),
-             cz + radius * math.sin(rot + 2 * math.pi * i / sides)) for i in range(sides)]
-
-
-def along_outline(corners, closed=True):
-    """Brick centres and yaw along a polygon outline, one brick per unit of length."""
-    out = []
-    n = len(corners)
-    for i in range(n if closed else n - 1):
-        (x0, z0), (x1, z1) = corners[i], corners[(i + 1) % n]
-        length = math.hypot(x1 - x0, z1 - z0)
-        count = max(1, int(round(length)))
-        yaw = math.degrees(math.atan2(-(z1 - z0), x1 - x0))
-        for k in range(count):
-            t = (k + 0.5) / count
-            out.append((x0 + (x1 - x0) * t, z0 + (z1 - z0) * t, yaw, min(1.0, length / count)))
-    return out
-
-
-class Shape:
-    """Courses of bricks bottom-up, with openings that become wood and glass items."""
-
-    def __init__(self):
-        self.courses = []  # list of lists of (x, y, z, yaw, sx)
-        self.frames = []   # wood items (x, y, z, yaw)
-        self.panes = []    # glass items
-        self.doors = []    # (x, y, z, yaw)
-        self.height = 0.0
-        self.radius = 0.0
-
-    def ring(self, outline, windows, door, lean=0.0, offset=(0.0, 0.0)):
-        y = self.height + BRICK_Y / 2
-        course = []
-        slots = along_outline(outline)
-        index = len(self.courses)
-        for j, (x, z, yaw, sx) in enumerate(slots):
-            x += offset[0] + lean * index
-            z += offset[1]
-            angle = math.atan2(z, x)
-            front = abs(angle + math.pi / 2) < 0.22
-            if door and front and index < 5:
-                if index == 0:
-                    self.doors.append((x, self.height, z, yaw))
-                continue
-            if windows and index % 6 in (2, 3) and j % max(4, len(slots) // (windows * 4)) == 1:
-                if index % 6 == 2:
-                    self.frames.append((x, y + BRICK_Y / 2, z, yaw))
-                    self.panes.append((x, y + BRICK_Y / 2, z, yaw))
-                continue
-            course.append((x, y, z, yaw, 0.5 if (j + index) % 9 == 0 else sx))
-        self.courses.append(course)
-        self.height += BRICK_Y
-        self.radius = max(self.radius, max(math.hypot(c[0], c[2]) for c in course) if course else 0)
-
-    def tier(self, kind, bottom, top, courses, opts, scale, first):
-        bottom *= scale
-        top *= scale
-        windows = opts.get("windows", 0)
-        for c in range(courses):
-            t = c / max(1, courses - 1)
-            if kind == "dome":
-                size = max(0.4, bottom * math.sqrt(max(0.0, 1.0 - t * t)) + top * t * 0.2)
-            else:
-                size = bottom + (top - bottom) * t
-            door = first and c < 5
-            if kind in ("ring", "dome", "cone", "lean"):
-                sides = max(6, int(2 * math.pi * size))
-                outline = polygon_points(0, 0, size, sides)
-                self.ring(outline, windows if kind in ("ring", "lean") else 0, door,
-                          lean=opts.get("lean", 0.0) if kind == "lean" else 0.0)
-            elif kind == "square":
-                outline = [(-size, -size), (size, -size), (size, size), (-size, size)]
-                self.ring(outline, windows, door)
-            elif kind == "octagon":
-                self.ring(polygon_points(0, 0, size, 8, math.pi / 8), windows, door)
-            elif kind == "towers":
-                off = opts["offset"] * scale
-                before = self.height
-                merged = []
-                for k, (ox, oz) in enumerate([(-off, -off), (off, -off), (off, off), (-off, off)]):
-                    self.height = before
-                    self.ring(polygon_points(0, 0, 1.0, 6), 0, False, offset=(ox, oz))
-                    merged.extend(self.courses.pop())
-                self.courses.append(merged)
-                self.height = before + BRICK_Y
-            elif kind == "columns":
-                n = opts["columns"]
-                course = []
-                for k in range(n):
-                    a = 2 * math.pi * k / n
-                    cx, cz = size * math.cos(a), size * math.sin(a)
-                    for dx, dz in ((-0.25, 0), (0.25, 0)):
-                        course.append((cx + dx, self.height + BRICK_Y / 2, cz + dz, 0.0, 0.5))
-                self.courses.append(course)
-                self.height += BRICK_Y
-            elif kind == "shells":
-                course = []
-                for s in range(opts["shells"]):
-                    cx = (s - (opts["shells"] - 1) / 2) * bottom * 1.1
-                    r = max(0.6, bottom * 0.5 * (1.0 - t) + 0.6)
-                    for x, z, yaw, sx in along_outline(polygon_points(cx, -1.0 + s * 1.5, r, 5), closed=False):
-                        course.append((x, self.height + BRICK_Y / 2, z, yaw, sx))
-                self.courses.append(course)
-                self.height += BRICK_Y
-            else:
-                raise ValueError("unknown tier kind " + kind)
-
-
-def build_shape(tiers, scale):
-    shape = Shape()
-    for i, (kind, bottom, top, courses, opts) in enumerate(tiers):
-        shape.tier(kind, bottom, top, max(1, int(round(courses * math.sqrt(scale)))), opts, scale, i == 0)
-    return shape
-
-
-def stairs_for(shape, radius):
-    steps, pieces = 4, []
-    for i in range(steps):
-        z = -(radius + 1.0 + (steps - i) * 0.5)
-        for x in (-1.0, 0.0, 1.0):
-            pieces.append((x, i * BRICK_Y + BRICK_Y / 2, z, 0.0, 1.0))
-    return pieces
-
-
-def plinth_for(radius):
-    r = radius + 1.0
-    outline = [(-r, -r), (r, -r), (r, r), (-r, r)]
-    out = []
-    for c in range(2):
-        for x, z, yaw, sx in along_outline(outline):
-            out.append((x, c * BRICK_Y + BRICK_Y / 2, z, yaw, sx))
-    return out
-
-
-def piece_numbers(pieces):
-    nums = []
-    for x, y, z, yaw, sx in pieces:
-        nums += [r3(x), r3(y), r3(z), r3(yaw), r3(sx), 0.5, 0.5]
-    return nums
-
-
-def look(index):
-    name, color = PALETTE[index % len(PALETTE)]
-    return name, color
-
-
-def batches_for(pieces, stage, number):
-    """Splits a stage into one to three batches of different looks."""
-    count = 1 + (stage + number) % 3 if len(pieces) >= 6 else 1
-    out = []
-    size = int(math.ceil(len(pieces) / count))
-    for b in range(count):
-        chunk = pieces[b * size:(b + 1) * size]
-        if not chunk:
-            continue
-        name, color = look(stage * 2 + b + number)
-        if b == count - 1 and count > 1:
-            chunk = [(x, y, z, yaw, 0.5) for x, y, z, yaw, _ in chunk]
-        out.append({"material": name, "color": color, "items": piece_numbers(chunk)})
-    return out
-
-
-def split_courses(courses, parts):
-    total = sum(len(c) for c in courses)
-    out, current, target = [], [], total / parts
-    for course in courses:
-        current.extend(course)
-        if len(out) < parts - 1 and sum(len(p) for p in out) + len(current) >= target * (len(out) + 1):
-            out.append(current)
-            current = []
-    out.append(current)
-    while len(out) < parts:
-        out.append([])
-    return out
+def load_tables():
+    with open(TABLES, encoding="utf-8") as f:
+        return {l["name"]: l for l in json.load(f)["landmarks"]}
 
 
 def pt(x, y, z):
@@ -268,63 +103,17 @@ def flat(points):
     return [v for p in points for v in p]
 
 
-class Site:
-    """Where the crew works: the pile and its queue, ramps and paths."""
-
-    def __init__(self, radius):
-        self.radius = radius
-        self.pile = (-(radius + 9.0), 0.0, -(radius + 5.0))
-
-    def queue(self):
-        px, _, pz = self.pile
-        return [pt(px - 0.8 * k, 0, pz - 1.2) for k in range(QUEUE_POINTS)]
-
-    def straight(self, height):
-        r = self.radius
-        run = max(3.0, height * 1.8)
-        foot = (-1.5, 0.0, -(r + 1.5 + run))
-        top = (-1.5, height, -(r + 1.5))
-        px, _, pz = self.pile
-        path = [pt(px + 1.5, 0, pz - 1.2), pt(*foot), pt(*top)]
-        return path, pt(*top), pt(foot[0] - 2.0, 0, foot[2]), (foot, top)
-
-    def winding(self, pieces, everything):
-        """Climbs round the building hugging its outline at every height, then winds up
-        through the stage hugging the outline of each of its courses, so that every brick
-        of the stage, and every window on the way, passes within reach."""
-        building = Outline(everything)
-        stage = Outline(pieces)
-        low, high = stage.heights[0], stage.heights[-1]
-        px, _, pz = self.pile
-        path = [pt(px + 1.5, 0, pz - 1.2)]
-        per_turn = 24
-        start = -math.pi / 2 - 0.6
-        climb = max(1, int(math.ceil(low / 4.0))) * per_turn
-        for i in range(climb + 1):
-            a = start + 2 * math.pi * i / per_turn
-            h = low * i / climb
-            r = building.radius(a, h)
-            path.append(pt(r * math.cos(a), h, r * math.sin(a)))
-        wind = max(1, int(math.ceil((high - low) / 1.5)) + 1) * per_turn
-        for i in range(1, wind + 1):
-            a = start + 2 * math.pi * (climb + i) / per_turn
-            h = low + (high - low) * i / wind
-            r = stage.radius(a, h)
-            path.append(pt(r * math.cos(a), h, r * math.sin(a)))
-        exit_point = pt(px + 2.5, 0, pz + 2.0)
-        return path, path[-1], exit_point, None
-
-
 class Outline:
-    """The widest brick of each course in each direction, plus a walking margin."""
+    """The widest piece of each course in each direction, plus a walking margin."""
     SECTORS = 32
 
     def __init__(self, pieces):
         self.courses = {}
-        for x, y, z, _, _ in pieces:
-            profile = self.courses.setdefault(round(y, 3), [0.0] * self.SECTORS)
+        for p in pieces:
+            x, y, z = p[0], p[1], p[2]
+            profile = self.courses.setdefault(round(y * 2) / 2, [0.0] * self.SECTORS)
             k = self.sector(math.atan2(z, x))
-            profile[k] = max(profile[k], math.hypot(x, z))
+            profile[k] = max(profile[k], math.hypot(x, z) + max(p[4], p[6]) / 2)
         for profile in self.courses.values():
             widest = max(profile)
             for k in range(self.SECTORS):
@@ -334,26 +123,93 @@ class Outline:
     def sector(self, a):
         return int(((a % (2 * math.pi)) / (2 * math.pi)) * self.SECTORS) % self.SECTORS
 
-    def radius(self, a, h):
+    def radius(self, a, h, margin=0.9):
         y = min(self.heights, key=lambda c: abs(c - h))
-        return self.courses[y][self.sector(a)] + 1.2
+        return self.courses[y][self.sector(a)] + margin
+
+
+class Site:
+    """Where the crew works: the pile and its queue, ramps and paths."""
+    PER_TURN = 24
+
+    def __init__(self, radius, everything):
+        self.radius = radius
+        self.pile = (-(radius + 9.0), 0.0, -(radius + 5.0))
+        self.building = Outline(everything)
+
+    def queue(self):
+        px, _, pz = self.pile
+        return [pt(px - 0.8 * k, 0, pz - 1.2) for k in range(QUEUE_POINTS)]
+
+    def start(self):
+        px, _, pz = self.pile
+        return pt(px + 1.5, 0, pz - 1.2)
+
+    def exit_point(self):
+        px, _, pz = self.pile
+        return pt(px + 2.5, 0, pz + 2.0)
+
+    def straight(self, height):
+        """A ramp from the front up to the floor's height; high floors climb round the
+        building instead, and the worker walks across at that height to each item."""
+        if height > 3.5:
+            path = [self.start()] + self.climb(height)
+            return path, path[-1], self.exit_point(), None
+        r = self.radius
+        run = max(3.0, height * 1.8)
+        foot = (-1.5, 0.0, -(r + 1.5 + run))
+        top = (-1.5, height, -(r + 1.5))
+        path = [self.start(), pt(*foot), pt(*top)]
+        return path, pt(*top), pt(foot[0] - 2.0, 0, foot[2]), (foot, top)
+
+    def climb(self, height, start=-math.pi / 2 - 0.6):
+        turns = max(1, int(math.ceil(height / 4.0)))
+        steps = turns * self.PER_TURN
+        out = []
+        for i in range(steps + 1):
+            a = start + 2 * math.pi * i / self.PER_TURN
+            h = height * i / steps
+            r = self.building.radius(a, h)
+            out.append(pt(r * math.cos(a), h, r * math.sin(a)))
+        return out
+
+    def winding(self, pieces, distance):
+        """Climbs round the building to the floor, then walks along the floor's own
+        courses, one waypoint on top of the work every so often, so that every piece
+        passes within placing distance."""
+        low = min(p[1] for p in pieces)
+        start = -math.pi / 2 - 0.6
+        path = [self.start()] + self.climb(max(0.0, low - BRICK_Y / 2), start)
+        # From piece to nearest piece not yet within reach, a course's height counting
+        # double, so the walk keeps to one course at a time and stays short.
+        reach = distance * 0.8
+        remaining = [(p[0], p[1] + p[5] / 2 + 0.05, p[2]) for p in pieces]
+        here = min(remaining, key=lambda q: (q[1], math.hypot(q[0] - path[-1][0], q[2] - path[-1][2])))
+        path.append(pt(*here))
+
+        def far(q):
+            return math.dist(q, here) > reach
+        remaining = [q for q in remaining if far(q)]
+        while remaining:
+            here = min(remaining, key=lambda q: math.hypot(q[0] - here[0], q[2] - here[2]) + 2 * abs(q[1] - here[1]))
+            path.append(pt(*here))
+            remaining = [q for q in remaining if far(q)]
+        return path, path[-1], self.exit_point(), None
 
 
 def ramp_object(name, segment, spiral):
     children = []
+    deck = {"type": "MeshRenderer", "material": "scaffold_wood", "color": [0.62, 0.47, 0.30]}
     if segment:
         (fx, fy, fz), (tx, ty, tz) = segment
         length = math.hypot(tz - fz, ty - fy)
         pitch = -math.degrees(math.atan2(ty - fy, tz - fz))
         children.append({"name": "deck", "pos": pt((fx + tx) / 2, (fy + ty) / 2 - 0.1, (fz + tz) / 2),
-                         "rot": [r3(pitch), 0, 0], "scale": [1.4, 0.15, r3(length)],
-                         "components": [{"type": "MeshRenderer", "material": "scaffold_wood",
-                                         "color": [0.62, 0.47, 0.30]}]})
+                         "rot": [r3(pitch), 0, 0], "scale": [1.4, 0.15, r3(length)], "components": [deck]})
     for i, p in enumerate(spiral or []):
         if i % 4 == 0:
             children.append({"name": "step%d" % i, "pos": [p[0], r3(p[1] - 0.1), p[2]], "scale": [1.2, 0.15, 1.2],
-                             "components": [{"type": "MeshRenderer", "material": "scaffold_wood",
-                                             "color": [0.62, 0.47, 0.30]}]})
+                             "components": [deck]})
     return {"name": name, "active": False, "children": children}
 
 
@@ -367,99 +223,243 @@ def pile_pieces(origin, count, layers):
     return pieces
 
 
-def generate(number):
-    title, target, light, tiers = LANDMARKS[number]
-    # Scale the landmark until its item count is near its target.
-    lo, hi = 0.3, 4.0
-    for _ in range(30):
+def piece_numbers(pieces):
+    nums = []
+    for p in pieces:
+        nums += [r3(p[0]), r3(p[1]), r3(p[2]), r3(p[3]), r3(p[4]), r3(p[5]), r3(p[6])]
+    return nums
+
+
+def batches(pieces):
+    """One batch per look within a floor, in the order the looks first appear; each
+    batch is laid bottom-up."""
+    order, by_look = [], {}
+    for p in pieces:
+        if p[7] not in by_look:
+            order.append(p[7])
+            by_look[p[7]] = []
+        by_look[p[7]].append(p)
+    out = []
+    for look in order:
+        if look == "wood":
+            head = dict(WOOD)
+        elif look == "glass":
+            head = dict(GLASS)
+        else:
+            name, color = LOOKS[look]
+            head = {"material": name, "color": color}
+        head["items"] = piece_numbers(by_look[look])
+        out.append(head)
+    return out
+
+
+def split_even(pieces, parts):
+    """Bottom-up into `parts` runs of nearly equal size, none empty."""
+    if parts <= 0:
+        return []
+    if len(pieces) < parts:
+        raise ValueError("%d pieces cannot fill %d floors" % (len(pieces), parts))
+    out = []
+    for k in range(parts):
+        a = len(pieces) * k // parts
+        b = len(pieces) * (k + 1) // parts
+        out.append(pieces[a:b])
+    return out
+
+
+def bottom_up(pieces):
+    return sorted(pieces, key=lambda p: (round(p[1], 3), math.atan2(p[2], p[0])))
+
+
+def allocate(shape, layout):
+    """The pieces of each floor of the table, by row index."""
+    rows = layout["floors"]
+    brick_rows = [i for i, r in enumerate(rows) if "door" not in r]
+    wood_rows = [i for i, r in enumerate(rows) if r.get("door") == "wood"]
+    mirror_rows = [i for i, r in enumerate(rows) if r.get("door") == "mirror"]
+    segments = [list(pieces) for _, pieces in shape.segments]
+    wood = [p for p, _ in shape.frames]
+    glass = [p for p, _ in shape.panes]
+    for x, y, z, yaw in shape.doors:
+        for dx in (-0.7, 0.7):
+            for k in range(4):
+                wood.append((x + dx, y + 0.25 + k * 0.5, z, yaw, 0.3, 0.5, 0.3, "wood"))
+        wood.append((x, y + 2.1, z, yaw, 1.7, 0.3, 0.3, "wood"))
+    # A landmark without wood or mirror floors lays its frames and panes with the bricks.
+    if not wood_rows:
+        for p, seg in shape.frames:
+            segments[min(seg, len(segments) - 1)].append(p)
+        wood = []
+    if not mirror_rows:
+        for p, seg in shape.panes:
+            segments[min(seg, len(segments) - 1)].append(p)
+        glass = []
+    counts = [n for n, _ in shape.segments]
+    fixed = sum(n for n in counts if n is not None)
+    free = [i for i, n in enumerate(counts) if n is None]
+    left = len(brick_rows) - fixed
+    if left < len(free) or (not free and left != 0):
+        raise ValueError("%s: %d brick floors, the shape asks for %d" % (layout["name"], len(brick_rows), fixed))
+    for k, i in enumerate(free):
+        counts[i] = left * (k + 1) // len(free) - left * k // len(free)
+    floors = {}
+    chunks = []
+    for n, pieces in zip(counts, segments):
+        chunks += split_even(bottom_up(pieces), n)
+    for i, chunk in zip(brick_rows, chunks):
+        floors[i] = chunk
+    for group, items in ((wood_rows, wood), (mirror_rows, glass)):
+        for i, chunk in zip(group, split_even(bottom_up(items), len(group))):
+            floors[i] = chunk
+    return floors
+
+
+def scaffold(pieces):
+    """Poles and rails round the work, a storey of 3 at a time, each storey as wide as the
+    landmark is at that height."""
+    metal = {"type": "MeshRenderer", "material": "scaffold_metal", "color": [0.62, 0.62, 0.64]}
+    out = []
+    top = max(p[1] for p in pieces) + 0.25
+    storeys = max(1, int(math.ceil(top / 3.0)))
+    for k in range(storeys):
+        y0, y1 = 3.0 * k, min(3.0 * (k + 1), top)
+        band = [p for p in pieces if y0 - 0.25 <= p[1] <= y1 + 0.25]
+        if not band or y1 - y0 < 0.5:
+            continue
+        x0, x1 = min(p[0] for p in band) - 0.8, max(p[0] for p in band) + 0.8
+        z0, z1 = min(p[2] for p in band) - 0.8, max(p[2] for p in band) + 0.8
+        for i, (x, z) in enumerate(((x0, z0), (x1, z0), (x1, z1), (x0, z1))):
+            out.append({"name": "Pole%d_%d" % (k, i), "pos": pt(x, (y0 + y1) / 2, z),
+                        "scale": [0.15, r3(y1 - y0), 0.15], "components": [dict(metal, mesh="cylinder")]})
+        rails = (((x0 + x1) / 2, z0, [x1 - x0, 0.1, 0.1]), ((x0 + x1) / 2, z1, [x1 - x0, 0.1, 0.1]),
+                 (x0, (z0 + z1) / 2, [0.1, 0.1, z1 - z0]), (x1, (z0 + z1) / 2, [0.1, 0.1, z1 - z0]))
+        for i, (x, z, scale) in enumerate(rails):
+            out.append({"name": "Rail%d_%d" % (k, i), "pos": pt(x, y1, z), "scale": [r3(v) for v in scale],
+                        "components": [metal]})
+    return out
+
+
+def measure(shape):
+    return sum(len(p) for _, p in shape.segments) + len(shape.frames) + len(shape.panes) + len(shape.doors) * 9
+
+
+def camera_for(pieces):
+    """A viewpoint in front and to the right, far enough that the whole landmark fits a
+    portrait view (vertical field 60 degrees, horizontal about 36) between the screen's
+    top bar and its bottom panel: about 80 per cent of the width, 60 of the height."""
+    xs = [p[0] for p in pieces]
+    zs = [p[2] for p in pieces]
+    ys = [p[1] for p in pieces]
+    cx, cz = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
+    height = max(ys) + 0.5
+    pivot = (cx, height * 0.45, cz)
+    side = math.radians(20)
+    right = (math.cos(side), -math.sin(side))   # the view's right, on the ground
+    back = (math.sin(side), math.cos(side))    # from the landmark towards the camera is -back
+    half_w = max(abs((p[0] - cx) * right[0] + (p[2] - cz) * right[1]) + 0.5 for p in pieces)
+    depth = max(abs((p[0] - cx) * back[0] + (p[2] - cz) * back[1]) + 0.5 for p in pieces)
+    distance = max(half_w / math.tan(math.radians(14)), height * 0.62 / math.tan(math.radians(18))) + depth * 0.6
+    elevation = math.radians(16)
+    d_ground = distance * math.cos(elevation)
+    cam = (pivot[0] - back[0] * d_ground, pivot[1] + distance * math.sin(elevation), pivot[2] - back[1] * d_ground)
+    return cam, pivot
+
+
+def generate(number, tables):
+    member, key, target = BUILDINGS[number]
+    layout = tables[member]
+    make = SHAPES[key]
+    lo, hi = 0.35, 4.0
+    for _ in range(24):
         mid = (lo + hi) / 2
-        shape = build_shape(tiers, mid)
-        count = sum(len(c) for c in shape.courses)
-        if count < target * 0.8:
+        if measure(make(mid)) < target:
             lo = mid
         else:
             hi = mid
-    shape = build_shape(tiers, hi)
-    radius = max(3.0, shape.radius)
-    site = Site(radius)
+    shape = make(hi)
+    floors = allocate(shape, layout)
+    rows = layout["floors"]
+    everything = [p for i in floors for p in floors[i]]
+    radius = max(3.0, max(math.hypot(p[0], p[2]) for p in everything))
+    site = Site(radius, everything)
 
-    stage_pieces = {"baseBricks": plinth_for(radius), "stairsBricks": stairs_for(shape, radius)}
-    upper = [s for s in STAGES if s not in stage_pieces]
-    chunks = split_courses(shape.courses, len(upper))
-    walls = []
-    for name, chunk in zip(upper, chunks):
-        if name == "floorBricks":
-            half = len(chunk) // 2
-            chunk, walls = chunk[:half], chunk[half:]
-        stage_pieces[name] = chunk
-
-    bricks_script = {"type": "Building4BricksScript"}
-    for i, name in enumerate(STAGES):
-        bricks_script[name] = batches_for(stage_pieces[name], i, number)
-    bricks_script["wallsBricks"] = batches_for(walls, 2, number + 1)
-    wood = [(x, y, z, yaw, 1.0) for x, y, z, yaw in shape.frames] + \
-           [(x, y + 0.5, z, yaw, 1.0) for x, y, z, yaw in shape.doors]
-    glass = [(x, y, z, yaw, 1.0) for x, y, z, yaw in shape.panes]
-    if not glass:
-        glass = [(x, y + 1.0, z, yaw, 1.0) for x, y, z, yaw in shape.doors]
-    bricks_script["windowsWood"] = [{"material": "wood", "color": [0.55, 0.38, 0.22],
-                                     "items": piece_numbers(wood)}]
-    bricks_script["mirrorObjects"] = [{"material": "glass", "color": [0.70, 0.86, 0.95, 0.6], "mesh": "quad",
-                                       "items": piece_numbers(glass)}]
-
-    # On a straight ramp the worker walks at the bottom of the stage's bricks.
-    def bottom(name):
-        pieces = stage_pieces[name] or walls
-        return max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
-
-    everything = [p for name in STAGES for p in stage_pieces[name]] + walls + \
-        [(x, y, z, yaw, 1.0) for x, y, z, yaw in shape.frames + shape.panes]
-    paths = {"type": "Building4PathScript"}
-    ramps = {"type": "Building4Ramps"}
+    bricks_script = {"type": layout["bricksScript"]}
+    paths = {"type": layout["pathScript"]}
+    ramps = {"type": layout["objectsScript"]}
     ramp_objects = []
-    fields = [
-        ("baseBricks", "exitBasePoint", "employeeBasePosition", "pathTowardsBase", "pathTowardsBrickFromBase", "baseRamp"),
-        ("stairsBricks", "exitStairPoint", "employeeStairPosition", "pathTowardsStairs", "pathTowardsBricksFromStairs", "stairRamp"),
-        ("floorBricks", "exitFloorPoint", "employeeFloorPosition", "pathTowardsFloor", "pathTowardsBricksFromFloor", "floorRamp"),
-        ("roofBricks", "exitRoofPoint", "employeeRoofPosition", "pathTowardsRoof", "pathTowardsBricksFromRoof", "roofRamp"),
-        ("firstFloorBricks", "exitFirstFloorPoint", "employeeFirstFloorPosition", "pathTowardsFirstFloor", "pathTowardsBricksFromFirstFloor", "firstFloorRamp"),
-        ("secondFloorBricks", "exitSecondFloorPoint", "employeeSecondFloorPosition", "pathTowardsSecondFloor", "pathTowardsBricksFromSecondFloor", "secondFloorRamp"),
-        ("thirdFloor", "exitThirdFloorPoint", "employeeThirdFloorPosition", "pathTowardsThirdFloor", "pathTowardsBrickFromThirdFloor", "thirdFloorRamp"),
-        ("forthFloor", "exitFourthFloorPoint", "employeeFourthFloorPosition", "pathTowardsForthFloor", "pathTowardsBrickFromFourthFloor", "fourthFloorRamp"),
-        ("fifthFloor", "exitFifthFloorPoint", "employeeFifthFloorPosition", "pathTowardsFifthFloor", "pathTowardsBrickFromFifthFloor", "fifthFloorRamp"),
-        ("sixthFloor", "exitSixthFloorPoint", "employeeSixthFloorPosition", "pathTowardsSixthFloor", "pathTowardsBrickFromSixthFloor", "sixthFloorRamp"),
-    ]
-    for k, (stage, exit_name, pos_name, towards, back, ramp) in enumerate(fields):
-        height = bottom(stage)
-        if k < 4:
-            path, pos, exit_point, segment = site.straight(height)
-            ramp_objects.append(ramp_object(ramp, (segment[0], segment[1]) if height > 0 else None, None))
+    # A path several floors share (the wood and mirror stages on the sixth floor's) is
+    # made to pass every piece of all of them.
+    shared = {}
+    winding = {}
+    for i, row in enumerate(rows):
+        if "path" in row:
+            shared.setdefault(row["path"][2], []).extend(floors.get(i, []))
+    for i, row in enumerate(rows):
+        pieces = floors.get(i, [])
+        if row.get("walls"):
+            half = len(pieces) // 2
+            bricks_script[row["list"]] = batches(pieces[:half])
+            bricks_script[row["walls"]] = batches(pieces[half:])
         else:
-            path, pos, exit_point, _ = site.winding(stage_pieces[stage], everything)
-            ramp_objects.append(ramp_object(ramp, None, path[1:]))
-        paths[exit_name] = exit_point
-        paths[pos_name] = pos
-        paths[towards] = flat(path)
-        paths[back] = flat(site.queue())
-        ramps[ramp] = "Temporary/Ramps/" + ramp
+            bricks_script[row["list"]] = batches(pieces)
+        if "path" not in row:
+            continue
+        exit_name, pos_name, towards, back = row["path"]
+        code = row["code"].split()
+        if code[0] == "S":
+            # a worker position shared with an earlier floor keeps that floor's height
+            height = paths[pos_name][1] if pos_name in paths else max(0.0, min(p[1] for p in pieces) - BRICK_Y / 2)
+            path, pos, exit_point, segment = site.straight(height)
+        else:
+            if towards not in winding:
+                winding[towards] = site.winding(shared[towards], float(code[0][1:]))
+            path, pos, exit_point, segment = winding[towards]
+        if towards not in paths:
+            paths[towards] = flat(path)
+        if back not in paths:
+            paths[back] = flat(site.queue())
+        if exit_name not in paths:
+            paths[exit_name] = exit_point
+        if pos_name not in paths:
+            paths[pos_name] = pos
+        ramp = row.get("ramp")
+        if ramp and ramp not in ramps:
+            ramps[ramp] = "Temporary/Ramps/" + ramp
+            ramp_objects.append(ramp_object(ramp, segment, None if segment else path[1:]))
+    for i, row in enumerate(rows):  # ramps of rows without a path (the generic house)
+        ramp = row.get("ramp")
+        if ramp and ramp not in ramps:
+            ramps[ramp] = "Temporary/Ramps/" + ramp
+            ramp_objects.append(ramp_object(ramp, None, None))
     door_z = -(radius + 0.2)
     paths["pathTowardsInsideBuilding"] = flat([pt(-1.5, 0, -(radius + 4)), pt(0, 0, door_z - 1), pt(0, 0, 0)])
+    light = layout.get("light", {})
+    extra = []
+    if light.get("rotation") in ("always", "whenSet"):
+        bricks_script["directionalLight"] = "DirectionalLight"
+        extra.append({"name": "DirectionalLight", "rot": [48, -35, 0]})
+    height = max(p[1] for p in everything) + 0.5
+    camera, pivot = camera_for(everything)
 
     px, _, pz = site.pile
+    first_batch = next(bricks_script[r["list"]][0] for r in rows if "door" not in r)
     pile = {"brickStackParent": "Temporary/Pile0/Bricks", "woodStackParent": "Temporary/Pile0/Wood",
             "brickVehicle": "Site/Truck0",
-            "bricksStack": {"material": bricks_script["baseBricks"][0]["material"],
-                            "color": bricks_script["baseBricks"][0]["color"], "items": pile_pieces((px, 0, pz), 40, 4)},
+            "bricksStack": {"material": first_batch["material"],
+                            "color": first_batch["color"], "items": pile_pieces((px, 0, pz), 40, 4)},
             "woodStack": {"material": "wood", "color": [0.55, 0.38, 0.22], "items": pile_pieces((px, 0, pz), 20, 2)}}
 
     doors = []
-    for i, (x, y, z, yaw) in enumerate(shape.doors[:2] or [(0.0, 0.0, door_z, 0.0)]):
+    # The doors that open at the end stand on the ground (a door high up would hang in
+    # the air while the floors below it are built).
+    ground = [d for d in shape.doors if d[1] < 1.5]
+    # (A landmark without one has its door at the middle, where the crew walks in.)
+    for i, (x, y, z, yaw) in enumerate(ground[:2] or [(0.0, 0.0, 0.0, 0.0)]):
         doors.append({"name": "Door%d" % i, "pos": pt(x - 0.5, max(0.0, y), z), "children": [
             {"name": "Leaf", "pos": [0.5, 1.0, 0], "scale": [1.0, 2.0, 0.15],
              "components": [{"type": "MeshRenderer", "material": "door_wood", "color": [0.42, 0.27, 0.15]}]}],
             "components": [{"type": "DoorScript", "angle": 90 if i % 2 == 0 else -90}]})
 
-    height = shape.height
     ornament_specs = [("Flag", 10), ("Fountain", 25), ("Statue", 50), ("Garden", 75), ("Crown", 100)]
     ornament_count = 3 + min(2, DEFAULT_ORDER.index(number) // 2 if number in DEFAULT_ORDER else 1)
     ornaments = []
@@ -486,8 +486,7 @@ def generate(number):
                  "doorScript": ["Doors/" + d["name"] for d in doors], "ornamentScript": "Ornaments",
                  "workerGroup": [{"buildingBricks": ["Group0/Unit0"], "buildingPaths": ["Group0/Unit0"],
                                   "buildingUnits": ["Group0/Unit0"], "buildingObjects": "Group0",
-                                  "tempObjects": [pile]}]},
-                {"type": "BuildingLight", "color": [r3(c / 255) for c in light] + [1.0], "rotation": [50, -30, 0]}]},
+                                  "tempObjects": [pile]}]}]},
             {"name": "Group0", "components": [ramps], "children": [
                 {"name": "Unit0", "components": [bricks_script, paths,
                                                  {"type": "BuildingUnitScript", "timeToComplete": 3.0,
@@ -495,20 +494,15 @@ def generate(number):
             {"name": "Temporary", "children": [
                 {"name": "Ramps", "children": ramp_objects},
                 {"name": "Pile0", "children": [{"name": "Bricks"}, {"name": "Wood", "active": False}]},
-                {"name": "Scaffold", "children": [
-                    {"name": "Pole%d" % i, "pos": pt((radius + 0.8) * math.cos(i * math.pi / 2 + math.pi / 4), height / 2,
-                                                      (radius + 0.8) * math.sin(i * math.pi / 2 + math.pi / 4)),
-                     "scale": [0.2, r3(max(1.0, height)), 0.2],
-                     "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "scaffold_metal",
-                                     "color": [0.6, 0.6, 0.62]}]} for i in range(4)]}]},
+                {"name": "Scaffold", "children": scaffold(everything)}]},
             {"name": "Site", "children": [
                 {"name": "Truck0", "active": False, "pos": pt(-40, 0, truck_z),
                  "components": [{"type": "MeshRenderer", "mesh": "truck", "material": "truck", "color": [0.85, 0.55, 0.15]},
                                 {"type": "VehicleScript", "groupIndex": 0, "bricks": "Site/Truck0/Load",
                                  "comingPath": flat([pt(-40, 0, truck_z), pt(px - 4, 0, truck_z)]),
                                  "goingPath": flat([pt(px + 6, 0, truck_z), pt(40, 0, truck_z)]),
-                                 "load": {"material": bricks_script["baseBricks"][0]["material"],
-                                          "color": bricks_script["baseBricks"][0]["color"],
+                                 "load": {"material": first_batch["material"],
+                                          "color": first_batch["color"],
                                           "items": pile_pieces((0, 0, 0), 8, 2)},
                                  "targetTransform": flat([pt(px - 2 + (i % 4), 0.5, pz + (i // 4)) for i in range(8)])}],
                  "children": [{"name": "Load", "pos": [0, 1.2, 0]}]},
@@ -540,27 +534,25 @@ def generate(number):
                 {"name": "Sparkles", "active": False, "pos": pt(px, 1.0, pz), "scale": 2.0,
                  "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "golden_sparkle",
                                  "color": [1.0, 0.9, 0.4, 0.4], "emission": 1.0, "castShadows": False}]}]},
-            {"name": "RotatePoint", "pos": pt(0, height / 2, 0)},
+            {"name": "RotatePoint", "pos": pt(*pivot)},
             {"name": "BonusPosition", "pos": pt(radius + 3, 1.0, -(radius + 3))},
-            {"name": "CameraPosition", "pos": pt(radius * 1.6 + 8, height * 0.7 + 6, -(radius * 2.2 + 14))},
-        ],
+            {"name": "CameraPosition", "pos": pt(*camera)},
+        ] + extra,
     }
-    items = sum(len(b["items"]) // 7 for s in STAGES + ["wallsBricks", "windowsWood", "mirrorObjects"]
-                for b in bricks_script[s])
-    return tree, items, title
+    items = sum(len(floors[i]) for i in floors)
+    return tree, items, member
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser()
-    parser.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "buildings"))
+    parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "buildings"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    numbers = sorted(set(DEFAULT_ORDER) | set(FAILOVER_ORDER))
+    tables = load_tables()
     os.makedirs(args.out, exist_ok=True)
     differ = []
-    for n in numbers:
-        tree, items, title = generate(n)
+    for n in sorted(BUILDINGS):
+        tree, items, member = generate(n, tables)
         text = json.dumps(tree, separators=(",", ":"), sort_keys=False) + "\n"
         path = os.path.join(args.out, "Building-%d.json" % n)
         if args.check:
@@ -573,7 +565,7 @@ def main():
         else:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        print("Building-%d (%s): %d items, %d bytes" % (n, title, items, len(text)))
+        print("Building-%d (%s): %d items, %d bytes" % (n, member, items, len(text)))
     if differ:
         print("differs from a fresh generation: " + ", ".join(differ), file=sys.stderr)
         return 1
