@@ -1,5 +1,6 @@
 #include "rewards/RewardButton.h"
 
+#include "ads/AdsEventReporter.h"
 #include "ads/AdsIntegration.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -16,8 +17,14 @@ RewardButton::~RewardButton() {
 
 void RewardButton::Awake() {
     _button = this;
-    if (myButton != nullptr) {
-        _clickHandle = myButton->onClick.AddListener([this] { btnOnClick(); });
+}
+
+// Bound when enabled rather than at creation, so that a button given after the
+// component was added (on an active object) is bound as well.
+void RewardButton::OnEnable() {
+    if (myButton != nullptr && _boundTo != myButton) {
+        myButton->onClick.AddListener([this] { btnOnClick(); });
+        _boundTo = myButton;
     }
 }
 
@@ -56,9 +63,17 @@ void RewardButton::disableMe() {
 }
 
 void RewardButton::Rewarded() {
+    // The types without a grant do nothing and report nothing.
+    const std::string line = RewardLogLine(myRewardType);
+    if (line.empty() || !grant) {
+        return;
+    }
     ++_granted;
-    engine::EngineLog().Info("Reward " + std::string(RewardTypeName(myRewardType)));
-    if (grant) {
-        grant();
+    grant();
+    engine::EngineLog().Info(line);
+    const std::string_view placement = RewardPlacement(myRewardType);
+    if (const AdsIntegration* ads = AdsIntegration::Instance; ads != nullptr && ads->reporter != nullptr &&
+                                                              !placement.empty()) {
+        ads->reporter->LogAd_rewarded_shownEvent(std::string(placement));
     }
 }

@@ -30,6 +30,7 @@ public:
     ~RewardButton() override;
 
     void Awake() override;
+    void OnEnable() override;
 
     void btnOnClick();
     void enableMe() override;
@@ -41,6 +42,6 @@ public:
 
 private:
     RewardButton* _button = nullptr;
-    std::uint64_t _clickHandle = 0;
+    engine::Button* _boundTo = nullptr;
     int _granted = 0;
 };

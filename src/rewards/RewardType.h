@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // What a rewarded video grants. Stored as a 32-bit integer; the values are fixed.
@@ -24,3 +25,9 @@ enum class RewardType : std::int32_t {
 
 // The type's name as the logs print it ("DOUBLELEVELUP").
 std::string_view RewardTypeName(RewardType type);
+
+// The placement a grant reports with "ad_rewarded_shown", empty for the types that
+// report no event.
+std::string_view RewardPlacement(RewardType type);
+// The debug line a grant writes, empty for the types without a grant.
+std::string RewardLogLine(RewardType type);

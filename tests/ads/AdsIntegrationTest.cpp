@@ -223,7 +223,9 @@ TEST_P(RewardedMilestones, AreReportedAtTheirCountOnly) {
     Run(3.0);
     PressFirst();
     Watch();
-    EXPECT_EQ(reporter.events, c.events);
+    std::vector<std::string> expected{"rewarded LevelUp"}; // the button's own report comes first
+    expected.insert(expected.end(), c.events.begin(), c.events.end());
+    EXPECT_EQ(reporter.events, expected);
     EXPECT_EQ(Preferences::Instance().Rewarded_count(), c.countBefore + 1);
 }
 
