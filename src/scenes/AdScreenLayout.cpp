@@ -37,7 +37,7 @@ engine::GameObject& FullScreen(engine::World& world, engine::GameObject& parent,
 // The house creative: a landmark that rises brick by brick as the video plays.
 void BuildCreative(engine::World& world, engine::GameObject& player, UiScripts::AdScreen& screen) {
     screen.sky = &Panel(world, player, "Sky", {1080.0f, 1240.0f}, {0.0f, 180.0f}, {0.36f, 0.62f, 0.92f, 1.0f});
-    Panel(world, player, "Sun", {130.0f, 130.0f}, {380.0f, 760.0f}, {1.0f, 0.9f, 0.5f, 1.0f});
+    Panel(world, player, "Sun", {130.0f, 130.0f}, {380.0f, 660.0f}, {1.0f, 0.9f, 0.5f, 1.0f});
     Panel(world, player, "Ground", {1080.0f, 220.0f}, {-0.0f, -530.0f}, {0.32f, 0.6f, 0.26f, 1.0f});
     auto& tower = Box(world, player, "Tower", {kBrick.x * kTowerColumns, kBrick.y * kTowerRows}, {0.0f, -170.0f});
     for (int row = 0; row < kTowerRows; ++row) {
