@@ -5,7 +5,13 @@ if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/economy")
   plinthor_library(plinthor_economy DIRS economy DEPS plinthor_engine)
 endif()
 
-set(PLINTHOR_GAME_DIRS gameplay rewards workers buildings ui world remoteconfig ads crosspromo analytics scenes)
+# The cross-promotion kit stands on the engine alone: the service root holds it, and
+# nothing of the kit reaches up into the game.
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/crosspromo")
+  plinthor_library(plinthor_crosspromo DIRS crosspromo DEPS plinthor_engine)
+endif()
+
+set(PLINTHOR_GAME_DIRS gameplay rewards workers buildings ui world remoteconfig ads analytics scenes)
 set(game_dirs)
 foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -14,7 +20,7 @@ foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
   endif()
 endforeach()
 if(game_dirs)
-  plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy)
+  plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy plinthor_crosspromo)
   # The landmark floor tables are data shared with the landmark builder; the game
   # carries them compiled in, so a build never runs without them.
   set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")

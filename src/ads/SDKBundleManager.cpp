@@ -40,6 +40,8 @@ void SDKBundleManager::Awake() {
     debuggerManager = std::make_unique<DebuggerManager>();
     analyticsConfigHandler = std::make_unique<AnalyticsConfigHandler>();
     crossPromoManager = std::make_unique<CrossPromotionKit>();
+    crossPromoManager->useCPKit = useCPKit;
+    crossPromoManager->browser = browser;
     popupManager = std::make_unique<PopupManager>();
     if (useCPKit) {
         engine::Transform* kit = transform().Find("CPKit");
@@ -73,6 +75,12 @@ void SDKBundleManager::OnApplicationPause(bool paused) {
     } else if (crossPromoManager != nullptr && useCPKit) {
         SDKBundleLogs::Log("Saving the cross-promotion state on pause", SDKBundleLogs::LogLevel::DEBUG);
         crossPromoManager->SaveCrosspromotion();
+    }
+}
+
+void SDKBundleManager::OnApplicationQuit() {
+    if (_isInstance && crossPromoManager != nullptr && useCPKit) {
+        crossPromoManager->Quit();
     }
 }
 

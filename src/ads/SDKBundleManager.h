@@ -66,6 +66,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    // A quit is the last pause: the cross-promotion state is saved then too.
+    void OnApplicationQuit() override;
 
     void SetProtocol(SDKBundleProtocol* nProtocol) { protocol = nProtocol; }
     // Shows the consent popup over everything; nullptr when no layout is wired.

@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "app/OptionTable.h"
-
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 
@@ -102,7 +101,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.secondsGiven = true;
         } else if (a == "--frame") {
-            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 || o.frameSeconds > 0.25) {
+            if (!value(v) || !ParseSeconds(v, o.frameSeconds) || o.frameSeconds < 0.001 ||
+                o.frameSeconds > 0.25) {
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
@@ -166,6 +166,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.abUrl = v;
+        } else if (a == "--cp-server") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--cp-server takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.cpServer = v;
+        } else if (a == "--cp-app-id") {
+            char* end = nullptr;
+            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : -1;
+            if (end == nullptr || *end != '\0' || v.empty() || n < 0 || n > 2147483647L) {
+                error = error.empty() ? "--cp-app-id takes a whole number from 0" : error;
+                return std::nullopt;
+            }
+            o.cpAppId = static_cast<int>(n);
         } else if (a == "--simulate-low-memory") {
             o.simulateLowMemory = true;
         } else if (a == "--check-ab") {

@@ -51,6 +51,9 @@ struct AppOptions {
     // and an A/B file to check instead of playing.
     std::filesystem::path settings;
     std::string abUrl;
+    // Development: the campaign server that initialises the cross-promotion kit, and the app id.
+    std::string cpServer;
+    int cpAppId = 1;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
     // The local ad network, over the settings file: fill 0..1, latency in seconds, seed.

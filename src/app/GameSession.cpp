@@ -44,8 +44,12 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
     });
     SDKBundle::SDKBundleManager::browser = _browser.get();
     _world = std::make_unique<engine::World>();
+    scenes::StartupConfig config = startup;
+    if (config.dataDir.empty()) {
+        config.dataDir = folder.Path(); // the cross-promotion kit's cache lives in the data folder
+    }
     scenes::GameScenes::Register(*_world, assets.empty() ? engine::AssetService::FindDefaultRoot() : assets,
-                                 startup);
+                                 config);
     _world->scenes().LoadImmediately(scenes::GameScenes::FirstScene());
     return true;
 }

@@ -33,7 +33,8 @@ std::filesystem::path LaunchSettings::DefaultFile(const std::filesystem::path& d
     return dataDir / "settings.json";
 }
 
-std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem::path& file, std::string& error) {
+std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem::path& file,
+                                                          std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the settings file " + file.string();
@@ -60,6 +61,10 @@ std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem:
             ok = WholeIn(v, 100, 60'000, n);
             c.abLimits.deadline = std::chrono::milliseconds{n};
             c.abLimits.connectTimeout = std::min(c.abLimits.connectTimeout, c.abLimits.deadline);
+        } else if (name == "cp_production_url") {
+            ok = Text(v, c.cpProductionUrl);
+        } else if (name == "cp_preproduction_url") {
+            ok = Text(v, c.cpPreproductionUrl);
         } else if (name == "privacy_policy_url") {
             ok = Text(v, c.privacyPolicyUrl);
         } else if (name == "attribution_api_key") {

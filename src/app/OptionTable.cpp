@@ -23,6 +23,10 @@ constexpr OptionHelp kOptions[] = {
      "first asks for consent"},
     {"--settings", "FILE", "the settings file (default: settings.json in the data directory, when present)"},
     {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
+    {"--cp-server", "URL",
+     "development: initialise the cross-promotion kit against this campaign server (see "
+     "plinthor-campaign-server); by default the kit stays idle"},
+    {"--cp-app-id", "ID", "development: the app id the kit asks the campaign server for (default 1)"},
     {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--ad-fill", "SHARE", "share of ad requests the local ad network fills, 0.0 to 1.0 (default 1.0)"},

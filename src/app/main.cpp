@@ -73,6 +73,9 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
     if (options.adSeed) {
         config.ads.seed = *options.adSeed;
     }
+    config.dataDir = options.dataDir;
+    config.cpServerUrl = options.cpServer;
+    config.cpAppId = options.cpAppId;
     return config;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engine/Graphic.h"
+#include "engine/PixelImage.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +15,8 @@ class RawImage : public Cloneable<RawImage, Graphic> {
 public:
     std::uintptr_t texture = 0;
     std::string textureName; // an asset texture shown while `texture` is 0
+    // Decoded pixels (a downloaded picture) the frontend uploads and shows while `texture` is 0.
+    std::shared_ptr<const PixelImage> pixels;
 };
 
 } // namespace engine

@@ -4,9 +4,9 @@
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
-#include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "frontend/Hash01.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +19,6 @@ namespace frontend {
 namespace {
 constexpr float kDefaultWalkRate = 1.6f;
 
-// A stable pseudo-random number in [0, 1) from an integer.
-float Hash01(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return static_cast<float>(x & 0xffffffU) / static_cast<float>(0x1000000);
-}
 
 } // namespace
 
@@ -122,24 +113,6 @@ MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& mater
     return _batches.back();
 }
 
-bool RenderQueue::ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
-                             float age, ParticleInstance& out, const glm::vec4& color) {
-    if (duration <= 0.0f || age < 0.0f || age > duration) {
-        return false;
-    }
-    auto i = static_cast<std::uint32_t>(index) * 3U;
-    float theta = Hash01(i) * glm::two_pi<float>();
-    float up = 0.4f + Hash01(i + 1) * 0.6f;
-    float speed = 0.5f + Hash01(i + 2) * 0.5f;
-    glm::vec3 dir(std::cos(theta) * (1.0f - up * 0.5f), up, std::sin(theta) * (1.0f - up * 0.5f));
-    float t = age / duration;
-    // Thrown outwards and up, then pulled down a little; shrinks and fades out.
-    glm::vec3 p = origin + dir * (spread * speed * t) - glm::vec3(0.0f, 0.6f * spread * t * t, 0.0f);
-    out.positionSize = glm::vec4(p, size * (1.0f - 0.6f * t));
-    out.color = glm::vec4(glm::vec3(color), color.a * (1.0f - t));
-    return true;
-}
-
 void RenderQueue::Build(const engine::World& world) {
     Clear();
     const double now = world.time().time;
@@ -171,27 +144,7 @@ void RenderQueue::Build(const engine::World& world) {
             AddBlobShadow(*r, object);
         }
     }
-    for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
-        if (!ps->IsPlaying()) {
-            continue;
-        }
-        auto age = static_cast<float>(now - ps->StartedAt());
-        if (ps->loop && ps->duration > 0.0f) {
-            age = std::fmod(age, ps->duration);
-        }
-        glm::vec3 origin = ps->transform().Position();
-        const int shown = ps->count * std::clamp(_quality, 0, 5) / 5;
-        for (int i = 0; i < shown; ++i) {
-            // Streams spread their particles over the cycle instead of bursting at once.
-            float offset =
-                ps->loop ? ps->duration * static_cast<float>(i) / static_cast<float>(ps->count) : 0.0f;
-            float a = ps->loop ? std::fmod(age + offset, ps->duration) : age;
-            ParticleInstance p;
-            if (ParticleAt(origin, ps->spread, ps->duration, ps->size, i, a, p, ps->color)) {
-                _particles.push_back(p);
-            }
-        }
-    }
+    _pool.Build(world, _particles, _quality);
     // Forget the cycles of figures no longer drawn (their animators may be gone).
     if (_walkCycles.size() > _seenCycles.size()) {
         std::unordered_map<const engine::Animator*, float> kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MeshRenderer.h"
+#include "frontend/ParticlePool.h"
 
 #include <array>
 #include <cstddef>
@@ -65,14 +66,12 @@ public:
     const std::vector<WorldText>& Texts() const { return _texts; }
     std::size_t InstanceCount() const;
 
+    const ParticlePool& Pool() const { return _pool; }
+
     // The graphics quality level (0 lowest, 5 highest): below 2 no blob shadows; each
     // step below the highest draws a fifth fewer particles of every effect, none at 0.
     void SetQuality(int level) { _quality = level; }
     int Quality() const { return _quality; }
-
-    // Where a particle of a burst is at `age` seconds; deterministic per index.
-    static bool ParticleAt(const glm::vec3& origin, float spread, float duration, float size, int index,
-                           float age, ParticleInstance& out, const glm::vec4& color);
 
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
@@ -83,6 +82,7 @@ private:
     std::vector<MeshBatch> _batches;
     float _shadowStrength = 1.0f; // of the scene's light, 0..1
     std::vector<ParticleInstance> _particles;
+    ParticlePool _pool;
     std::vector<WorldText> _texts;
     // Where each walking figure is in its cycle (0..1), carried from frame to frame.
     std::unordered_map<const engine::Animator*, float> _walkCycles;

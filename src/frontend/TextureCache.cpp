@@ -3,6 +3,7 @@
 #include "engine/AssetIndex.h"
 #include "engine/AssetService.h"
 #include "engine/Log.h"
+#include "engine/PixelImage.h"
 
 namespace frontend {
 
@@ -14,11 +15,50 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
+    for (auto& [key, e] : _pixels) {
+        glDeleteTextures(1, &e.texture);
+    }
     for (auto& [key, e] : _entries) {
         if (e.texture != 0) {
             glDeleteTextures(1, &e.texture);
         }
     }
+}
+
+namespace {
+GLuint Upload(const engine::PixelImage& image) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+} // namespace
+
+GLuint TextureCache::Get(const std::shared_ptr<const engine::PixelImage>& pixels) {
+    for (auto it = _pixels.begin(); it != _pixels.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = _pixels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
+        return 0;
+    }
+    auto it = _pixels.find(pixels.get());
+    if (it == _pixels.end()) {
+        it = _pixels.emplace(pixels.get(), PixelEntry{pixels, Upload(*pixels)}).first;
+    }
+    return it->second.texture;
 }
 
 GLuint TextureCache::Get(const std::string& key) {
@@ -40,16 +80,7 @@ GLuint TextureCache::Get(const std::string& key) {
         engine::EngineLog().Warning("Image asset \"" + key + "\" unreadable: " + result.error);
         return 0;
     }
-    glGenTextures(1, &entry.texture);
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    entry.texture = Upload(*image);
     entry.size = {image->width, image->height};
     return entry.texture;
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 class AssetIndex;
-}
+struct PixelImage;
+} // namespace engine
 
 namespace frontend {
 
@@ -25,6 +26,9 @@ public:
     // 0 when there is no such image.
     GLuint Get(const std::string& key);
     glm::ivec2 Size(const std::string& key) const;
+    // A texture of decoded pixels held by the scene (downloaded pictures); freed once the
+    // scene lets go of them.
+    GLuint Get(const std::shared_ptr<const engine::PixelImage>& pixels);
 
 private:
     struct Entry {
@@ -33,6 +37,11 @@ private:
     };
     std::unique_ptr<engine::AssetIndex> _index;
     std::map<std::string, Entry, std::less<>> _entries;
+    struct PixelEntry {
+        std::weak_ptr<const engine::PixelImage> owner;
+        GLuint texture = 0;
+    };
+    std::map<const engine::PixelImage*, PixelEntry> _pixels;
 };
 
 } // namespace frontend

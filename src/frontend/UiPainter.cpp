@@ -75,7 +75,9 @@ void UiPainter::DrawImage(const engine::UiDrawItem& item) {
 
 void UiPainter::DrawRaw(const engine::UiDrawItem& item) {
     const engine::RawImage& raw = *item.rawImage;
-    auto texture = raw.texture != 0 ? static_cast<unsigned>(raw.texture) : _textures.Get(raw.textureName);
+    auto texture = raw.texture != 0 ? static_cast<unsigned>(raw.texture)
+                   : raw.pixels     ? _textures.Get(raw.pixels)
+                                    : _textures.Get(raw.textureName);
     Shape(item.element, WholeRect(), texture, item.color);
 }
 

@@ -15,6 +15,7 @@
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/RewardButton.h"
 #include "rewards/TimeJumpScript.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "ui/BoosterTimeBadge.h"
 #include "ui/ClosablePanel.h"
@@ -172,9 +173,11 @@ engine::GameObject& Badge(engine::World& world, engine::GameObject& root, const 
     return badge;
 }
 
-void BuildBoosterBadge(engine::World& world, engine::GameObject& root) {
+void BuildBoosterBadge(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& holder = world.CreateObject("BoosterTime", &root);
-    holder.AddComponent<engine::RectTransform>().Stretch();
+    auto& area = holder.AddComponent<engine::RectTransform>();
+    area.Stretch();
+    ArrangeBetweenColumns(gui, area);
     auto& badge = holder.AddComponent<UiScripts::BoosterTimeBadge>();
     engine::Text* mark = nullptr;
     auto& o = Badge(world, holder, "Badge", -390.0f, kBoostColors[0], mark);
@@ -185,9 +188,12 @@ void BuildBoosterBadge(engine::World& world, engine::GameObject& root) {
     badge.outX = kBadgeOutX;
 }
 
-void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameObject& side) {
+void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameObject& side,
+                  UiScripts::GamePlayGui& gui) {
     auto& holder = world.CreateObject("PermanentEarning", &root);
-    holder.AddComponent<engine::RectTransform>().Stretch();
+    auto& area = holder.AddComponent<engine::RectTransform>();
+    area.Stretch();
+    ArrangeBetweenColumns(gui, area);
     auto& bonus = holder.AddComponent<Helpers::PermanentEarningBonus>();
 
     // The offer: a reward button whose video grants the doubler. The bonus shows the
@@ -258,9 +264,9 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     manager.superEmployee = &super;
 
     // The badges first, so that the panels are drawn over them.
-    BuildBoosterBadge(world, root);
+    BuildBoosterBadge(world, root, gui);
     engine::GameObject* side = gui.otherPanel != nullptr ? gui.otherPanel : &root;
-    BuildDoubler(world, root, *side);
+    BuildDoubler(world, root, *side, gui);
 
     engine::GameObject* boosterShop = nullptr;
     engine::GameObject* warpShop = nullptr;

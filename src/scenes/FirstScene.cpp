@@ -5,12 +5,17 @@
 #include "ads/GDPRManager.h"
 #include "ads/LocalMediationNetwork.h"
 #include "ads/SDKBundleManager.h"
+#include "crosspromo/CPJSONManager.h"
+#include "crosspromo/CPSaveSystem.h"
+#include "crosspromo/CrossPromotionKit.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
 #include "scenes/AdsWiring.h"
+#include "scenes/CrossPromoDevHost.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/MainScene.h"
 #include "scenes/StartupScreens.h"
 #include "world/LoadScene.h"
@@ -36,14 +41,33 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
         auto& root = bundle.AddComponent<SDKBundle::SDKBundleManager>();
         root.mediationSdk = &network;
         root.GDPR = config.askConsent;
-        root.useCPKit = config.useCPKit;
+        const bool devKit = !config.cpServerUrl.empty();
+        root.useCPKit = config.useCPKit || devKit;
+        SDKBundle::CPSaveSystem::SetDataDirectory(config.dataDir);
+        SDKBundle::CPJSONManager::PROD_URL = config.cpProductionUrl;
+        SDKBundle::CPJSONManager::PREPROD_URL = devKit ? config.cpServerUrl : config.cpPreproductionUrl;
+        if (root.useCPKit) {
+            SDKBundle::CrossPromotionKit::CreateKitObject(world, bundle);
+        }
         root.attributionApiKey = config.attributionApiKey;
         root.popupFactory = [](engine::World& w) -> SDKBundle::GDPRController& {
             return startup_screens::BuildConsentPopup(w);
         };
         bundle.SetActive(true);
+        if (devKit && root.crossPromoManager != nullptr) {
+            // A development action: the game itself never initialises the kit.
+            SDKBundle::CrossPromotionKit& kit = *root.crossPromoManager;
+            kit.interCanvasFactory = [](engine::World& w) -> SDKBundle::InterDisplayer& {
+                return crosspromo_screens::BuildInterstitial(w);
+            };
+            auto& host = bundle.AddComponent<CrossPromoDevHost>();
+            host.kit = &kit;
+            host.gameScene = MainScene::name;
+            kit.InitializeCrossPromo(SDKBundle::REQUEST_SERVER::PREPROD, config.cpAppId, &host);
+        }
     }
-    world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene = SingletonScene::name;
+    world.CreateObject("GDPRIntegration").AddComponent<SDKBundle::GDPRIntegration>().nextScene =
+        SingletonScene::name;
 }
 
 void SingletonScene::Build(engine::World& world, const StartupConfig& config) {

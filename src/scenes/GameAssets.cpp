@@ -7,6 +7,7 @@
 #include "engine/AssetService.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SphereCollider.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -34,6 +35,73 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
     engine::GameObject& o = world.CreateObject(name, &parent);
     o.SetActive(active);
     return o;
+}
+
+// An effect shown and hidden by the game code: it plays while its object is active.
+engine::ParticleSystem& Effect(engine::World& world, engine::GameObject& parent, const char* name,
+                               glm::vec3 localPosition, engine::ParticleSystem::Shape shape) {
+    engine::GameObject& o = Child(world, parent, name, false);
+    o.transform().SetLocalPosition(localPosition);
+    auto& ps = o.AddComponent<engine::ParticleSystem>();
+    ps.shape = shape;
+    ps.playWhileActive = true;
+    return ps;
+}
+
+using Shape = engine::ParticleSystem::Shape;
+constexpr glm::vec4 kGoldGlow{1.0f, 0.84f, 0.25f, 0.45f};
+
+struct TrailLook {
+    int points;
+    float seconds;
+    float size;
+    glm::vec4 from;
+    glm::vec4 to;
+};
+// Streaks of air left behind a worker running faster (tap or speed boost).
+constexpr TrailLook kSpeedTrail{16, 0.5f, 0.3f, {0.85f, 0.95f, 1.0f, 0.75f}, {0.55f, 0.8f, 1.0f, 0.0f}};
+// The streak behind a piece thrown by the super worker's crew.
+constexpr TrailLook kPieceTrail{10, 0.3f, 0.25f, {1.0f, 0.96f, 0.75f, 0.75f}, {1.0f, 0.75f, 0.3f, 0.0f}};
+
+void Trail(engine::ParticleSystem& ps, const TrailLook& look) {
+    ps.count = look.points;
+    ps.duration = look.seconds;
+    ps.size = look.size;
+    ps.colorOverLife = true;
+    ps.color = look.from;
+    ps.endColor = look.to;
+}
+
+// Flames rising from a worker's back while a booster runs.
+void BoosterFire(engine::ParticleSystem& ps) {
+    ps.loop = true;
+    ps.count = 14;
+    ps.duration = 0.5f;
+    ps.spread = 0.4f;
+    ps.size = 0.26f;
+    ps.gravity = -1.8f; // hot: rises
+    ps.colorOverLife = true;
+    ps.color = {1.0f, 0.88f, 0.35f, 0.95f};
+    ps.endColor = {0.9f, 0.2f, 0.05f, 0.0f};
+}
+
+// Coins thrown up over a worker after an earning upgrade.
+void CoinBurst(engine::ParticleSystem& ps) {
+    ps.count = 14;
+    ps.duration = 1.0f;
+    ps.spread = 1.6f;
+    ps.size = 0.2f;
+    ps.gravity = 0.9f;
+    ps.color = {1.0f, 0.8f, 0.15f, 1.0f};
+}
+
+// The shine of a golden brick: a pulsing halo with sparks around it.
+void GoldenGlow(engine::ParticleSystem& ps, float size) {
+    ps.count = 5;
+    ps.duration = 0.8f;
+    ps.spread = size * 1.6f;
+    ps.size = size;
+    ps.color = kGoldGlow;
 }
 } // namespace
 
@@ -96,10 +164,20 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
     script.brickObject->transform().SetLocalScale({0.5f, 0.25f, 0.25f});
     script.woodObject = carried("Wood", "wood", {0.55f, 0.35f, 0.18f, 1.0f}, {0.6f, 0.1f, 0.3f});
     script.mirrorObject = carried("Mirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {0.5f, 0.4f, 0.04f});
-    script.trailEffect = &Child(_world, worker, "Trail", false);
-    script.fireEffect = &Child(_world, worker, "Fire", false);
-    script.coinParticles = &Child(_world, worker, "Coins", false);
-    script.goldenBrickEffect = &Child(_world, worker, "GoldenGlow", false);
+    auto& trail = Effect(_world, worker, "Trail", {0.0f, 0.9f, -0.1f}, Shape::Trail);
+    Trail(trail, kSpeedTrail);
+    script.trailEffect = &trail.gameObject();
+    auto& fire = Effect(_world, worker, "Fire", {0.0f, 0.6f, -0.35f}, Shape::Burst);
+    BoosterFire(fire);
+    script.fireEffect = &fire.gameObject();
+    auto& coins = Effect(_world, worker, "Coins", {0.0f, 1.8f, 0.0f}, Shape::Burst);
+    CoinBurst(coins);
+    script.coinParticles = &coins.gameObject();
+    // On the carried brick.
+    auto& glow =
+        Effect(_world, worker, "GoldenGlow", script.brickObject->transform().LocalPosition(), Shape::Glow);
+    GoldenGlow(glow, 0.5f);
+    script.goldenBrickEffect = &glow.gameObject();
     return worker;
 }
 
@@ -112,8 +190,12 @@ engine::GameObject& GameAssets::MakePiece(engine::GameObject& holder, const char
     renderer.color = color;
     auto& script = piece.AddComponent<Helpers::BrickMovementScript>();
     script.brickRenderer = &renderer;
-    script.trailEffect = &Child(_world, piece, "Trail", false);
-    script.goldenEffect = &Child(_world, piece, "Glow", false);
+    auto& trail = Effect(_world, piece, "Trail", glm::vec3(0.0f), Shape::Trail);
+    Trail(trail, kPieceTrail);
+    script.trailEffect = &trail.gameObject();
+    auto& glow = Effect(_world, piece, "Glow", glm::vec3(0.0f), Shape::Glow);
+    GoldenGlow(glow, 0.6f);
+    script.goldenEffect = &glow.gameObject();
     return piece;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudKeys.h"
+#include "ui/HudLayout.h"
 #include "ui/TextMovement.h"
 
 using namespace hud_widgets;
@@ -303,7 +304,56 @@ void BuildWorldEffects(engine::World& world, UiScripts::GamePlayGui& gui) {
     gui.parentTextPopUp = &world.CreateObject("TextPopUps");
 }
 
+// On a landscape screen the counters, the level bar and the shop buttons go down a
+// column on the left and the upgrades down one on the right, in reference pixels of
+// a canvas that then follows the screen's height (1080 high).
+constexpr float kLeftColumn = 540.0f;
+constexpr float kRightColumn = 380.0f;
+
+void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
+    using Placement = UiScripts::HudLayout::Placement;
+    auto& layout = root.AddComponent<UiScripts::HudLayout>();
+    layout.canvas = &canvas;
+    auto arrange = [&root, &layout](const char* path, const Placement& p) {
+        if (engine::Transform* t = root.transform().Find(path)) {
+            if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) {
+                layout.Arrange(*rect, p);
+            }
+        }
+    };
+    constexpr float column = kLeftColumn;
+    constexpr float x = column * 0.5f;
+    arrange("TopBar", {{0.0f, 0.0f}, {0.0f, 1.0f}, {column, 0.0f}, {x, 0.0f}});
+    arrange("TopBar/MoneyCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {520.0f, 120.0f}, {0.0f, -100.0f}});
+    arrange("TopBar/GemCounter", {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 120.0f}, {-90.0f, -250.0f}});
+    arrange("LevelBar", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 84.0f}, {x, -400.0f}});
+    arrange("LevelUpButton", {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 120.0f}, {x, -410.0f}});
+    arrange("OtherPanel", {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 520.0f}, {105.0f, 270.0f}});
+    constexpr float upgrades = kRightColumn;
+    arrange("BottomPanel", {{1.0f, 0.0f}, {1.0f, 1.0f}, {upgrades, 0.0f}, {-upgrades * 0.5f, 0.0f}});
+    const char* buttons[] = {"BottomPanel/EarningButton", "BottomPanel/SpeedButton",
+                             "BottomPanel/CountButton"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 345.0f * static_cast<float>(1 - i);
+        arrange(buttons[i], {glm::vec2(0.5f), glm::vec2(0.5f), {330.0f, 300.0f}, {0.0f, y}});
+    }
+    // The level bar and the LEVEL UP! button take turns in one place: both are bands;
+    // so are the side buttons, so that nothing the player should see lies under them.
+    for (const char* band : {"TopBar", "LevelBar", "LevelUpButton", "OtherPanel", "BottomPanel"}) {
+        if (engine::Transform* t = root.transform().Find(band)) {
+            layout.bands.push_back(&t->gameObject());
+        }
+    }
+}
+
 } // namespace
+
+void ArrangeBetweenColumns(UiScripts::GamePlayGui& gui, engine::RectTransform& stretched) {
+    if (auto* layout = gui.gameObject().GetComponent<UiScripts::HudLayout>()) {
+        layout->Arrange(stretched, {glm::vec2(0.0f), glm::vec2(1.0f), {-(kLeftColumn + kRightColumn), 0.0f},
+                                    {0.5f * (kLeftColumn - kRightColumn), 0.0f}});
+    }
+}
 
 UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     scenes::EnsureAdsIntegration(world, scenes::StartupConfig{});
@@ -330,6 +380,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
+    ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);
     return gui;

@@ -21,6 +21,9 @@
 #include "workers/EmployeeSpawner.h"
 #include "world/CameraScript.h"
 #include "world/RotateAround.h"
+#include "world/SiteFraming.h"
+#include "ui/GamePlayGui.h"
+#include "ui/HudLayout.h"
 
 namespace scenes {
 
@@ -55,6 +58,7 @@ void MainScene::Build(engine::World& world) {
     camera.transform().LookAt({0.0f, 4.0f, 0.0f});
     auto& lens = camera.AddComponent<engine::Camera>();
     camera.AddComponent<RotateAround>();
+    auto& framing = camera.AddComponent<SiteFraming>();
     auto& taps = camera.AddComponent<CameraScript>();
     taps.cam = &lens;
     for (engine::GameObject** effect : {&taps.tapParticle, &taps.tapParticle1}) {
@@ -96,6 +100,7 @@ void MainScene::Build(engine::World& world) {
     // After the game manager has woken, so that the counters start from the loaded state;
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
+    framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
     BuildAdScreen(world);
 }

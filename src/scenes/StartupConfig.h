@@ -5,6 +5,7 @@
 #include "remoteconfig/ABTesting.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace scenes {
@@ -21,6 +22,14 @@ struct StartupConfig {
     std::string attributionApiKey;
     bool askConsent = true;
     bool useCPKit = false;
+    // The cross-promotion kit: the persistent data folder of its cache, the two server
+    // addresses (settings), and the development run's server and app id (--cp-server,
+    // --cp-app-id). Only a development server initialises the kit; otherwise it stays idle.
+    std::filesystem::path dataDir;
+    std::string cpProductionUrl;
+    std::string cpPreproductionUrl;
+    std::string cpServerUrl;
+    int cpAppId = -1;
     // The resident size above which the game acts as on a low-memory warning; 0: unwatched.
     std::size_t lowMemoryResidentBytes = 0;
     // Raise one low-memory warning once the game's building stands (--simulate-low-memory).

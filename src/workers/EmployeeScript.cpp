@@ -20,6 +20,7 @@
 #include "workers/EmployeeSpawner.h"
 #include "workers/StepTowards.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -272,7 +273,11 @@ void EmployeeScript::LateUpdate() {
 
 void EmployeeScript::MoveTowardsBuilding() {
     if (_currentIndex < 0 || _currentIndex >= static_cast<int>(ForwardPath.size())) {
-        employeeState = _isRotate ? Managers::State::Exit : Managers::State::BrickPlacing;
+        if (_isRotate) {
+            BeginExit();
+        } else {
+            employeeState = Managers::State::BrickPlacing;
+        }
         return;
     }
     const bool reached = StepTo(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
@@ -304,7 +309,7 @@ void EmployeeScript::MoveTowardsBuilding() {
             PlaceBrick();
             _canPlaceBrickWhileRotate = true;
         }
-        employeeState = Managers::State::Exit;
+        BeginExit();
     } else {
         employeeState = Managers::State::BrickPlacing;
     }
@@ -337,7 +342,7 @@ void EmployeeScript::PlaceBrick() {
         _targetObject->SetActive(true); // no piece to throw: the item appears at once
     }
     if (!_isRotate) {
-        employeeState = Managers::State::Exit;
+        BeginExit();
     }
     Show(brickObject, false);
     Show(woodObject, false);
@@ -346,11 +351,31 @@ void EmployeeScript::PlaceBrick() {
     Game().UpdateMoney();
 }
 
+void EmployeeScript::BeginExit() {
+    employeeState = Managers::State::Exit;
+    // A worker up on a floor goes back down the way it came (path and ramp) rather
+    // than straight through the air; one on the ground walks straight to the exit.
+    const int last = static_cast<int>(ForwardPath.size()) - 1;
+    const bool up = ExitPoint != nullptr && last >= 0 &&
+                    transform().Position().y > ExitPoint->Position().y + exitStep;
+    _exitIndex = up ? std::clamp(static_cast<int>(_currentIndex), 0, last) : -1;
+}
+
 void EmployeeScript::MoveToExit() {
     if (ExitPoint == nullptr) {
         return;
     }
     const glm::vec3 exit = ExitPoint->Position();
+    if (_exitIndex >= 0 && _exitIndex < static_cast<int>(ForwardPath.size())) {
+        const glm::vec3 waypoint = ForwardPath[static_cast<std::size_t>(_exitIndex)]->Position();
+        RotateTowardsTarget(waypoint);
+        if (!StepTo(waypoint)) {
+            return;
+        }
+        // Off the path once it has come down to the exit's level.
+        _exitIndex = waypoint.y <= exit.y + exitStep ? -1 : _exitIndex - 1;
+        return;
+    }
     const bool reached = StepTo(exit);
     RotateTowardsTarget(exit);
     if (!reached) {

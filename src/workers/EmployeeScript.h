@@ -65,10 +65,15 @@ public:
     // Set at the exit point (and from the start): the collider goes on when the
     // worker's queue place becomes the head.
     bool _headMarkerArmed = true;
+    // Leaving a floor: the waypoint of `ForwardPath` the worker walks down to, or -1
+    // once it stands at the exit point's level and heads straight for it.
+    std::int32_t _exitIndex = -1;
 
     static constexpr float placeReach = 1.0f;
     static constexpr float turnSeconds = 0.1f;
     static constexpr float coinSeconds = 1.0f;
+    // How far above the exit point a worker may still walk straight to it: one brick.
+    static constexpr float exitStep = 0.5f;
 
     // The queue sends this worker, at its head, on a trip.
     void ReadyToMoveTowardTarget();
@@ -96,6 +101,7 @@ private:
     void MoveInQueue();
     void MoveToPlaceBrick();
     void MoveToExit();
+    void BeginExit();
     void MoveInsideTheHouse();
     void PlaceBrick();
     void HideParticles();

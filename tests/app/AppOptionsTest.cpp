@@ -77,9 +77,13 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"SECONDS", "1"},  {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},         {"FILE", "f.txt"}, {"URL", "http://127.0.0.1:9/ab.json"},
-        {"NAME", "launch"}, {"STRATEGY", "workers-first"}, {"SHARE", "0.5"}, {"N", "7"}};
+        {"WxH", "600x900"}, {"FILE.png", "a.png"},
+        {"SECONDS", "1"},   {"DIR", "/tmp/plinthor-options"},
+        {"CODE", "DE"},     {"S", "0.02"},
+        {"FILE", "f.txt"},  {"URL", "http://127.0.0.1:9/ab.json"},
+        {"NAME", "launch"}, {"STRATEGY", "workers-first"},
+        {"ID", "12"},       {"SHARE", "0.5"},
+        {"N", "7"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {
@@ -97,6 +101,17 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
         EXPECT_TRUE(AppOptions::Parse(args, error)) << o.flag << ": " << error;
     }
     std::string error;
+    // The cross-promotion development flags: an http(s) address and a whole app id.
+    const auto cp = AppOptions::Parse({"--cp-server", "http://127.0.0.1:8080", "--cp-app-id", "42"}, error);
+    ASSERT_TRUE(cp) << error;
+    EXPECT_EQ(cp->cpServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(cp->cpAppId, 42);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--cp-server", "file:///etc"},
+                                                {"--cp-app-id", "-1"},
+                                                {"--cp-app-id", "7x"},
+                                                {"--cp-app-id"}}) {
+        EXPECT_FALSE(AppOptions::Parse(bad, error)) << bad[0];
+    }
     const auto o = AppOptions::Parse({"--fullscreen", "--version"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen);

@@ -1,4 +1,5 @@
 #include "app/LaunchSettings.h"
+
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -17,7 +18,8 @@ TEST(LaunchSettings, ReadsEveryMemberAndKeepsDefaultsForTheRest) {
     testsupport::TempDir dir;
     std::string error;
     auto c = ReadText(dir, R"({"ab_release_url":"https://example.org/ab.json","ab_deadline_ms":800,
-                               "ask_consent":false,"low_memory_mb":2,"attribution_api_key":"K"})",
+                               "ask_consent":false,"low_memory_mb":2,"attribution_api_key":"K",
+                               "cp_production_url":"https://cp.example.org"})",
                       error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->abReleaseUrl, "https://example.org/ab.json");
@@ -28,6 +30,8 @@ TEST(LaunchSettings, ReadsEveryMemberAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(c->lowMemoryResidentBytes, std::size_t{2} * 1024 * 1024);
     EXPECT_EQ(c->attributionApiKey, "K");
     EXPECT_EQ(c->privacyPolicyUrl, "");
+    EXPECT_EQ(c->cpProductionUrl, "https://cp.example.org");
+    EXPECT_EQ(c->cpServerUrl, "") << "only the command line initialises the kit";
 
     ASSERT_TRUE(ReadText(dir, "{}", error)) << "every member is optional";
 }

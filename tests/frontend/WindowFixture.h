@@ -8,6 +8,18 @@
 
 namespace frontend::test {
 
+// Options of a hidden window that draws one logic frame per frame, without sound.
+inline WindowOptions HiddenWindow(glm::ivec2 size = {540, 960}) {
+    WindowOptions options;
+    options.width = size.x;
+    options.height = size.y;
+    options.hidden = true;
+    options.lockstep = true;
+    options.vsync = false;
+    options.audio = false;
+    return options;
+}
+
 // A hidden window on a fresh world; the test is skipped when this machine
 // has no display (run it under xvfb-run).
 class WindowFixture : public ::testing::Test {

@@ -1,0 +1,182 @@
+// Frame time of the real game scene at 540 x 960: the largest landmark asset fully
+// built, 255 workers at work on it and every crew effect on (tap speed-up, speed
+// booster fire, golden bricks, super worker trails), through the game camera's own
+// framing. Runs under a real or virtual display:
+//   xvfb-run -a build/bench/frontend_site
+// BUILDING=N picks another landmark; NO_EFFECTS=1 leaves the effects off, for
+// comparison; SITE_SHOT=FILE.png also saves a frame.
+#include "app/GameSession.h"
+#include "engine/AssetService.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+#include "frontend/Screenshot.h"
+#include "gameplay/GameManager.h"
+#include "buildings/BuildingOrderManager.h"
+#include "workers/EmployeeGroupScript.h"
+#include "workers/EmployeeScript.h"
+#include "workers/EmployeeSpawner.h"
+#include "world/SiteFraming.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kWorkers = 255;
+
+// The landmark with the most in its file, unless BUILDING names one.
+int LargestLandmark() {
+    if (const char* n = std::getenv("BUILDING")) {
+        return std::atoi(n);
+    }
+    const std::regex name("Building-([0-9]+)\\.json");
+    int best = 0;
+    std::uintmax_t size = 0;
+    for (const auto& entry : fs::directory_iterator(engine::AssetService::FindDefaultRoot() / "buildings")) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name) && entry.file_size() > size) {
+            size = entry.file_size();
+            best = std::stoi(m[1]);
+        }
+    }
+    return best;
+}
+
+// A fresh folder under the temp directory, removed at the end.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("plinthor-site-" + std::to_string(std::rand()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+double Percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+void SiteFrame(benchmark::State& state) {
+    const int building = LargestLandmark();
+    Folder data;
+    Folder assets;
+    std::string error;
+    // The landmark stands in for the first of the order, in an asset folder of its own.
+    int first = 0;
+    {
+        Folder probeData;
+        app::GameSession probe;
+        if (!probe.Open(probeData.path, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        first = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
+    }
+    const fs::path real = engine::AssetService::FindDefaultRoot();
+    fs::create_directories(assets.path / "buildings");
+    fs::create_directory_symlink(real / "audio", assets.path / "audio");
+    fs::create_symlink(real / "buildings" / ("Building-" + std::to_string(building) + ".json"),
+                       assets.path / "buildings" / ("Building-" + std::to_string(first) + ".json"));
+    app::GameSession session;
+    if (!session.Open(data.path, error, assets.path)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::World& world = session.World();
+    frontend::WindowOptions options;
+    options.hidden = true;
+    options.lockstep = true;
+    options.vsync = false;
+    options.audio = false;
+    frontend::GameWindow window(world, options);
+    if (!window.Open()) {
+        state.SkipWithError(("no window: " + window.Error()).c_str());
+        return;
+    }
+    auto* framing = world.FindObjectOfType<SiteFraming>();
+    for (int i = 0; i < 600 && (framing == nullptr || !framing->Framed()); ++i) {
+        window.RunFrame();
+    }
+    auto* gm = Managers::GameManager::Instance;
+    auto* spawner = Managers::EmployeeSpawner::Instance;
+    if (gm == nullptr || spawner == nullptr || spawner->employeeGroupScript.empty()) {
+        state.SkipWithError("the landmark did not load");
+        return;
+    }
+    // Fully built to look at (every item shown), while the crew keeps carrying.
+    int items = 0;
+    for (Managers::Bricks& group : gm->bricks) {
+        for (auto* list : {&group.listOfBricks, &group.listOfDoorAndWindows}) {
+            for (engine::GameObject* item : *list) {
+                item->SetActive(true);
+                ++items;
+            }
+        }
+    }
+    // 255 workers straight into the queues, then half a minute for them to spread out.
+    const int before = static_cast<int>(spawner->employeeList.size());
+    spawner->MaxEmployeesSpawn = kWorkers;
+    spawner->SpawnEmployees();
+    spawner->employeeCount = before;
+    Helpers::EmployeeGroupScript& group = *spawner->employeeGroupScript.front();
+    int onSite = 0;
+    for (auto* w : spawner->employeeList) {
+        onSite += w->gameObject().ActiveSelf() ? 1 : 0;
+    }
+    for (int i = onSite; i < kWorkers; ++i) {
+        group.GetEmployee(i % static_cast<int>(std::max<std::size_t>(1, group.buss.size())));
+    }
+    const bool effects = std::getenv("NO_EFFECTS") == nullptr;
+    if (effects) {
+        gm->GiveSpeedBoosterReward();
+        gm->GiveGoldenBrickReward();
+        gm->GiveSuperWorkerBoosterReward();
+    }
+    for (int i = 0; i < 60 * 10; ++i) {
+        gm->IsTap = effects;
+        world.Step(1.0f / 60.0f);
+    }
+    for (int i = 0; i < 10; ++i) {
+        window.RunFrame();
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        gm->IsTap = effects; // a player tapping away
+        const auto start = std::chrono::steady_clock::now();
+        window.RunFrame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000.0);
+    }
+    if (const char* shot = std::getenv("SITE_SHOT")) {
+        frontend::Screenshot::WritePng(shot, window.CaptureFrame());
+    }
+    int active = 0;
+    for (auto* w : spawner->employeeList) {
+        active += w->gameObject().ActiveSelf() ? 1 : 0;
+    }
+    state.counters["building"] = building;
+    state.counters["items"] = items;
+    state.counters["workers"] = active;
+    state.counters["particles"] = static_cast<double>(window.Stats().particles);
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p95_ms"] = Percentile(frames, 0.95);
+    state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
+    state.counters["render_ms"] = window.Timing().renderMs;
+}
+BENCHMARK(SiteFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
