@@ -92,7 +92,8 @@ void AdsIntegration::Start() {
         bundle != nullptr && bundle->conversionAttributionManager != nullptr) {
         bundle->conversionAttributionManager->Init(attributionDevKey, "", attributionIosAppId);
     }
-    InvokeRepeating("repeatedRequest", kFirstRefill, kRefillPeriod, [this] { repeatedRequest(); }, true);
+    InvokeRepeating(
+        "repeatedRequest", kFirstRefill, kRefillPeriod, [this] { repeatedRequest(); }, true);
 }
 
 float AdsIntegration::GameClock() const {
@@ -252,8 +253,8 @@ void AdsIntegration::RewardedVideoLoaded(const std::string& adUnit) {
             SetAllButtons(true);
         }
     } catch (const std::exception& e) {
-        engine::CrashLog().Error(std::string("Exception occur at RewardedVideoLoaded  AdsIntegration line 223 ") +
-                                 e.what());
+        engine::CrashLog().Error(
+            std::string("Exception occur at RewardedVideoLoaded  AdsIntegration line 223 ") + e.what());
     }
 }
 
@@ -314,7 +315,8 @@ void AdsIntegration::CountRewardedMilestones(int count) {
         const auto launch = RoundTripTime::Parse(Preferences::Instance().Launch_date(), error);
         // A launch date that cannot be read counts as the earliest possible one.
         const double hours =
-            launch ? std::chrono::duration<double, std::ratio<3600>>(RoundTripTime::Now() - *launch).count() : 1e12;
+            launch ? std::chrono::duration<double, std::ratio<3600>>(RoundTripTime::Now() - *launch).count()
+                   : 1e12;
         if (reporter != nullptr && hours >= 48.0 && count == 10) {
             reporter->LogRewarded_10th_first_48hEvent();
         }
@@ -322,8 +324,8 @@ void AdsIntegration::CountRewardedMilestones(int count) {
             reporter->LogRewarded_15th_first_72hEvent();
         }
     } catch (const std::exception& e) {
-        engine::CrashLog().Error(std::string("Exception occur at RewardedVideoRewardUser DateTime line 276 ") +
-                                 e.what());
+        engine::CrashLog().Error(
+            std::string("Exception occur at RewardedVideoRewardUser DateTime line 276 ") + e.what());
     }
 }
 

@@ -60,7 +60,8 @@ bool LocalMediationNetwork::Draw(double share) {
     return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < share;
 }
 
-void LocalMediationNetwork::Initialize(const std::string& adUnit, const std::vector<std::string>& /*adapters*/) {
+void LocalMediationNetwork::Initialize(const std::string& adUnit,
+                                       const std::vector<std::string>& /*adapters*/) {
     SDKBundleLogs::Log("Local ad network starting for " + adUnit, SDKBundleLogs::LogLevel::DEBUG);
     Later(0.0, [this, adUnit](MediationSdkListener& l) {
         _initialized = true;
@@ -77,13 +78,15 @@ void LocalMediationNetwork::RequestInterstitial(const std::string& adUnit, const
     Request(AdType::INTERSTITIAL, adUnit);
 }
 
-void LocalMediationNetwork::RequestRewardedVideo(const std::string& adUnit, const RewardedRequest& /*request*/) {
+void LocalMediationNetwork::RequestRewardedVideo(const std::string& adUnit,
+                                                 const RewardedRequest& /*request*/) {
     Request(AdType::REWARDEDVIDEO, adUnit);
 }
 
 void LocalMediationNetwork::LoadFailed(AdType format, const std::string& adUnit, const std::string& error) {
     Later(0.0, [format, adUnit, error](MediationSdkListener& l) {
-        format == AdType::REWARDEDVIDEO ? l.OnRewardedVideoFailed(adUnit, error) : l.OnInterstitialFailed(adUnit, error);
+        format == AdType::REWARDEDVIDEO ? l.OnRewardedVideoFailed(adUnit, error)
+                                        : l.OnInterstitialFailed(adUnit, error);
     });
 }
 
@@ -123,8 +126,8 @@ void LocalMediationNetwork::ShowRewardedVideo(const std::string& adUnit, const s
 }
 
 void LocalMediationNetwork::PlayFailed(AdType format, const std::string& adUnit, const std::string& error) {
-    SDKBundleLogs::Log(std::string("Local ad network: ") + FormatName(format) + " " + adUnit + " failed to play (" +
-                           error + ")",
+    SDKBundleLogs::Log(std::string("Local ad network: ") + FormatName(format) + " " + adUnit +
+                           " failed to play (" + error + ")",
                        SDKBundleLogs::LogLevel::DEBUG);
     Later(0.0, [format, adUnit, error](MediationSdkListener& l) {
         format == AdType::REWARDEDVIDEO ? l.OnRewardedVideoFailedToPlay(adUnit, error)
@@ -180,7 +183,8 @@ void LocalMediationNetwork::ClickThrough() {
     }
     const AdType format = _onScreen->format;
     Later(0.0, [format, adUnit = _onScreen->adUnit](MediationSdkListener& l) {
-        format == AdType::REWARDEDVIDEO ? l.OnRewardedVideoLeavingApplication(adUnit) : l.OnInterstitialClicked(adUnit);
+        format == AdType::REWARDEDVIDEO ? l.OnRewardedVideoLeavingApplication(adUnit)
+                                        : l.OnInterstitialClicked(adUnit);
     });
 }
 
@@ -192,7 +196,8 @@ void LocalMediationNetwork::FailPlayback() {
     _onScreen.reset();
 }
 
-void LocalMediationNetwork::CreateBanner(const std::string& adUnit, int /*width*/, int /*height*/, int /*position*/) {
+void LocalMediationNetwork::CreateBanner(const std::string& adUnit, int /*width*/, int /*height*/,
+                                         int /*position*/) {
     // The game never shows banners; the network answers as one without a fill.
     Later(_settings.interstitial.latency,
           [adUnit](MediationSdkListener& l) { l.OnBannerFailed(adUnit, "BANNERS_NOT_SERVED"); });
@@ -205,7 +210,8 @@ void LocalMediationNetwork::DestroyBanner(const std::string& /*adUnit*/) {}
 void LocalMediationNetwork::Pump(double now) {
     _now = std::max(_now, now);
     std::vector<Event> due;
-    auto split = std::stable_partition(_events.begin(), _events.end(), [this](const Event& e) { return e.due > _now; });
+    auto split = std::stable_partition(_events.begin(), _events.end(),
+                                       [this](const Event& e) { return e.due > _now; });
     std::move(split, _events.end(), std::back_inserter(due));
     _events.erase(split, _events.end());
     std::stable_sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.due < b.due; });

@@ -36,7 +36,8 @@ public:
     const LocalNetworkSettings& Settings() const { return _settings; }
 
     void SetListener(MediationSdkListener* listener) override { _listener = listener; }
-    void Initialize(const std::string& adUnit, const std::vector<std::string>& adapterConfigurations) override;
+    void Initialize(const std::string& adUnit,
+                    const std::vector<std::string>& adapterConfigurations) override;
     void PreparePlugins(AdType format, const std::vector<std::string>& units) override;
     void GrantConsent() override { _consent = true; }
     void RequestInterstitial(const std::string& adUnit, const std::string& keywords,

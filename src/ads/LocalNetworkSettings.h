@@ -3,9 +3,8 @@
 #include "ads/AdType.h"
 
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace SDKBundle {
 

@@ -44,7 +44,8 @@ int MediationAdsHandler::ConvertPosition(BannerPosition position) {
     return index >= 0 && index < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(index)] : 0;
 }
 
-void MediationAdsHandler::InitializeAds(const std::vector<std::string>& inter, const std::vector<std::string>& banner,
+void MediationAdsHandler::InitializeAds(const std::vector<std::string>& inter,
+                                        const std::vector<std::string>& banner,
                                         const std::vector<std::string>& rv, IAdsModule* callbacks) {
     adsCallback = callbacks;
     InterstitialsUnits = inter;
@@ -195,7 +196,8 @@ void MediationAdsHandler::OnInterstitialLoaded(const std::string& adUnit) {
 }
 
 void MediationAdsHandler::OnInterstitialFailed(const std::string& adUnit, const std::string& error) {
-    SDKBundleLogs::Log("Interstitial failed to load " + adUnit + ": " + error, SDKBundleLogs::LogLevel::DEBUG);
+    SDKBundleLogs::Log("Interstitial failed to load " + adUnit + ": " + error,
+                       SDKBundleLogs::LogLevel::DEBUG);
     if (interstitialCallbacks != nullptr) {
         interstitialCallbacks->InterstitialAdFailedToLoad(adUnit);
     }
@@ -212,7 +214,8 @@ void MediationAdsHandler::OnInterstitialShown(const std::string& adUnit) {
 }
 
 void MediationAdsHandler::OnInterstitialFailedToPlay(const std::string& adUnit, const std::string& error) {
-    SDKBundleLogs::Log("Interstitial failed to play " + adUnit + ": " + error, SDKBundleLogs::LogLevel::DEBUG);
+    SDKBundleLogs::Log("Interstitial failed to play " + adUnit + ": " + error,
+                       SDKBundleLogs::LogLevel::DEBUG);
     Remove(InterstitialsReadyUnits, adUnit);
     if (interstitialCallbacks != nullptr) {
         interstitialCallbacks->InterstitialAdFailedToShow(adUnit);
@@ -242,7 +245,8 @@ void MediationAdsHandler::OnRewardedVideoLoaded(const std::string& adUnit) {
 }
 
 void MediationAdsHandler::OnRewardedVideoFailed(const std::string& adUnit, const std::string& error) {
-    SDKBundleLogs::Log("Rewarded video failed to load " + adUnit + ": " + error, SDKBundleLogs::LogLevel::DEBUG);
+    SDKBundleLogs::Log("Rewarded video failed to load " + adUnit + ": " + error,
+                       SDKBundleLogs::LogLevel::DEBUG);
     if (rewardedVideoCallbacks != nullptr) {
         rewardedVideoCallbacks->RewardedVideoFailedToLoad(adUnit);
     }
@@ -260,15 +264,16 @@ void MediationAdsHandler::OnRewardedVideoShown(const std::string& adUnit) {
 }
 
 void MediationAdsHandler::OnRewardedVideoFailedToPlay(const std::string& adUnit, const std::string& error) {
-    SDKBundleLogs::Log("Rewarded video failed to play " + adUnit + ": " + error, SDKBundleLogs::LogLevel::DEBUG);
+    SDKBundleLogs::Log("Rewarded video failed to play " + adUnit + ": " + error,
+                       SDKBundleLogs::LogLevel::DEBUG);
     Remove(RVsReadyUnits, adUnit);
     if (rewardedVideoCallbacks != nullptr) {
         rewardedVideoCallbacks->RewardedVideoFailedToShow(adUnit);
     }
 }
 
-void MediationAdsHandler::OnRewardedVideoReceivedReward(const std::string& adUnit, const std::string& /*label*/,
-                                                        float /*amount*/) {
+void MediationAdsHandler::OnRewardedVideoReceivedReward(const std::string& adUnit,
+                                                        const std::string& /*label*/, float /*amount*/) {
     if (rewardedVideoCallbacks != nullptr) {
         rewardedVideoCallbacks->RewardedVideoRewardUser(adUnit);
     }

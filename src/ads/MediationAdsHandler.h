@@ -68,7 +68,8 @@ private:
     void OnRewardedVideoExpired(const std::string& adUnit) override;
     void OnRewardedVideoShown(const std::string& adUnit) override;
     void OnRewardedVideoFailedToPlay(const std::string& adUnit, const std::string& error) override;
-    void OnRewardedVideoReceivedReward(const std::string& adUnit, const std::string& label, float amount) override;
+    void OnRewardedVideoReceivedReward(const std::string& adUnit, const std::string& label,
+                                       float amount) override;
     void OnRewardedVideoClosed(const std::string& adUnit) override;
     void OnRewardedVideoLeavingApplication(const std::string& adUnit) override;
     void OnBannerLoaded(const std::string& adUnit, float height) override;

@@ -30,7 +30,8 @@ public:
     virtual void SetListener(MediationSdkListener* listener) = 0;
     // Starts the SDK for the app that `adUnit` identifies, with the mediated networks'
     // adapter configuration class names.
-    virtual void Initialize(const std::string& adUnit, const std::vector<std::string>& adapterConfigurations) = 0;
+    virtual void Initialize(const std::string& adUnit,
+                            const std::vector<std::string>& adapterConfigurations) = 0;
     virtual void PreparePlugins(AdType format, const std::vector<std::string>& units) = 0;
     virtual void GrantConsent() = 0;
     virtual void RequestInterstitial(const std::string& adUnit, const std::string& keywords,

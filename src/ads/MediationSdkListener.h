@@ -26,7 +26,8 @@ public:
     virtual void OnRewardedVideoExpired(const std::string& adUnit) = 0;
     virtual void OnRewardedVideoShown(const std::string& adUnit) = 0;
     virtual void OnRewardedVideoFailedToPlay(const std::string& adUnit, const std::string& error) = 0;
-    virtual void OnRewardedVideoReceivedReward(const std::string& adUnit, const std::string& label, float amount) = 0;
+    virtual void OnRewardedVideoReceivedReward(const std::string& adUnit, const std::string& label,
+                                               float amount) = 0;
     virtual void OnRewardedVideoClosed(const std::string& adUnit) = 0;
     virtual void OnRewardedVideoLeavingApplication(const std::string& adUnit) = 0;
 

@@ -11,7 +11,8 @@
 
 RVListManager::~RVListManager() {
     // The pacing outlives the game screen: it must not keep this screen's buttons.
-    if (AdsIntegration* ads = AdsIntegration::Instance; ads != nullptr && ads->allRewardButtons == &myRewardedList) {
+    if (AdsIntegration* ads = AdsIntegration::Instance;
+        ads != nullptr && ads->allRewardButtons == &myRewardedList) {
         ads->allRewardButtons = nullptr;
     }
 }

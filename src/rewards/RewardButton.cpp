@@ -29,7 +29,8 @@ void RewardButton::OnEnable() {
 }
 
 void RewardButton::btnOnClick() {
-    if (const Managers::GameManager* gm = Managers::GameManager::Instance; gm != nullptr && gm->IsBuildingCompleted()) {
+    if (const Managers::GameManager* gm = Managers::GameManager::Instance;
+        gm != nullptr && gm->IsBuildingCompleted()) {
         engine::EngineLog().Info("Cannot play rewarded Video due to building completion");
         gameObject().SetActive(false);
         return;
@@ -72,8 +73,8 @@ void RewardButton::Rewarded() {
     grant();
     engine::EngineLog().Info(line);
     const std::string_view placement = RewardPlacement(myRewardType);
-    if (const AdsIntegration* ads = AdsIntegration::Instance; ads != nullptr && ads->reporter != nullptr &&
-                                                              !placement.empty()) {
+    if (const AdsIntegration* ads = AdsIntegration::Instance;
+        ads != nullptr && ads->reporter != nullptr && !placement.empty()) {
         ads->reporter->LogAd_rewarded_shownEvent(std::string(placement));
     }
 }

@@ -36,10 +36,12 @@ engine::GameObject& FullScreen(engine::World& world, engine::GameObject& parent,
 
 // The house creative: a landmark that rises brick by brick as the video plays.
 void BuildCreative(engine::World& world, engine::GameObject& player, UiScripts::AdScreen& screen) {
-    screen.sky = &Panel(world, player, "Sky", {1080.0f, 1240.0f}, {0.0f, 180.0f}, {0.36f, 0.62f, 0.92f, 1.0f});
+    screen.sky =
+        &Panel(world, player, "Sky", {1080.0f, 1240.0f}, {0.0f, 180.0f}, {0.36f, 0.62f, 0.92f, 1.0f});
     Panel(world, player, "Sun", {130.0f, 130.0f}, {380.0f, 660.0f}, {1.0f, 0.9f, 0.5f, 1.0f});
     Panel(world, player, "Ground", {1080.0f, 220.0f}, {-0.0f, -530.0f}, {0.32f, 0.6f, 0.26f, 1.0f});
-    auto& tower = Box(world, player, "Tower", {kBrick.x * kTowerColumns, kBrick.y * kTowerRows}, {0.0f, -170.0f});
+    auto& tower =
+        Box(world, player, "Tower", {kBrick.x * kTowerColumns, kBrick.y * kTowerRows}, {0.0f, -170.0f});
     for (int row = 0; row < kTowerRows; ++row) {
         // Every other course is shifted by half a brick, as a wall is laid.
         const float shift = row % 2 == 0 ? 0.0f : kBrick.x * 0.25f;
@@ -52,7 +54,8 @@ void BuildCreative(engine::World& world, engine::GameObject& player, UiScripts::
             screen.bricks.push_back(&brick.gameObject());
         }
     }
-    auto& worker = Panel(world, player, "Worker", {60.0f, 110.0f}, {0.0f, -365.0f}, {1.0f, 0.78f, 0.1f, 1.0f});
+    auto& worker =
+        Panel(world, player, "Worker", {60.0f, 110.0f}, {0.0f, -365.0f}, {1.0f, 0.78f, 0.1f, 1.0f});
     Panel(world, worker.gameObject(), "Brick", {70.0f, 34.0f}, {0.0f, 70.0f}, {0.78f, 0.36f, 0.22f, 1.0f});
     screen.worker = worker.gameObject().GetComponent<engine::RectTransform>();
     Label(world, player, "Logo", "PLINTHOR TYCOON", 84, {1000.0f, 110.0f}, {0.0f, 560.0f}, kGold);
@@ -102,7 +105,8 @@ UiScripts::AdScreen& BuildAdScreen(engine::World& world) {
     BuildCreative(world, player, screen);
     screen.kindText = &Label(world, player, "Kind", "AD", 36, {400.0f, 60.0f}, {-300.0f, 900.0f});
     screen.countdownText = &Label(world, player, "Countdown", "", 52, {900.0f, 80.0f}, {0.0f, -710.0f});
-    auto& track = Panel(world, player, "Progress", {900.0f, 28.0f}, {0.0f, -790.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
+    auto& track =
+        Panel(world, player, "Progress", {900.0f, 28.0f}, {0.0f, -790.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
     auto& fill = Panel(world, track.gameObject(), "Fill", {900.0f, 28.0f}, {0.0f, 0.0f}, kGold);
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;

@@ -27,7 +27,9 @@ public:
     void LogAd_interstitial_shownEvent(const std::string& placement) override {
         events.push_back("interstitial " + placement);
     }
-    void LogAd_rewarded_shownEvent(const std::string& placement) override { events.push_back("rewarded " + placement); }
+    void LogAd_rewarded_shownEvent(const std::string& placement) override {
+        events.push_back("rewarded " + placement);
+    }
     void LogRewarded_20thEvent() override { events.push_back("20th"); }
     void LogRewarded_30thEvent() override { events.push_back("30th"); }
     void LogRewarded_10th_first_48hEvent() override { events.push_back("10th 48h"); }

@@ -17,8 +17,9 @@ public:
         const int before = ads->InterstitialShows();
         ads->showInterstitial();
         driver.StepFrames(1);
-        for (const char* line : {"You dont meet server data requirement for interstitial", "int frequency false",
-                                 "Inter after RV pause time false", "Interstitial skipped: another ad is on screen"}) {
+        for (const char* line :
+             {"You dont meet server data requirement for interstitial", "int frequency false",
+              "Inter after RV pause time false", "Interstitial skipped: another ad is on screen"}) {
             if (engine::EngineLog().Contains(line)) {
                 EXPECT_EQ(ads->InterstitialShows(), before) << line;
                 return line;
@@ -209,16 +210,16 @@ void PrintTo(const MilestoneCase& c, std::ostream* out) {
 class RewardedMilestones : public AdsIntegrationTest, public ::testing::WithParamInterface<MilestoneCase> {};
 
 const MilestoneCase kMilestones[] = {
-    {19, 1, {"20th"}}, {29, 1, {"30th"}}, {20, 1, {}},           {9, 49, {"10th 48h"}},
+    {19, 1, {"20th"}}, {29, 1, {"30th"}},      {20, 1, {}},  {9, 49, {"10th 48h"}},
     {9, 47, {}},       {14, 73, {"15th 72h"}}, {14, 71, {}},
 };
 
 TEST_P(RewardedMilestones, AreReportedAtTheirCountOnly) {
     const MilestoneCase& c = GetParam();
     Preferences::Instance().SetRewarded_count(c.countBefore);
-    Preferences::Instance().SetLaunch_date(
-        RoundTripTime::Format(RoundTripTime::Now() - std::chrono::duration_cast<RoundTripTime::Ticks>(
-                                                         std::chrono::hours(c.hoursSinceLaunch))));
+    Preferences::Instance().SetLaunch_date(RoundTripTime::Format(
+        RoundTripTime::Now() -
+        std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::hours(c.hoursSinceLaunch))));
     Build();
     Run(3.0);
     PressFirst();

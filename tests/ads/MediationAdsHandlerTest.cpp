@@ -1,6 +1,7 @@
+#include "ads/MediationAdsHandler.h"
+
 #include "ads/AdsCallbacks.h"
 #include "ads/LocalMediationNetwork.h"
-#include "ads/MediationAdsHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
@@ -25,11 +26,17 @@ class Recorder : public SDKBundle::IAdsModule,
 public:
     std::vector<std::string> calls;
     void AdsModuleInitialized() override { calls.push_back("Initialized"); }
-    void AdsModuleFailedToInitialize(const std::string& e) override { calls.push_back("FailedToInitialize " + e); }
+    void AdsModuleFailedToInitialize(const std::string& e) override {
+        calls.push_back("FailedToInitialize " + e);
+    }
     void InterstitialAdLoaded(const std::string& u) override { calls.push_back("InterLoaded " + u); }
-    void InterstitialAdFailedToLoad(const std::string& u) override { calls.push_back("InterFailedToLoad " + u); }
+    void InterstitialAdFailedToLoad(const std::string& u) override {
+        calls.push_back("InterFailedToLoad " + u);
+    }
     void InterstitialShown(const std::string& u) override { calls.push_back("InterShown " + u); }
-    void InterstitialAdFailedToShow(const std::string& u) override { calls.push_back("InterFailedToShow " + u); }
+    void InterstitialAdFailedToShow(const std::string& u) override {
+        calls.push_back("InterFailedToShow " + u);
+    }
     void InterstitialClosed(const std::string& u) override { calls.push_back("InterClosed " + u); }
     void InterstitialClicked(const std::string& u) override { calls.push_back("InterClicked " + u); }
     void RewardedVideoLoaded(const std::string& u) override { calls.push_back("RvLoaded " + u); }
@@ -110,8 +117,8 @@ TEST_F(MediationAdsHandlerTest, ReadyListsHoldAUnitOnceAndBannersAreNeverPlaceme
     EXPECT_TRUE(handler->BannerAdUnitReady("banner"));
     EXPECT_FALSE(handler->IsPlacementReadyVorlan("banner", AdType::BANNER));
     const std::pair<BannerPosition, int> codes[] = {
-        {BannerPosition::TOP, 1},        {BannerPosition::TOPLEFT, 0},    {BannerPosition::TOPRIGHT, 2},
-        {BannerPosition::CENTER, 3},     {BannerPosition::BOTTOM, 5},     {BannerPosition::BOTTOMLEFT, 4},
+        {BannerPosition::TOP, 1},         {BannerPosition::TOPLEFT, 0},       {BannerPosition::TOPRIGHT, 2},
+        {BannerPosition::CENTER, 3},      {BannerPosition::BOTTOM, 5},        {BannerPosition::BOTTOMLEFT, 4},
         {BannerPosition::BOTTOMRIGHT, 6}, {static_cast<BannerPosition>(9), 0}};
     for (const auto& [position, code] : codes) {
         EXPECT_EQ(MediationAdsHandler::ConvertPosition(position), code) << static_cast<int>(position);
@@ -152,8 +159,8 @@ TEST_F(MediationAdsHandlerTest, LoadAndPlayFailuresComeBackWithTheirEvents) {
     Load();
     handler->ShowRewardedVideo("rv");
     driver.StepFrames(1);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"InterFailedToLoad inter", "RvLoaded rv",
-                                                        "RvFailedToShow rv"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"InterFailedToLoad inter", "RvLoaded rv", "RvFailedToShow rv"}));
     EXPECT_FALSE(handler->RVAdUnitReady("rv")) << "a video that failed to play is used up";
 }
 

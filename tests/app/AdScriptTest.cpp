@@ -69,7 +69,9 @@ TEST_F(AdScriptTest, TheLevelUpVideoPaysFiveTimesTheRewardOnlyWhenWatchedToTheEn
                   err),
               0)
         << err;
-    const auto money = [this](const std::string& file) { return Dump(file)["totalMoney"].get<std::string>(); };
+    const auto money = [this](const std::string& file) {
+        return Dump(file)["totalMoney"].get<std::string>();
+    };
     EXPECT_EQ(money("closed.json"), money("open.json")) << "no reward for a closed video";
     EXPECT_NE(money("watched.json"), money("collected.json"));
     EXPECT_EQ(Dump("watched.json")["level"], Dump("collected.json")["level"]);
@@ -111,11 +113,12 @@ TEST_F(AdScriptTest, WithNoFillTheVideoChoiceIsUnavailableAndTheGamePlaysOn) {
     std::string err;
     EXPECT_NE(Run(std::string(kLevelUp) + kVideo, err), 0);
     EXPECT_NE(err.find("VideoButton cannot be clicked now"), std::string::npos) << err;
-    ASSERT_EQ(Run(std::string(kLevelUp) + "expect rewardedVideoReady false\n" +
-                      "click GameplayHud/LevelUpPanel/Window/CollectButton\nwait 60\nexpect openPanel none\n" +
-                      "expect level 1\n",
-                  err),
-              0)
+    ASSERT_EQ(
+        Run(std::string(kLevelUp) + "expect rewardedVideoReady false\n" +
+                "click GameplayHud/LevelUpPanel/Window/CollectButton\nwait 60\nexpect openPanel none\n" +
+                "expect level 1\n",
+            err),
+        0)
         << err;
 }
 

@@ -1,10 +1,11 @@
+#include "rewards/RewardButton.h"
+
 #include "ads/AdsEventReporter.h"
 #include "ads/AdsIntegration.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "rewards/RewardButton.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -70,8 +71,8 @@ TEST(RewardButtonTest, EachTypeGrantsLogsAndReportsAsItsTableSays) {
         if (!c.line.empty()) {
             EXPECT_TRUE(engine::EngineLog().Contains(c.line));
         }
-        EXPECT_EQ(reporter.seen, c.placement.empty() ? std::vector<std::string>{}
-                                                     : std::vector<std::string>{c.placement});
+        EXPECT_EQ(reporter.seen,
+                  c.placement.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.placement});
         world.Destroy(o);
     }
 }

@@ -1,3 +1,5 @@
+#include "ui/AdScreen.h"
+
 #include "ads/LocalMediationNetwork.h"
 #include "engine/AudioListener.h"
 #include "engine/Button.h"
@@ -6,7 +8,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "scenes/AdScreenLayout.h"
-#include "ui/AdScreen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,10 +34,13 @@ protected:
         format == AdType::REWARDEDVIDEO ? network->RequestRewardedVideo("rv", {})
                                         : network->RequestInterstitial("inter", "", "");
         driver.RunFor(1.0);
-        format == AdType::REWARDEDVIDEO ? network->ShowRewardedVideo("rv", "") : network->ShowInterstitial("inter");
+        format == AdType::REWARDEDVIDEO ? network->ShowRewardedVideo("rv", "")
+                                        : network->ShowInterstitial("inter");
         driver.StepFrames(1);
     }
-    engine::GameObject& At(const std::string& path) { return *world.Find(std::string(kAdScreenRoot) + "/" + path, true); }
+    engine::GameObject& At(const std::string& path) {
+        return *world.Find(std::string(kAdScreenRoot) + "/" + path, true);
+    }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     bool Press(const std::string& path) { return At(path).GetComponent<engine::Button>()->Click(); }
     const std::string& Text(const std::string& path) { return At(path).GetComponent<engine::Text>()->text; }
