@@ -9,6 +9,7 @@
 #include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
+#include "app/WindowScript.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,10 +180,23 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
     const std::filesystem::path assets = AssetRoot(options);
-    const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
-        scenes::GameScenes::Register(world, assets, startup);
-        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
-    });
+    std::vector<app::QaCommand> script;
+    if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    const int status = frontend::RunWindowed(
+        w,
+        [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            scenes::GameScenes::Register(world, assets, startup);
+            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            if (!scripted) {
+                return nullptr;
+            }
+            return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
+                                                       std::cerr);
+        });
     SDKBundle::SDKBundleManager::browser = nullptr;
     Managers::GameManager::device = nullptr;
     return status;

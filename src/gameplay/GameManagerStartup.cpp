@@ -107,9 +107,12 @@ void GameManager::LoadCurrentBuilding() {
         StartCoroutine(TestBuildingSequence());
         return;
     }
-    const int number = BuildingOrderManager::Instance != nullptr
-                           ? BuildingOrderManager::Instance->getMyBuildingNumber(CurrentWorkingIndex)
-                           : 0;
+    const BuildingOrderManager* order = BuildingOrderManager::Instance;
+    if (order != nullptr) {
+        // Logs the length of the order this scene builds from, once per scene load.
+        order->getTotalBuildingsCount();
+    }
+    const int number = order != nullptr ? order->getMyBuildingNumber(CurrentWorkingIndex) : 0;
     engine::EngineLog().Info("My Building to build is " + std::to_string(number));
     if (buildingLoader == nullptr) {
         _loadError = "no building loader in the scene";
