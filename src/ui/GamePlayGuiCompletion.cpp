@@ -2,6 +2,7 @@
 // effect, tap-to-continue and the prestige choice after the last landmark.
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
+#include "economy/EarnedUpgradeTime.h"
 #include "economy/Preferences.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
+
 #include "ui/OptionalRefs.h"
 #include "ui/ResetData.h"
 
@@ -121,10 +123,8 @@ void GamePlayGui::OnTapToContinueClick() {
 }
 
 void GamePlayGui::Get50PercentPrestige() {
-    Preferences& settings = Preferences::Instance();
-    const int seconds = settings.Upgrade_time_seconds();
-    settings.SetUpgrade_time_seconds(
-        seconds - static_cast<int>(std::lround(0.2 * static_cast<double>(seconds))));
+    // Kept as an earned factor: the remote settings rewrite the tuned value at launch.
+    EarnedUpgradeTime::Earn(0.8f);
     LeaveFor(ResetData::sceneName);
 }
 

@@ -255,6 +255,10 @@ TEST_F(PlayThrough, TheUpgradeTimePrestigeLowersTheSettingByAFifth) {
         [] { return GameRun::GM() != nullptr && GameRun::GM()->StartSequenceDone(); }, 60.0));
     EXPECT_EQ(GameRun::GM()->CurrentWorkingIndex, 0);
     EXPECT_EQ(GameRun::VisibleItems(0), 0);
+
+    // The launch writes the tuned value again (the failover table's 30); the earned fifth stays off.
+    ASSERT_TRUE(run.Relaunch());
+    EXPECT_EQ(Preferences::Instance().Upgrade_time_seconds(), 24);
 }
 
 // A run that starts on a save of a landmark already finished reports nothing as done
