@@ -315,7 +315,7 @@ void AdsIntegration::CountRewardedMilestones(int count) {
         const auto launch = RoundTripTime::Parse(Preferences::Instance().Launch_date(), error);
         // A launch date that cannot be read counts as the earliest possible one.
         const double hours =
-            launch ? std::chrono::duration<double, std::ratio<3600>>(RoundTripTime::Now() - *launch).count()
+            launch ? std::chrono::duration<double, std::ratio<3600>>(RoundTripTime::Now(world().clock()) - *launch).count()
                    : 1e12;
         if (reporter != nullptr && hours >= 48.0 && count == 10) {
             reporter->LogRewarded_10th_first_48hEvent();

@@ -24,7 +24,6 @@ nlohmann::json RunReport::ToJson() const {
     }
     return {
         {"gameSeconds", gameSeconds},
-        {"wallSeconds", wallSeconds},
         {"frames", frames},
         {"launches", launches},
         {"buildingsCompleted", buildingsCompleted},
@@ -50,7 +49,6 @@ nlohmann::json RunReport::ToJson() const {
         {"interstitials", interstitials},
         {"abTestState", abTestState},
         {"launchToGameScene", launchToGameScene},
-        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
         {"samples", series},
         {"ui", ui.ToJson()},

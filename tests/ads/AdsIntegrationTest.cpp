@@ -218,7 +218,7 @@ TEST_P(RewardedMilestones, AreReportedAtTheirCountOnly) {
     const MilestoneCase& c = GetParam();
     Preferences::Instance().SetRewarded_count(c.countBefore);
     Preferences::Instance().SetLaunch_date(RoundTripTime::Format(
-        RoundTripTime::Now() -
+        RoundTripTime::Now(world.clock()) -
         std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::hours(c.hoursSinceLaunch))));
     Build();
     Run(3.0);
