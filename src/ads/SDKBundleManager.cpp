@@ -33,7 +33,7 @@ void SDKBundleManager::Awake() {
     _isInstance = true;
     SDKBundleLogs::Log("Version " + SDKBundleVersion::GetVersion(), SDKBundleLogs::LogLevel::INFO);
     gdprManager = std::make_unique<GDPRManager>();
-    adsManager = std::make_unique<MediationAdsHandler>();
+    adsManager = std::make_unique<MediationAdsHandler>(mediationSdk);
     socialEventsManager = std::make_unique<SocialEventsManager>();
     installAttributionManager = std::make_unique<InstallAttributionManager>();
     conversionAttributionManager = std::make_unique<ConversionAttributionManager>();

@@ -23,6 +23,7 @@ class GDPRController;
 class GDPRManager;
 class InstallAttributionManager;
 class MediationAdsHandler;
+class MediationSdk;
 class PopupManager;
 class SocialEventsManager;
 
@@ -43,6 +44,8 @@ public:
     bool useCPKit = false;
     bool GDPR = true; // ask for consent in consent regions before granting it to the services
     std::string attributionApiKey; // a setting, never a built-in value
+    // The ad-mediation SDK the ad handler talks to (the local network on this object).
+    MediationSdk* mediationSdk = nullptr;
     // Builds the consent popup (its layout lives with the scenes).
     std::function<GDPRController&(engine::World&)> popupFactory;
 

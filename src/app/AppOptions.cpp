@@ -244,6 +244,31 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.renderCards = v;
+        } else if (a == "--ad-fill") {
+            double fill = 0.0;
+            if (!value(v) || !ParseSeconds(v, fill) || fill > 1.0) {
+                error = error.empty() ? "--ad-fill takes a share of filled ad requests from 0.0 to 1.0" : error;
+                return std::nullopt;
+            }
+            o.adFill = fill;
+        } else if (a == "--ad-latency") {
+            double latency = 0.0;
+            if (!value(v) || !ParseSeconds(v, latency) || latency > 3600.0) {
+                error = error.empty() ? "--ad-latency takes the seconds an ad takes to load, 0 to 3600" : error;
+                return std::nullopt;
+            }
+            o.adLatency = latency;
+        } else if (a == "--ad-seed") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            unsigned long long seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size() || seed > 0xFFFFFFFFull) {
+                error = "--ad-seed takes a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            o.adSeed = static_cast<std::uint32_t>(seed);
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {

@@ -68,6 +68,10 @@ struct AppOptions {
     std::filesystem::path checkAb;
     // Draw every landmark's card picture into this folder instead of playing.
     std::filesystem::path renderCards;
+    // The local ad network, over the settings file: fill 0..1, latency in seconds, seed.
+    std::optional<double> adFill;
+    std::optional<double> adLatency;
+    std::optional<std::uint32_t> adSeed;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

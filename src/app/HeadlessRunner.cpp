@@ -150,6 +150,7 @@ void HeadlessRunner::Frame() {
     }
     world.Step(static_cast<float>(_settings.frameSeconds));
     _quit = _quit || world.QuitRequested(); // the game's own quit button
+    _ads.Step(world);
     _tracker.FrameDone(_settings.frameSeconds, world);
     if (!_tracker.LoadError().empty() && _failure.empty()) {
         _failure = "load error: " + _tracker.LoadError();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdPlayer.h"
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/QaScript.h"
@@ -86,6 +87,8 @@ public:
     engine::World& World() override { return _session.World(); }
     // A headless run has no frames to save: the command is skipped with a note.
     bool Screenshot(const std::filesystem::path& file, std::string& error, std::string& skipped) override;
+    // Ads are played at once, to this outcome (default "finish").
+    void SetAdOutcome(const std::string& outcome) override { _ads.SetOutcome(outcome); }
     // Set when the building cannot be loaded or an expectation failed.
     const std::string& Failure() const { return _failure; }
 
@@ -105,6 +108,7 @@ private:
     engine::FakeClock _clock;
     GameSession _session;
     Autoplay _autoplay;
+    AdPlayer _ads;
     RunTracker _tracker;
     double _awaySeconds = 0.0;
     std::string _failure;

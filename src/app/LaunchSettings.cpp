@@ -1,5 +1,6 @@
 #include "app/LaunchSettings.h"
 
+#include "ads/LocalNetworkSettings.h"
 #include "engine/JsonParser.h"
 
 #include <algorithm>
@@ -87,6 +88,12 @@ std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem:
         } else if (name == "low_memory_mb") {
             ok = WholeIn(v, 0, 1 << 20, n);
             c.lowMemoryResidentBytes = static_cast<std::size_t>(n) * 1024 * 1024;
+        } else if (name == "ads") {
+            std::string why;
+            if (!SDKBundle::LocalNetworkSettings::Read(v, c.ads, why)) {
+                error = file.string() + ": " + why;
+                return std::nullopt;
+            }
         } else {
             error = file.string() + ": unknown setting \"" + name + "\"";
             return std::nullopt;

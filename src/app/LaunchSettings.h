@@ -18,6 +18,7 @@ namespace app {
 //   "cp_production_url", "cp_preproduction_url"  cross-promotion servers (the kit stays idle)
 //   "ask_consent"                            false: services start without the popup's answer
 //   "low_memory_mb"                          resident size that counts as low memory (0: off)
+//   "ads"                                    the local ad network (see LocalNetworkSettings)
 class LaunchSettings {
 public:
     // The settings, or nothing with the reason in `error` (an unreadable file, a member of

@@ -80,6 +80,12 @@ bool ParseCommand(const std::string& word, const std::string& rest, QaCommand& c
                                : "expect-text takes an object path and the text";
         return !c.text.empty() && !c.value.empty();
     }
+    if (word == "ad") {
+        c.kind = Kind::Ad;
+        c.text = rest;
+        why = "ad takes finish, close, fail or hold";
+        return rest == "finish" || rest == "close" || rest == "fail" || rest == "hold";
+    }
     why = "unknown command " + word;
     return false;
 }

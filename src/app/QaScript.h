@@ -11,7 +11,8 @@ namespace app {
 //   wait SECONDS, wait-until OBJECT-PATH SECONDS, click OBJECT-PATH, key NAME, pause,
 //   resume, quit, relaunch [AWAY-SECONDS], dump FILE, screenshot FILE,
 //   expect FIELD VALUE, expect-visible OBJECT-PATH, expect-hidden OBJECT-PATH,
-//   expect-text OBJECT-PATH TEXT
+//   expect-text OBJECT-PATH TEXT, ad finish|close|fail|hold (how the ad on screen, or
+//   the next one, ends)
 struct QaCommand {
     enum class Kind {
         Wait,
@@ -27,7 +28,8 @@ struct QaCommand {
         Expect,
         ExpectVisible,
         ExpectHidden,
-        ExpectText
+        ExpectText,
+        Ad
     };
     Kind kind = Kind::Wait;
     double seconds = 0.0;

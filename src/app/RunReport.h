@@ -53,6 +53,13 @@ struct RunReport {
     std::string loadError;
     // The panel Esc would close (the one opened last), "none" with none open.
     std::string openPanel = "none";
+    // The ad on screen ("none", "interstitial", "rewarded"), whether a rewarded video is
+    // loaded for the reward buttons, rewarded videos watched to their end (all launches)
+    // and interstitials the pacing let through in this launch.
+    std::string adOnScreen = "none";
+    bool rewardedVideoReady = false;
+    int rewardedVideos = 0;
+    int interstitials = 0;
     // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
     std::string abTestState = "undrawn";
     // From the last launch to its game scene: game seconds and wall seconds; -1 before.

@@ -1,7 +1,9 @@
 #include "app/RunTracker.h"
 
+#include "ads/AdsIntegration.h"
 #include "ads/GDPRIntegration.h"
 #include "buildings/BuildingOrderManager.h"
+#include "economy/Preferences.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -9,6 +11,7 @@
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
 #include "scenes/MainScene.h"
+#include "ui/AdScreen.h"
 #include "ui/ClosablePanel.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -166,6 +169,14 @@ RunReport RunTracker::Report(const engine::World* world) const {
         const auto* top = UiScripts::ClosablePanel::Top(*world);
         r.openPanel = top != nullptr ? top->gameObject().Name() : "none";
         r.ui = UiSnapshot::Of(*world);
+        if (const auto* ads = AdsIntegration::Instance) {
+            r.rewardedVideoReady = ads->rvLoaded;
+            r.interstitials = ads->InterstitialShows();
+        }
+        if (const auto* screen = world->FindObjectOfType<UiScripts::AdScreen>(); screen && screen->Showing()) {
+            r.adOnScreen = screen->Format() == SDKBundle::AdType::REWARDEDVIDEO ? "rewarded" : "interstitial";
+        }
+        r.rewardedVideos = Preferences::Instance().Rewarded_count();
     }
     return r;
 }

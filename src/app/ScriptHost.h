@@ -31,6 +31,8 @@ public:
     // Saves the frame the player sees now as a PNG. A host without frames (headless)
     // returns true with `skipped` set to why nothing was written.
     virtual bool Screenshot(const std::filesystem::path& file, std::string& error, std::string& skipped) = 0;
+    // How the ad on screen, or the next one, ends: "finish", "close", "fail" or "hold".
+    virtual void SetAdOutcome(const std::string& outcome) = 0;
 };
 
 } // namespace app

@@ -240,6 +240,9 @@ bool ScriptRunner::Execute(const QaCommand& c) {
     case Kind::ExpectHidden:
     case Kind::ExpectText:
         return CheckUi(c, error) || Failed(c, error);
+    case Kind::Ad:
+        _host.SetAdOutcome(c.text);
+        return true;
     case Kind::Wait:
     case Kind::WaitUntil:
     case Kind::Key:

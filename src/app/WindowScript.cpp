@@ -41,6 +41,7 @@ bool WindowScript::NextFrame() {
 
 void WindowScript::FrameDone(double seconds) {
     _frameSeconds = seconds;
+    _ads.Step(_world);
     _tracker.FrameDone(seconds, _world);
     if (!_tracker.LoadError().empty()) {
         _script.Fail("load error: " + _tracker.LoadError());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdPlayer.h"
 #include "app/QaScript.h"
 #include "app/RunTracker.h"
 #include "app/ScriptHost.h"
@@ -37,6 +38,8 @@ public:
     void Resume() override;
     bool Relaunch(double awaySeconds, std::string& error) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error, std::string& skipped) override;
+    // A scripted window run plays ads at once, as a headless one does.
+    void SetAdOutcome(const std::string& outcome) override { _ads.SetOutcome(outcome); }
 
 private:
     // The run is over, with `failure` when it failed: tell, write the report.
@@ -48,6 +51,7 @@ private:
     std::filesystem::path _report;
     std::ostream& _err;
     RunTracker _tracker;
+    AdPlayer _ads;
     double _frameSeconds = 1.0 / 60.0;
     bool _startupOver = false;
     bool _finished = false;

@@ -81,6 +81,15 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    if (options.adFill) {
+        config.ads.SetFill(*options.adFill);
+    }
+    if (options.adLatency) {
+        config.ads.SetLatency(*options.adLatency);
+    }
+    if (options.adSeed) {
+        config.ads.seed = *options.adSeed;
+    }
     config.dataDir = options.dataDir;
     config.cpServerUrl = options.cpServer;
     config.cpAppId = options.cpAppId;

@@ -38,8 +38,8 @@ public:
     // The time the offer was last reported as shown.
     float lT = -1000.0f;
 
-    // Whether the offer's rewarded video can be played now. Until the ads layer
-    // answers this, the offer counts as always available.
+    // Whether the offer's rewarded video can be played now (the ad pacing answers;
+    // unset: always).
     std::function<bool()> isVideoLoaded;
     // Analytics reports: the offer was shown, and its video was watched (with
     // "permanent 5" or "permanent 15"); wired by the analytics reporter.

@@ -46,8 +46,8 @@ void BuildServices(engine::World& world, const StartupConfig& config, SDKBundle:
         bundle.socialEventsManager->AttachService(store);
         bundle.installAttributionManager->AttachService(store);
         bundle.conversionAttributionManager->AttachService(store);
-        // The ad pacing starts this service with its keys; until it does (it has not
-        // landed in this build), the scene starts it with the same settings.
+        // The ad pacing starts this service with its keys; when it has none, the
+        // analytics settings may still start it.
         if (!bundle.conversionAttributionManager->Started()) {
             bundle.conversionAttributionManager->Init(config.conversionDevKey, config.conversionAndroidAppId,
                                                       config.conversionIosAppId);

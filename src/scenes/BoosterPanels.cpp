@@ -1,5 +1,7 @@
 #include "scenes/BoosterPanels.h"
 
+#include "ads/AdsIntegration.h"
+#include "ads/RVListManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -12,6 +14,7 @@
 #include "scenes/AnalyticsWiring.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
+#include "rewards/RewardButton.h"
 #include "rewards/TimeJumpScript.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
@@ -192,14 +195,23 @@ Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameO
     ArrangeBetweenColumns(gui, area);
     auto& bonus = holder.AddComponent<Helpers::PermanentEarningBonus>();
 
-    // The offer: a reward button. Until rewarded videos can be played, a click
-    // grants the reward at once.
+    // The offer: a reward button whose video grants the doubler. The bonus shows the
+    // offer only while a video is loaded; the button hides it when the video is used up.
     auto& offer = MakeButton(world, side, "PermanentEarningButton", {150.0f, 150.0f}, {0.0f, -100.0f}, kGold,
-                             [&bonus] { bonus.RewardedToUser(); });
+                             nullptr);
+    offer.gameObject().SetActive(false); // shown by the bonus when due
+    auto& reward = offer.gameObject().AddComponent<RewardButton>();
+    reward.myRewardType = RewardType::x2Permanent;
+    reward.myButton = &offer;
+    reward.enabeState = true;
+    reward.grant = [&bonus] { bonus.RewardedToUser(); };
+    bonus.isVideoLoaded = [] { return AdsIntegration::Instance != nullptr && AdsIntegration::Instance->rvLoaded; };
+    if (auto* list = root.GetComponent<RVListManager>()) {
+        list->btnx2Permanent = &reward;
+    }
     Label(world, offer.gameObject(), "Mark", "$x2", 48, {150.0f, 80.0f}, {0.0f, 22.0f}, kDark);
     bonus.permanentBoosterTimer =
         &Label(world, offer.gameObject(), "Label", "for 5 min", 24, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);
-    offer.gameObject().SetActive(false);
     bonus.permanentEarningButton = &offer.gameObject();
 
     engine::Text* mark = nullptr;

@@ -3,6 +3,7 @@
 #include "ads/GDPRController.h"
 #include "ads/GDPRIntegration.h"
 #include "ads/GDPRManager.h"
+#include "ads/LocalMediationNetwork.h"
 #include "ads/SDKBundleManager.h"
 #include "crosspromo/CPJSONManager.h"
 #include "crosspromo/CPSaveSystem.h"
@@ -13,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/AdsWiring.h"
 #include "scenes/CrossPromoDevHost.h"
 #include "scenes/CrossPromoScreens.h"
 #include "scenes/MainScene.h"
@@ -34,7 +36,11 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
     if (SDKBundle::SDKBundleManager::Instance == nullptr) {
         engine::GameObject& bundle = world.CreateObject("SDKBundle");
         bundle.SetActive(false); // scene settings first, then Awake creates the modules
+        // The ad network lives beside the handler it serves, for the whole process.
+        auto& network = bundle.AddComponent<SDKBundle::LocalMediationNetwork>();
+        network.Configure(config.ads);
         auto& root = bundle.AddComponent<SDKBundle::SDKBundleManager>();
+        root.mediationSdk = &network;
         root.GDPR = config.askConsent;
         const bool devKit = !config.cpServerUrl.empty();
         root.useCPKit = config.useCPKit || devKit;
@@ -89,6 +95,7 @@ void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
         guard.simulateOnce = config.simulateLowMemory;
         object.SetActive(true);
     }
+    EnsureAdsIntegration(world, config);
     auto& loader = world.CreateObject("LoadScene").AddComponent<LoadScene>();
     loader.gamePlayScene = MainScene::name;
     loader.waitBeforeLoad = config.loaderWaitBeforeLoad;

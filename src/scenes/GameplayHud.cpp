@@ -1,6 +1,7 @@
 #include "scenes/GameplayHud.h"
 
 #include "ads/AdsIntegration.h"
+#include "ads/RVListManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,10 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "scenes/AdsWiring.h"
+#include "rewards/RewardButton.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/StartupConfig.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
@@ -142,7 +146,8 @@ void BuildBottomPanel(engine::World& world, engine::GameObject& root, UiScripts:
         gui.employeeCountPriceText);
 }
 
-void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
+void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui,
+                       RVListManager& rewardButtons) {
     auto& panel = Backdrop(world, root, "LevelUpPanel", 0.62f);
     auto& window = Panel(world, panel, "Window", {900.0f, 1120.0f}, {0.0f, 40.0f}, kWindow).gameObject();
     Label(world, window, "Title", "LEVEL UP!", 96, {860.0f, 120.0f}, {0.0f, 460.0f}, kGold);
@@ -156,10 +161,14 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     Label(world, video.gameObject(), "Label", "WATCH VIDEO  x5", 42, {700.0f, 56.0f}, {0.0f, 34.0f});
     gui.levelUp2XBonusText =
         &Label(world, video.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
-    // Bound to a reward button that plays the video; with no video to show
-    // it stays unavailable.
+    // Plays a rewarded video; unavailable (greyed) while none is loaded.
     video.interactable = false;
     video.gameObject().AddComponent<UiScripts::DisabledTint>();
+    auto& reward = video.gameObject().AddComponent<RewardButton>();
+    reward.myRewardType = RewardType::DOUBLELEVELUP;
+    reward.myButton = &video;
+    reward.grant = [&gui] { gui.OnLevelUpx5ButtonClick(); };
+    rewardButtons.myRewardedList.push_back(&reward);
     gui.x5LevelUpButton = &video;
 
     auto& gems = MakeButton(world, window, "GemButton", {740.0f, 150.0f}, {0.0f, -210.0f},
@@ -338,9 +347,7 @@ void ArrangeBetweenColumns(UiScripts::GamePlayGui& gui, engine::RectTransform& s
 }
 
 UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
-    if (world.FindObjectOfType<AdsIntegration>(true) == nullptr) {
-        world.CreateObject("AdsIntegration").AddComponent<AdsIntegration>();
-    }
+    scenes::EnsureAdsIntegration(world, scenes::StartupConfig{});
     // Built inactive, so that the HUD wakes with its references in place.
     auto& root = world.CreateObject(kGameplayHudRoot);
     root.SetActive(false);
@@ -358,7 +365,8 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     gui.otherPanel = &side;
     BuildMoveAbleIcons(world, root, gui);
     BuildBottomPanel(world, root, gui);
-    BuildLevelUpPanel(world, root, gui);
+    auto& rewardButtons = root.AddComponent<RVListManager>();
+    BuildLevelUpPanel(world, root, gui, rewardButtons);
     BuildLoadErrorPanel(world, root, gui);
     BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);

@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "scenes/AdScreenLayout.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameAssets.h"
@@ -119,6 +120,7 @@ void MainScene::Build(engine::World& world) {
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildAdScreen(world); // over everything of the game screen
 }
 
 } // namespace scenes

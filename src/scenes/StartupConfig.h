@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/LocalNetworkSettings.h"
 #include "engine/WebRequest.h"
 #include "remoteconfig/ABTesting.h"
 
@@ -49,6 +50,8 @@ struct StartupConfig {
     // The loading screen's two waits, in game seconds.
     float loaderWaitBeforeLoad = 2.0f;
     float loaderWaitBeforeActivation = 2.0f;
+    // The local ad network: fill, latency, failures and video lengths.
+    SDKBundle::LocalNetworkSettings ads;
 };
 
 } // namespace scenes

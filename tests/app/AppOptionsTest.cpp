@@ -124,7 +124,8 @@ TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
                                                           {"N", "7"},
                                                           {"KEY=N", "TotalDiamonds_=40"},
                                                           {"KEY=TEXT", "building_order=2,1"},
-                                                          {"ID", "12"}};
+                                                          {"ID", "12"},
+                                                          {"SHARE", "0.5"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {

@@ -46,7 +46,6 @@ TEST_F(HudScriptTest, AClickOnAControlThatCannotBePressedFailsTheRun) {
     const std::string cases[] = {
         "click GameplayHud/LevelUpButton\n",                   // the bar is not full yet
         "wait 1\nclick GameplayHud/BottomPanel/SpeedButton\n", // no money
-        "wait 36\nclick GameplayHud/LevelUpButton\nclick GameplayHud/LevelUpPanel/Window/VideoButton\n",
     };
     for (const std::string& script : cases) {
         SCOPED_TRACE(script);

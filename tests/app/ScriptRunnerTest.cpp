@@ -103,7 +103,7 @@ TEST_F(ScriptRunnerTest, TheDumpShowsTheOpenPanelsAndWhatTheyCover) {
     EXPECT_EQ(collect["coveredBy"], "GameplayHud/NoGemsPanel"); // a tap would land on the box's backdrop
     EXPECT_FALSE(byPath["GameplayHud/NoGemsPanel/Window/CloseButton"].contains("coveredBy"));
     EXPECT_EQ(byPath["GameplayHud/NoGemsPanel/Window/CloseButton"]["interactable"], true);
-    EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/VideoButton"]["interactable"], false);
+    EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/VideoButton"]["interactable"], true); // a video is loaded
     EXPECT_EQ(byPath["GameplayHud/LevelUpPanel/Window/Title"]["text"], "LEVEL UP!");
     EXPECT_EQ(byPath["GameplayHud/NoGemsPanel/Window/Text"]["text"], "Not enough gems!");
     EXPECT_EQ(byPath["GameplayHud/BottomPanel/CountButton/Title"]["text"], "WORKERS");

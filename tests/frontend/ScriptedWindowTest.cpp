@@ -117,5 +117,36 @@ TEST_F(ScriptedWindowTest, TheGamesQuitButtonEndsTheScriptAsQuitDoes) {
 #endif
 }
 
+// The level-up video in the window: held on screen it shows the ad player (the sky of
+// the house creative behind its countdown), closed early it pays nothing, played
+// through it pays.
+TEST_F(ScriptedWindowTest, TheLevelUpVideoPlaysInTheWindow) {
+#ifdef PLINTHOR_BINARY
+    testsupport::TempDir dir;
+    std::ofstream(dir / "qa.txt") << "wait-until GameplayHud/LevelUpButton 120\n"
+                                     "click GameplayHud/LevelUpButton\n"
+                                     "ad hold\n"
+                                     "click GameplayHud/LevelUpPanel/Window/VideoButton\n"
+                                     "wait 2\n"
+                                     "expect-visible AdScreen/Player/CloseButton\n"
+                                     "screenshot video.png\n"
+                                     "click AdScreen/Player/CloseButton\n"
+                                     "click AdScreen/Player/ConfirmPanel/Window/ConfirmCloseButton\n"
+                                     "wait 1\n"
+                                     "expect rewardedVideos 0\n"
+                                     "ad finish\n"
+                                     "click GameplayHud/LevelUpPanel/Window/VideoButton\n"
+                                     "wait 1\n"
+                                     "expect rewardedVideos 1\n"
+                                     "expect-hidden GameplayHud/LevelUpPanel\n";
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
+    ASSERT_EQ(o.status, 0) << o.output;
+    const Pixels video = Load(dir / "video.png");
+    ASSERT_EQ(video.size, glm::ivec2(540, 960));
+    const glm::u8vec4 sky = video.At(270, 400);
+    EXPECT_GT(sky.b, sky.r + 60) << "the creative's blue sky fills the screen";
+#endif
+}
+
 } // namespace
 } // namespace frontend::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ads/AdsIntegration.h"
+#include "ads/LocalMediationNetwork.h"
+#include "ads/MediationAdsHandler.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
 #include "economy/SavedStateFixture.h"
@@ -25,6 +28,9 @@
 // Restart() quits, closes the store, lets time pass and launches again.
 class BoosterFixture : public SavedStateFixture {
 protected:
+    // The game's local ad network and handler, as the first scene makes them.
+    std::unique_ptr<SDKBundle::MediationAdsHandler> adsHandler;
+    SDKBundle::LocalMediationNetwork* adNetwork = nullptr;
     std::unique_ptr<engine::World> world;
     Managers::GameManager* gm = nullptr;
     UiScripts::GamePlayGui* gui = nullptr;
@@ -49,7 +55,10 @@ protected:
         if (gems >= 0) {
             gm->totalDiamonds = gems;
         }
+        adNetwork = &world->CreateObject("AdNetwork").AddComponent<SDKBundle::LocalMediationNetwork>();
+        adsHandler = std::make_unique<SDKBundle::MediationAdsHandler>(adNetwork);
         gui = &BuildGameplayHud(*world);
+        AdsIntegration::Instance->UseHandler(adsHandler.get());
         BuildBoosterPanels(*world, *gui);
         shop = Managers::BoosterManager::Instance;
         doubler = Helpers::PermanentEarningBonus::Instance;
@@ -77,6 +86,18 @@ protected:
         return *o;
     }
     bool Click(const std::string& path) { return Object(path).GetComponent<engine::Button>()->Click(); }
+    // The rewarded video on screen, played to its end and closed, as the player would;
+    // game time stands still meanwhile, as under the ad screen.
+    void WatchVideo() {
+        engine::TestDriver driver(*world, dt);
+        world->time().timeScale = 0.0f;
+        driver.StepFrames(1);
+        adNetwork->EarnReward();
+        driver.StepFrames(1);
+        adNetwork->Dismiss();
+        driver.StepFrames(1);
+        world->time().timeScale = 1.0f;
+    }
     const std::string& TextAt(const std::string& path) {
         return Object(path).GetComponent<engine::Text>()->text;
     }

@@ -46,6 +46,7 @@ TEST_F(PermanentEarningBonusTest, AFirstVideoDoublesEarningsForFiveMinutes) {
     EXPECT_EQ(OneBrick(), 500.0);
 
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     EXPECT_TRUE(engine::EngineLog().Contains("reward of permanent booster level 0"));
     EXPECT_TRUE(engine::EngineLog().Contains("bonus permanent updatedtime300"));
     EXPECT_FALSE(Shown(offer));
@@ -74,11 +75,13 @@ TEST_F(PermanentEarningBonusTest, ASecondVideoAddsFifteenMinutesAndNoThirdOfferU
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     ASSERT_TRUE(WaitForOffer()) << "the offer to extend comes back";
     EXPECT_EQ(TextAt(offer + "/Label"), "add 15 min");
     engine::TestDriver(*world, dt).RunUntil([&] { return Left() <= 120; });
     ASSERT_EQ(Left(), 120);
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     EXPECT_EQ(Left(), 17 * 60);
     EXPECT_EQ(State(), 2);
     EXPECT_EQ(gm->permanentEarningFactor, 2.0f);
@@ -97,6 +100,7 @@ TEST_F(PermanentEarningBonusTest, ARestartResumesThePeriodWithTheTimeAwayTakenOf
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     Play(60.0);
     EXPECT_EQ(Left(), 240);
 
@@ -117,6 +121,7 @@ TEST_F(PermanentEarningBonusTest,
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     Play(100.0);
 
     Restart(-2h);
@@ -134,6 +139,7 @@ TEST_F(PermanentEarningBonusTest, TimeInTheBackgroundCountsAndAnUnreadableStartI
     LaunchWithDoubler(true);
     ASSERT_TRUE(WaitForOffer());
     ASSERT_TRUE(Click(offer));
+    WatchVideo();
     engine::TestDriver driver(*world, dt);
     driver.LoseFocus();
     now += 100s;

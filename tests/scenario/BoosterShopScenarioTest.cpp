@@ -92,6 +92,7 @@ TEST(BoosterShopScript, TheDoublerThroughTheRunnersScript) {
     const std::string text = "wait 12\n"
                              "expect earningFactor 1\n"
                              "click GameplayHud/OtherPanel/PermanentEarningButton\n"
+                             "wait 0.1\n" // the video, played through at once
                              "expect earningFactor 2\n"
                              "wait 60\n"
                              "relaunch 180\n"
