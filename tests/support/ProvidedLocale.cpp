@@ -9,6 +9,14 @@
 #include <system_error>
 #include <unistd.h>
 
+// glibc keeps the search path of a locale read through LOCPATH for the rest of the
+// process and never frees it; that one allocation is not ours to fix.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+#endif
+
 namespace testsupport {
 
 namespace {
