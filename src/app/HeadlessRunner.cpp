@@ -141,9 +141,7 @@ void HeadlessRunner::Frame() {
     WaitForDownload();
     world.Step(static_cast<float>(_settings.frameSeconds));
     _quit = _quit || world.QuitRequested(); // the game's own quit button
-    if (_tracker.FrameDone(_settings.frameSeconds, world)) {
-        _autoplay.Reset();
-    }
+    _tracker.FrameDone(_settings.frameSeconds, world);
     if (!_tracker.LoadError().empty() && _failure.empty()) {
         _failure = "load error: " + _tracker.LoadError();
     }

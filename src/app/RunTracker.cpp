@@ -81,15 +81,24 @@ bool RunTracker::FrameDone(double seconds, const engine::World& world) {
         _trackedManager = gm;
         _buildingStart = _gameSeconds;
         _buildingDone = false;
+        _placedAtStart = -1;
         started = true;
     }
     if (!gm->LoadError().empty() && _loadError.empty()) {
         _loadError = gm->LoadError();
     }
-    if (!_buildingDone && gm->IsBuildingCompleted()) {
+    // What a save put back is not this run's work.
+    if (_placedAtStart < 0 && gm->StartSequenceDone()) {
+        _placedAtStart = PlacedIn(*gm);
+    }
+    if (_placedAtStart >= 0 && !_buildingDone && gm->IsBuildingCompleted()) {
         _buildingDone = true;
-        _itemsOfFinishedBuildings += PlacedIn(*gm);
-        _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+        const long long placed = PlacedIn(*gm) - _placedAtStart;
+        _itemsOfFinishedBuildings += placed;
+        // A landmark restored already finished was completed in an earlier run.
+        if (placed > 0) {
+            _completed.push_back({BuildingNumber(gm->CurrentWorkingIndex), _gameSeconds - _buildingStart});
+        }
     }
     Sample();
     return started;
@@ -146,8 +155,8 @@ RunReport RunTracker::Report(const engine::World* world) const {
         r.itemsPlacedInBuilding = static_cast<int>(PlacedIn(*gm));
         r.itemsInBuilding = gm->GetTotalBricksCount();
         r.buildingComplete = gm->IsBuildingCompleted();
-        if (!_buildingDone) {
-            r.itemsPlaced += PlacedIn(*gm);
+        if (!_buildingDone && _placedAtStart >= 0) {
+            r.itemsPlaced += PlacedIn(*gm) - _placedAtStart;
         }
         r.boostFactor = Number(gm->boostFactor);
         r.booster = gm->GetBoosterTimer();

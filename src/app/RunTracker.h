@@ -57,6 +57,7 @@ private:
     const void* _trackedManager = nullptr;
     double _buildingStart = 0.0;
     bool _buildingDone = false;
+    long long _placedAtStart = -1; // items the start sequence put back; -1 until it has
     long long _itemsOfFinishedBuildings = 0;
     std::vector<RunReport::CompletedBuilding> _completed;
     std::vector<RunReport::Sample> _samples;

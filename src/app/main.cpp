@@ -21,6 +21,7 @@
 #include "scenes/GameScenes.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -227,6 +228,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion dies like a
+    // killed app the moment that save is on disk.
+    if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && *kill != 0) {
+        Managers::GameManager::afterSave = [moment = std::string(kill)](std::string_view saved) {
+            if (saved == moment) {
+                std::raise(SIGKILL);
+            }
+        };
+    }
     const auto startup = Startup(*options, error);
     if (!startup) {
         std::cerr << "plinthor: " << error << "\n";

@@ -225,9 +225,14 @@ engine::Routine GameManager::StartSequence() {
         }
         _canUseSaveData = false;
     } else {
-        data.SetIsFirstTimeStart(1);
         if (!bricks.empty()) {
             ChangeBrickMesh(0);
+        }
+        // The marker promises a play state to load: both go to the disk in one
+        // transaction, so that no kill leaves a marker without the state it names.
+        data.SetIsFirstTimeStart(1);
+        if (SaveData() && afterSave) {
+            afterSave("start");
         }
     }
     if (!_canUseSaveData) {
@@ -312,6 +317,9 @@ void GameManager::OnApplicationPause(bool paused) {
     }
     if (SaveData()) {
         engine::EngineLog().Info("Save Data On Pause");
+        if (afterSave) {
+            afterSave("pause");
+        }
     }
 }
 
