@@ -77,12 +77,10 @@ void BM_GameFrame(benchmark::State& state) {
         static_cast<double>(engine::Physics::Of(site->runner->Session().World()).ColliderCount());
     state.counters["complete"] = gm.IsBuildingCompleted() ? 1 : 0;
 }
-BENCHMARK(BM_GameFrame)
-    ->Args({20, 0})
-    ->Args({150, 0})
-    ->Args({255, 0})
-    ->Args({255, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)->Args({20, 0})->Args({150, 0})->Args({255, 0})->Unit(benchmark::kMicrosecond);
+// At top speed the crew finishes the landmark in a few game minutes; the measurement
+// stays within the build (100 game seconds), where the crew does the most.
+BENCHMARK(BM_GameFrame)->Args({255, 1})->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // Game seconds per wall second while 255 workers build, at the runner's frame length
 // (range(0) frames a second); range(1): 1 for top speed with a x5 booster.
@@ -104,7 +102,8 @@ void BM_FastForward(benchmark::State& state) {
         benchmark::Counter(chunk * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["complete"] = Managers::GameManager::Instance->IsBuildingCompleted() ? 1 : 0;
 }
-BENCHMARK(BM_FastForward)->Args({60, 0})->Args({20, 0})->Args({60, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastForward)->Args({60, 0})->Args({20, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastForward)->Args({60, 1})->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
