@@ -55,7 +55,7 @@ void BM_SaveData255Workers(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_SaveData255Workers)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveData255Workers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
