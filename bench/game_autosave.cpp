@@ -1,7 +1,9 @@
 // One autosave of the running game: the game manager's save of every play-state key, the
 // running boosters and their timers, committed in one transaction (WAL + FULL, the store's
-// default), on the first landmark after a minute of play. The database lives under TMPDIR.
+// default), on the first landmark after a minute of play, and on the largest landmark with
+// a crew of 255 at top speed under a booster. The database lives under TMPDIR.
 #include "BenchDir.h"
+#include "BigSite.h"
 #include "app/HeadlessRunner.h"
 #include "gameplay/GameManager.h"
 
@@ -36,6 +38,24 @@ void BM_AutosaveEveryKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutosaveEveryKey)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The late game's save: 255 workers, every upgrade bought, a booster running.
+void BM_SaveData255Workers(benchmark::State& state) {
+    auto site = MakeSite(255, 1.0 / 60.0, true);
+    if (site == nullptr) {
+        state.SkipWithError("the site did not come up");
+        return;
+    }
+    Managers::GameManager& gm = *Managers::GameManager::Instance;
+    for (auto _ : state) {
+        gm.UpdateDiamonds(1);
+        if (!gm.SaveData()) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveData255Workers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -112,14 +112,13 @@ void Physics::AfterLateUpdate(World& /*world*/) {
             c->_pairedAsTrigger = c->isTrigger;
         }
     }
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerEvent>& events = _events;
+    events.clear();
     events.swap(_pendingExits);
-    struct Cached {
-        Collider* collider;
-        CollisionShape shape;
-    };
-    std::vector<Cached> solids;
-    std::vector<Cached> triggers;
+    std::vector<Cached>& solids = _solids;
+    std::vector<Cached>& triggers = _triggers;
+    solids.clear();
+    triggers.clear();
     for (Collider* c : _colliders) {
         if (c->isTrigger) {
             triggers.push_back(Cached{c, c->WorldShape()});
@@ -153,6 +152,7 @@ void Physics::AfterLateUpdate(World& /*world*/) {
         }
     }
     Dispatch(events);
+    events.clear();
 }
 
 void Physics::Dispatch(const std::vector<TriggerEvent>& events) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/CollisionShape.h"
 #include "engine/WeakRef.h"
 #include "engine/WorldSystem.h"
 
@@ -76,6 +77,14 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     std::vector<TriggerEvent> _pendingExits;
+    // Reused by every check so that a frame allocates nothing once warm.
+    struct Cached {
+        Collider* collider;
+        CollisionShape shape;
+    };
+    std::vector<TriggerEvent> _events;
+    std::vector<Cached> _solids;
+    std::vector<Cached> _triggers;
 };
 
 } // namespace engine

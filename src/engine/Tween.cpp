@@ -46,6 +46,13 @@ void Tween::Kill(bool complete) {
     _killed = true;
 }
 
+Tween& Tween::Bind(std::function<void()> begin, std::function<void(float)> apply, std::function<float()> measure) {
+    _begin = std::move(begin);
+    _apply = std::move(apply);
+    _measure = std::move(measure);
+    return *this;
+}
+
 bool Tween::Advance(float dt) {
     if (_watchesTarget && _alive.expired()) {
         _killed = true;

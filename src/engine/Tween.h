@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "engine/Ease.h"
@@ -53,6 +55,14 @@ public:
     float Elapsed() const { return _elapsed; }
     // Stops the tween; with complete it first jumps to its end and calls OnComplete.
     void Kill(bool complete = false);
+    // Sets the callbacks of a tween made without them, so that they can keep their
+    // start and end values in `values` of this very tween.
+    Tween& Bind(std::function<void()> begin, std::function<void(float)> apply, std::function<float()> measure = {});
+
+    // Room for a helper's start and end values: kept here, a turn or a move needs no
+    // allocation of its own, and its callbacks capture two pointers (small enough for
+    // std::function to hold without the heap).
+    std::array<glm::vec4, 3> values{};
 
 private:
     friend class TweenManager;
@@ -83,6 +93,9 @@ private:
     std::function<void(float)> _apply; // eased progress
     std::function<void()> _onComplete;
     std::function<void()> _onUpdate;
+    // The tweens of the same target, oldest first (kept by the TweenManager).
+    Tween* _prevOfTarget = nullptr;
+    Tween* _nextOfTarget = nullptr;
 };
 
 } // namespace engine

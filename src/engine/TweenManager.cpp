@@ -7,18 +7,33 @@ namespace engine {
 Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float duration,
                             std::function<void()> begin, std::function<void(float)> apply,
                             std::function<float()> measure) {
-    auto tween = std::make_unique<Tween>();
+    return Create(target, std::move(alive), duration).Bind(std::move(begin), std::move(apply), std::move(measure));
+}
+
+Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float duration) {
+    Tween* tween = nullptr;
+    if (!_free.empty()) {
+        tween = _free.back();
+        _free.pop_back();
+    } else {
+        _pool.push_back(std::make_unique<Tween>());
+        tween = _pool.back().get();
+    }
     tween->_id = _nextId++;
     tween->_target = target;
     tween->_watchesTarget = !alive.expired();
     tween->_alive = std::move(alive);
     tween->_duration = duration;
-    tween->_begin = std::move(begin);
-    tween->_apply = std::move(apply);
-    tween->_measure = std::move(measure);
-    Tween& ref = *tween;
-    _tweens.push_back(std::move(tween));
-    return ref;
+    Chain& chain = _byTarget[target];
+    tween->_prevOfTarget = chain.last;
+    if (chain.last != nullptr) {
+        chain.last->_nextOfTarget = tween;
+    } else {
+        chain.first = tween;
+    }
+    chain.last = tween;
+    _tweens.push_back(tween);
+    return *tween;
 }
 
 void TweenManager::Update(float dt, float unscaledDt) {
@@ -26,7 +41,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
     // Tweens made by callbacks during this pass start next frame.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Tween* t = _tweens[i].get();
+        Tween* t = _tweens[i];
         if (!t->_killed) {
             t->Advance(t->_unscaled ? unscaledDt : dt);
         }
@@ -36,17 +51,21 @@ void TweenManager::Update(float dt, float unscaledDt) {
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) {
+        return 0;
+    }
     int n = 0;
-    ++_running;
-    for (std::size_t i = 0; i < _tweens.size(); ++i) {
-        Tween* t = _tweens[i].get();
-        if (!t->_killed && t->_target == target) {
+    ++_running; // the chain stays linked while completions run
+    // Tweens a completion makes for the same target join the chain's end and are killed too.
+    for (Tween* t = it->second.first; t != nullptr; t = t->_nextOfTarget) {
+        if (!t->_killed) {
             t->Kill(complete);
             ++n;
         }
     }
     --_running;
-    Compact();
+    // Dead tweens leave the pool's live list at the next Update: no scan here.
     return n;
 }
 
@@ -60,21 +79,52 @@ void TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-    return std::any_of(_tweens.begin(), _tweens.end(),
-                       [&](const auto& t) { return !t->_killed && t->_target == target; });
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) {
+        return false;
+    }
+    for (const Tween* t = it->second.first; t != nullptr; t = t->_nextOfTarget) {
+        if (!t->_killed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->_killed; }));
+        std::count_if(_tweens.begin(), _tweens.end(), [](const Tween* t) { return !t->_killed; }));
+}
+
+void TweenManager::Unlink(Tween& t) {
+    auto it = _byTarget.find(t._target);
+    Chain& chain = it->second;
+    (t._prevOfTarget != nullptr ? t._prevOfTarget->_nextOfTarget : chain.first) = t._nextOfTarget;
+    (t._nextOfTarget != nullptr ? t._nextOfTarget->_prevOfTarget : chain.last) = t._prevOfTarget;
 }
 
 void TweenManager::Compact() {
     if (_running > 0) {
         return;
     }
-    _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t->_killed; }),
-                  _tweens.end());
+    // Keeps the live tweens in order; the dead go back to the pool.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        Tween* t = _tweens[i];
+        if (!t->_killed) {
+            _tweens[kept++] = t;
+            continue;
+        }
+        Unlink(*t);
+        *t = Tween{}; // lets go of what its callbacks hold, as destroying it did
+        _free.push_back(t);
+    }
+    _tweens.resize(kept);
+    // A target with no tween keeps its (empty) chain, so the next turn of a worker
+    // allocates nothing; chains of targets long gone are dropped once they pile up.
+    if (_byTarget.size() > 2 * _tweens.size() + 256) {
+        std::erase_if(_byTarget, [](const auto& entry) { return entry.second.first == nullptr; });
+    }
 }
 
 } // namespace engine

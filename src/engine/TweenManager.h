@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Tween.h"
@@ -10,11 +11,19 @@
 namespace engine {
 
 // Runs every tween of a world, in game time unless a tween asks for unscaled time.
+// Tweens are pooled and chained by target: a crew turning at every waypoint makes,
+// kills and reuses tweens without touching the heap or scanning the others.
 class TweenManager {
 public:
+    TweenManager() = default;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
     // target: what Kill(target) matches; alive: when it expires the tween stops quietly.
     Tween& Create(const void* target, std::weak_ptr<char> alive, float duration, std::function<void()> begin,
                   std::function<void(float)> apply, std::function<float()> measure = {});
+    // A tween whose callbacks are set afterwards with Tween::Bind.
+    Tween& Create(const void* target, std::weak_ptr<char> alive, float duration);
 
     void Update(float dt, float unscaledDt);
     // Kills the tweens of a target; returns how many.
@@ -24,9 +33,19 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    void Compact();
+    // The live tweens of one target, oldest first.
+    struct Chain {
+        Tween* first = nullptr;
+        Tween* last = nullptr;
+    };
 
-    std::vector<std::unique_ptr<Tween>> _tweens;
+    void Compact();
+    void Unlink(Tween& t);
+
+    std::vector<std::unique_ptr<Tween>> _pool; // owns every tween, live or free
+    std::vector<Tween*> _tweens;               // live, in the order they were made
+    std::vector<Tween*> _free;
+    std::unordered_map<const void*, Chain> _byTarget;
     std::uint64_t _nextId = 1;
     int _running = 0;
 };

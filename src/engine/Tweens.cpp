@@ -14,6 +14,13 @@ TweenManager& ManagerOf(Transform& t) { return t.gameObject().world().tweens(); 
 
 std::weak_ptr<char> LifetimeOf(Transform& t) { return t.gameObject().GetLifetime().Watch(); }
 
+void StoreQuat(glm::vec4& slot, const glm::quat& q) { slot = glm::vec4(q.x, q.y, q.z, q.w); }
+glm::quat LoadQuat(const glm::vec4& slot) { return glm::quat(slot.w, slot.x, slot.y, slot.z); }
+// The turn between two stored rotations, in degrees.
+float AngleBetween(const glm::vec4& from, const glm::vec4& to) {
+    return glm::degrees(glm::angle(glm::inverse(LoadQuat(from)) * LoadQuat(to)));
+}
+
 // A tween between a start captured when it begins and a fixed end.
 template <class V, class Get, class Set>
 Tween& Between(Transform& t, Get get, Set set, V to, float duration) {
@@ -31,15 +38,25 @@ Tween& Between(Transform& t, Get get, Set set, V to, float duration) {
 }
 
 Tween& Rotation(Transform& t, bool local, glm::quat to, float duration) {
-    auto from = std::make_shared<glm::quat>();
-    Transform* tp = &t;
-    return ManagerOf(t).Create(
-        &t, LifetimeOf(t), duration, [from, tp, local] { *from = local ? tp->LocalRotation() : tp->Rotation(); },
-        [from, tp, local, to](float k) {
-            glm::quat q = glm::slerp(*from, to, k);
-            local ? tp->SetLocalRotation(q) : tp->SetRotation(q);
-        },
-        [from, to] { return glm::degrees(glm::angle(glm::inverse(*from) * to)); });
+    // values: [1] the start rotation, [2] the end rotation.
+    Tween& tween = ManagerOf(t).Create(&t, LifetimeOf(t), duration);
+    StoreQuat(tween.values[2], to);
+    Tween* self = &tween;
+    Transform* tp = local ? &t : nullptr; // one pointer says both which transform and which space
+    Transform* world = local ? nullptr : &t;
+    if (local) {
+        return tween.Bind([self, tp] { StoreQuat(self->values[1], tp->LocalRotation()); },
+                          [self, tp](float k) {
+                              tp->SetLocalRotation(
+                                  glm::slerp(LoadQuat(self->values[1]), LoadQuat(self->values[2]), k));
+                          },
+                          [self] { return AngleBetween(self->values[1], self->values[2]); });
+    }
+    return tween.Bind([self, world] { StoreQuat(self->values[1], world->Rotation()); },
+                      [self, world](float k) {
+                          world->SetRotation(glm::slerp(LoadQuat(self->values[1]), LoadQuat(self->values[2]), k));
+                      },
+                      [self] { return AngleBetween(self->values[1], self->values[2]); });
 }
 
 Tween& PathTween(Transform& t, bool local, std::vector<glm::vec3> waypoints, float duration, PathType type,
@@ -130,21 +147,23 @@ Tween& DoLocalRotateBy(Transform& t, const glm::vec3& axis, float degrees, float
 }
 
 Tween& DoLookAt(Transform& t, const glm::vec3& point, float duration) {
-    auto from = std::make_shared<glm::quat>();
-    auto to = std::make_shared<glm::quat>();
+    // values: [0] the point, [1] the start rotation, [2] the end rotation.
+    Tween& tween = ManagerOf(t).Create(&t, LifetimeOf(t), duration);
+    tween.values[0] = glm::vec4(point, 0.0f);
+    Tween* self = &tween;
     Transform* tp = &t;
-    return ManagerOf(t).Create(
-        &t, LifetimeOf(t), duration,
-        [from, to, tp, point] {
-            *from = tp->Rotation();
-            glm::vec3 keep = tp->Position();
-            tp->LookAt(point);
-            *to = tp->Rotation();
+    return tween.Bind(
+        [self, tp] {
+            const glm::quat from = tp->Rotation();
+            const glm::vec3 keep = tp->Position();
+            tp->LookAt(glm::vec3(self->values[0]));
+            StoreQuat(self->values[1], from);
+            StoreQuat(self->values[2], tp->Rotation());
             tp->SetPosition(keep);
-            tp->SetRotation(*from);
+            tp->SetRotation(from);
         },
-        [from, to, tp](float k) { tp->SetRotation(glm::slerp(*from, *to, k)); },
-        [from, to] { return glm::degrees(glm::angle(glm::inverse(*from) * *to)); });
+        [self, tp](float k) { tp->SetRotation(glm::slerp(LoadQuat(self->values[1]), LoadQuat(self->values[2]), k)); },
+        [self] { return AngleBetween(self->values[1], self->values[2]); });
 }
 
 Tween& DoScale(Transform& t, float to, float duration) { return DoScale(t, glm::vec3(to), duration); }

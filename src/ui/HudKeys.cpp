@@ -10,8 +10,19 @@ namespace UiScripts {
 
 void HudKeys::Update() {
     const engine::Input& input = engine::Input::Of(world());
+    const std::pair<engine::Key, engine::Button*> upgrades[] = {{engine::Key::Alpha1, earningButton},
+                                                                {engine::Key::Alpha2, speedButton},
+                                                                {engine::Key::Alpha3, countButton}};
+    const bool escape = input.GetKeyDown(engine::Key::Escape);
+    bool upgradeKey = false;
+    for (const auto& [key, button] : upgrades) {
+        upgradeKey = upgradeKey || (button != nullptr && input.GetKeyDown(key));
+    }
+    if (!escape && !upgradeKey) {
+        return; // finding the open panel walks every object: only when a key asks
+    }
     ClosablePanel* open = ClosablePanel::Top(world());
-    if (input.GetKeyDown(engine::Key::Escape)) {
+    if (escape) {
         if (open != nullptr) {
             open->Close();
         } else if (quitPanel != nullptr) {
@@ -22,9 +33,6 @@ void HudKeys::Update() {
     if (open != nullptr) {
         return;
     }
-    const std::pair<engine::Key, engine::Button*> upgrades[] = {{engine::Key::Alpha1, earningButton},
-                                                                {engine::Key::Alpha2, speedButton},
-                                                                {engine::Key::Alpha3, countButton}};
     for (const auto& [key, button] : upgrades) {
         if (button != nullptr && input.GetKeyDown(key)) {
             button->Click();
