@@ -142,6 +142,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.debugConsole = options.debugConsole;
     w.dataDir = options.dataDir;
     w.vsync = options.vsync;
+    w.audioDump = options.audioDump;
     if (!options.screenshot.empty()) {
         w.screenshot = options.screenshot;
         w.screenshotAfter = options.screenshotAfter;

@@ -52,7 +52,13 @@ bool GameWindow::Open() {
     _textures = std::make_unique<TextureCache>();
     _renderInfo = _window.Describe();
     engine::EngineLog().Info("OpenGL " + _renderInfo);
-    if (_options.audio) {
+    if (!_options.audioDump.empty()) {
+        _audio.OpenSink();
+        if (!_audio.DumpTo(_options.audioDump)) {
+            _error = "cannot write the audio dump " + _options.audioDump.string();
+            return false;
+        }
+    } else if (_options.audio) {
         _audio.Open();
     }
     glm::ivec2 drawable = _window.DrawableSize();
@@ -123,6 +129,7 @@ void GameWindow::StepLogic() {
     }
     _timing.logicFrames = frames;
     _audioPump.Pump(_world, _audio);
+    _audio.Advance(static_cast<double>(frames) * dt);
 }
 
 void GameWindow::Draw() {

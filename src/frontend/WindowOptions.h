@@ -46,6 +46,8 @@ struct WindowOptions {
     bool lockstep = false;
     bool instancing = true;
     bool audio = true;
+    // Mix by the game's clock instead of a device and write the mix to this WAV file.
+    std::filesystem::path audioDump;
     // Read each frame; true keeps the screen saver off (the device service's flag).
     std::function<bool()> keepScreenAwake;
     // The debug console's "Low memory" button raises the device's warning through this.

@@ -77,7 +77,7 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"},
+        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"FILE.wav", "a.wav"},
         {"SECONDS", "1"},   {"DIR", "/tmp/plinthor-options"},
         {"CODE", "DE"},     {"S", "0.02"},
         {"FILE", "f.txt"},  {"URL", "http://127.0.0.1:9/ab.json"},
