@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev librapidcheck-dev
   libunwind-dev appstream desktop-file-utils
   faketime xvfb xauth openssl python3 python3-matplotlib
+  locales # locale sources: the comma-locale test compiles de_DE.UTF-8 from them
 )
 
 missing=()

@@ -36,6 +36,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     bool afterGiven = false;
+    bool frameGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         // "--name=value" is the same as "--name value".
         std::string a = args[i];
@@ -111,6 +112,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = error.empty() ? "--frame takes a frame length from 0.001 to 0.25 seconds" : error;
                 return std::nullopt;
             }
+            frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--strategy") {
@@ -213,9 +215,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || !o.report.empty() || !o.script.empty() ||
-                        !o.tuning.empty())) {
-        error = "--seconds, --frame, --autoplay, --report, --script and --tuning go with --headless";
+    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty())) {
+        error = "--seconds, --frame, --autoplay and --tuning go with --headless";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.report.empty() && o.script.empty()) {
+        error = "--report goes with --headless or --script";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.screenshot.empty()) {
+        error =
+            "--screenshot does not go with --script: take screenshots with the script's screenshot command";
         return std::nullopt;
     }
     const std::string given = o.dataDir.string();

@@ -1,19 +1,42 @@
 #include "app/Autoplay.h"
 
-#include "ads/GDPRIntegration.h"
-#include "buildings/BuildingManagerScript.h"
-#include "buildings/BuildingOrnamentScript.h"
+#include "economy/MoneyPrefix.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "scenes/MainScene.h"
-#include "ui/GamePlayGui.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace app {
+
+namespace {
+
+const char* const upgradeButtons[] = {
+    "GameplayHud/BottomPanel/CountButton",
+    "GameplayHud/BottomPanel/EarningButton",
+    "GameplayHud/BottomPanel/SpeedButton",
+};
+
+engine::Button* ButtonAt(engine::World& world, const std::string& path) {
+    engine::GameObject* o = world.Find(path);
+    if (o == nullptr) {
+        return nullptr;
+    }
+    auto* button = o->GetComponent<engine::Button>();
+    return button != nullptr && button->interactable ? button : nullptr;
+}
+
+std::string TextAt(engine::World& world, const std::string& path) {
+    engine::GameObject* o = world.Find(path);
+    const auto* text = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr ? text->text : std::string();
+}
+
+} // namespace
 
 std::optional<Autoplay::Strategy> Autoplay::StrategyNamed(const std::string& name) {
     if (name == "cheapest-first") {
@@ -28,108 +51,108 @@ std::optional<Autoplay::Strategy> Autoplay::StrategyNamed(const std::string& nam
     return std::nullopt;
 }
 
-void Autoplay::Reset() {
-    _effectShown = false;
-    _tapAt = 0.0;
-    _nextBuy = 0.0;
-}
-
-// The consent popup, answered as a player who agrees would: both switches, then validate.
-void Autoplay::AcceptConsent(engine::World& world) {
-    for (const char* path : {"GDPRCanvas/Popup/ConfirmSwitch", "GDPRCanvas/Popup/ConsentSwitch",
-                             "GDPRCanvas/Popup/ValidateButton"}) {
-        engine::GameObject* o = world.Find(path);
-        auto* button = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
-        if (button != nullptr) {
-            button->Click();
+double Autoplay::PriceValue(const std::string& text) {
+    std::string digits = text;
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    double mantissa = 0.0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mantissa);
+    if (ec != std::errc() || mantissa < 0.0) {
+        return -1.0;
+    }
+    const std::string_view suffix(end, static_cast<std::size_t>(digits.data() + digits.size() - end));
+    if (suffix.empty()) {
+        return mantissa; // below 1K: shown whole
+    }
+    for (int p = 1; p < moneyPrefixCount - 1; ++p) {
+        if (MoneyPrefixName(static_cast<MoneyPrefix>(p)) == suffix) {
+            return mantissa * std::pow(1000.0, p);
         }
     }
+    return -1.0;
+}
+
+bool Autoplay::Press(engine::World& world, const std::string& path) {
+    engine::Button* button = ButtonAt(world, path);
+    return button != nullptr && button->Click();
 }
 
 void Autoplay::Step(engine::World& world, double now) {
-    if (auto* gate = SDKBundle::GDPRIntegration::Instance; gate != nullptr && gate->Waiting()) {
-        AcceptConsent(world);
+    if (now < _next) {
         return;
     }
-    auto* gm = Managers::GameManager::Instance;
-    if (gm == nullptr || !gm->flagDownloaded) {
+    _next = now + buyEverySeconds;
+    if (AcceptConsent(world)) {
         return;
     }
-    if (gm->IsBuildingCompleted()) {
-        FinishBuilding(world, now);
+    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
         return;
     }
-    if (now >= _nextBuy) {
-        _nextBuy = now + buyEverySeconds;
-        BuyCheapest();
+    // A new ornament is offered: open the panel; the next look adds it.
+    if (world.Find(std::string(ornamentButton) + "/New") != nullptr && Press(world, ornamentButton)) {
+        return;
     }
+    BuyCheapest(world);
 }
 
-void Autoplay::BuyCheapest() {
-    Managers::GameManager& gm = *Managers::GameManager::Instance;
+// The consent popup, answered as a player who agrees would: both switches, then validate.
+bool Autoplay::AcceptConsent(engine::World& world) {
+    if (world.Find(consentPopup) == nullptr) {
+        return false;
+    }
+    for (const char* control : {"/ConfirmSwitch", "/ConsentSwitch", "/ValidateButton"}) {
+        Press(world, std::string(consentPopup) + control);
+    }
+    return true;
+}
+
+bool Autoplay::AddOrnaments(engine::World& world) {
+    if (world.Find(ornamentPanel) == nullptr) {
+        return false;
+    }
+    for (int i = 0;; ++i) {
+        const std::string slot = std::string(ornamentPanel) + "/Slot" + std::to_string(i);
+        if (world.Find(slot, true) == nullptr) {
+            break;
+        }
+        if (TextAt(world, slot + "/AddButton/Price") == "Add" && Press(world, slot + "/AddButton")) {
+            return true;
+        }
+    }
+    // Nothing left to add: back, when the panel lets the player go.
+    return Press(world, std::string(ornamentPanel) + "/BackButton");
+}
+
+bool Autoplay::BuyCheapest(engine::World& world) {
     struct Offer {
-        bool open;
-        const Money* price;
-        void (Managers::GameManager::*buy)();
+        const char* path;
+        double price; // -1: cannot be pressed now
     };
-    const std::array<Offer, 3> offers{{
-        {!gm.IsEmployeeCountMax, &gm.currentEmployeeCountPrice, &Managers::GameManager::UpdateEmployeeCount},
-        {true, &gm.currentEarningUpgradePrice, &Managers::GameManager::UpdateEmployeeEarning},
-        {!gm.IsSpeedMax, &gm.currentSpeedUpgradePrice, &Managers::GameManager::UpdateEmployeeSpeed},
-    }};
-    // A preferred kind is bought whenever it is affordable; meanwhile only what costs at
-    // most a quarter of it, so that the player still saves up for it.
+    std::array<Offer, 3> offers{};
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const char* path = upgradeButtons[i];
+        offers[i] = {path, ButtonAt(world, path) != nullptr ? PriceValue(TextAt(world, std::string(path) + "/Price"))
+                                                            : -1.0};
+    }
+    // A preferred kind is bought whenever it can be; meanwhile only what costs at most
+    // a quarter of its price, so that the player still saves up for it.
     const Offer* preferred = _strategy == Strategy::WorkersFirst   ? &offers[0]
                              : _strategy == Strategy::EarningFirst ? &offers[1]
                                                                    : nullptr;
-    if (preferred != nullptr && !preferred->open) {
-        preferred = nullptr;
+    const double preferredPrice =
+        preferred != nullptr ? PriceValue(TextAt(world, std::string(preferred->path) + "/Price")) : -1.0;
+    if (preferred != nullptr && preferred->price >= 0.0) {
+        return Press(world, preferred->path);
     }
     const Offer* best = nullptr;
-    if (preferred != nullptr && gm.CanMinusMoney(*preferred->price)) {
-        best = preferred;
-    }
     for (const Offer& offer : offers) {
-        if (best == preferred && best != nullptr) {
-            break;
-        }
-        if (preferred != nullptr && !(*offer.price * 4.0f < *preferred->price)) {
+        if (offer.price < 0.0 || (preferredPrice >= 0.0 && !(offer.price * 4.0 < preferredPrice))) {
             continue;
         }
-        if (offer.open && gm.CanMinusMoney(*offer.price) && (best == nullptr || *offer.price < *best->price)) {
+        if (best == nullptr || offer.price < best->price) {
             best = &offer;
         }
     }
-    if (best != nullptr) {
-        (gm.*(best->buy))();
-    }
-}
-
-void Autoplay::FinishBuilding(engine::World& world, double now) {
-    auto* gui = UiScripts::GamePlayGui::Instance;
-    Managers::GameManager& gm = *Managers::GameManager::Instance;
-    if (!_effectShown) {
-        if (gui == nullptr || !gui->OrnamentPanelRequested()) {
-            return; // the crew is still walking inside
-        }
-        auto* manager = BuildingScripts::BuildingManagerScript::Instance;
-        if (manager != nullptr && manager->ornamentScript != nullptr) {
-            for (int i = 0; i < static_cast<int>(manager->ornamentScript->ornamentsList.size()); ++i) {
-                manager->ornamentScript->UnlockNewOrnament(i);
-            }
-        }
-        gm.ShowCompleteEffect();
-        _effectShown = true;
-        _tapAt = now + tapPanelDelay;
-        return;
-    }
-    if (now < _tapAt || gm.CanResetData) {
-        return; // the last landmark waits for the prestige choice, which is not ours
-    }
-    gm.ShowTapPanel();
-    gm.UnloadResourceBuilding();
-    world.scenes().LoadScene(scenes::MainScene::name);
-    _tapAt = now + 1e9; // once per building; Reset comes with the new scene
+    return best != nullptr && Press(world, best->path);
 }
 
 } // namespace app

@@ -9,9 +9,12 @@ class World;
 
 namespace app {
 
-// A simple player for headless runs. It accepts the consent popup, buys the cheapest upgrade it can afford, a
-// few times a second, and once a landmark is finished it owns every ornament, takes
-// the completion effect and taps to continue, standing in for the screen's panels.
+// A simple player for headless runs. A few times a second it looks at the screen and
+// presses what a player would, by object path, through the controls' own click: the
+// consent popup's switches and its validate button (as a player who agrees), the
+// tap-to-continue panel, the gem prestige after the last landmark, every ornament the
+// panel offers, and otherwise an upgrade whose button can be pressed, chosen by its
+// strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
 public:
     // Which upgrade it buys: the cheapest it can afford, or one kind whenever it can
@@ -22,23 +25,29 @@ public:
     void SetStrategy(Strategy strategy) { _strategy = strategy; }
 
     static constexpr double buyEverySeconds = 0.25;
-    // The screen shows the tap-to-continue panel this long after the completion effect.
-    static constexpr double tapPanelDelay = 5.0;
 
     // One look at the game after a frame; `now` is the run's game time.
     void Step(engine::World& world, double now);
-    // A new scene started: forget the last building's completion.
-    void Reset();
+
+    // The paths it presses.
+    static constexpr const char* consentPopup = "GDPRCanvas/Popup";
+    static constexpr const char* tapToContinue = "GameplayHud/TapToContinuePanel";
+    static constexpr const char* prestigeGems = "GameplayHud/PrestigePanel/Window/GemsButton";
+    static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";
+    static constexpr const char* ornamentButton = "GameplayHud/OtherPanel/OrnamentButton";
+
+    // The amount a price text shows ("950", "1.5K", "2.0aa"), as a plain number.
+    // Texts that are not a price ("MAX") give -1.
+    static double PriceValue(const std::string& text);
 
 private:
-    void AcceptConsent(engine::World& world);
-    void BuyCheapest();
-    void FinishBuilding(engine::World& world, double now);
+    bool Press(engine::World& world, const std::string& path);
+    bool AcceptConsent(engine::World& world);
+    bool AddOrnaments(engine::World& world);
+    bool BuyCheapest(engine::World& world);
 
     Strategy _strategy = Strategy::CheapestFirst;
-    double _nextBuy = 0.0;
-    bool _effectShown = false;
-    double _tapAt = 0.0;
+    double _next = 0.0;
 };
 
 } // namespace app

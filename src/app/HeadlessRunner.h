@@ -4,20 +4,27 @@
 #include "app/GameSession.h"
 #include "app/QaScript.h"
 #include "app/RunReport.h"
+#include "app/RunTracker.h"
+#include "app/ScriptHost.h"
+#include "scenes/StartupConfig.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class DataDirectory;
+}
 
 namespace app {
 
 // Runs the real game scenes without a window, frame after frame as fast as it can,
 // with an optional simple player and QA script, and reports what happened. Tests
 // drive it in process; `plinthor --headless` runs it from the command line.
-class HeadlessRunner {
+class HeadlessRunner : public ScriptHost {
 public:
     struct Settings {
         std::filesystem::path dataDir;
@@ -38,11 +45,8 @@ public:
         scenes::StartupConfig startup;
     };
 
-    // The report's time series: one sample per game minute.
-    static constexpr double sampleEverySeconds = 60.0;
-
     explicit HeadlessRunner(Settings settings);
-    ~HeadlessRunner();
+    ~HeadlessRunner() override;
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
@@ -57,55 +61,37 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double maxGameSeconds);
     // Quits as the app would and starts again on the same folder, as if the player
     // had been away for `awaySeconds` of wall-clock time.
-    bool Relaunch(double awaySeconds, std::string& error);
-    void Pause();
-    void Resume();
+    bool Relaunch(double awaySeconds, std::string& error) override;
+    void Pause() override;
+    void Resume() override;
 
     RunReport Report() const;
+    RunReport Report() override { return std::as_const(*this).Report(); }
     GameSession& Session() { return _session; }
-    double GameSeconds() const { return _gameSeconds; }
+    double GameSeconds() const override { return _tracker.GameSeconds(); }
+    double FrameSeconds() const override { return _settings.frameSeconds; }
+    engine::World& World() override { return _session.World(); }
+    // A headless run has no frames to save: the command is skipped with a note.
+    bool Screenshot(const std::filesystem::path& file, std::string& error, std::string& skipped) override;
     // Set when the building cannot be loaded or an expectation failed.
     const std::string& Failure() const { return _failure; }
 
 private:
     void Frame();
     engine::DataDirectory Folder() const;
-    void Track();
-    void Sample();
+    bool Open(std::string& error);
     bool ApplySettings(std::string& error);
     void WaitForDownload();
     void ThroughStartup();
-    // Game seconds a launch may take to reach the game scene before a run goes on anyway.
-    static constexpr double kStartupLimit = 60.0;
-    bool Execute(const QaCommand& command, std::ostream& err);
-    bool Click(const std::string& path, std::string& error);
-    bool Key(const std::string& name, std::string& error);
+    bool RunScript(std::ostream& notes);
 
     Settings _settings;
     GameSession _session;
     Autoplay _autoplay;
-    double _gameSeconds = 0.0;
-    long long _frames = 0;
-    int _launches = 0;
-    std::chrono::steady_clock::time_point _wallStart;
-    // This launch: its start, and when the game scene opened (game and wall seconds).
-    double _launchGameStart = 0.0;
-    std::chrono::steady_clock::time_point _launchWallStart;
-    double _toGameScene = -1.0;
-    double _toGameSceneWall = -1.0;
+    RunTracker _tracker;
     double _awaySeconds = 0.0;
     std::string _failure;
-    bool _quit = false;
-
-    // What the tracker keeps across scenes and launches.
-    const void* _trackedManager = nullptr;
-    double _buildingStart = 0.0;
-    bool _buildingDone = false;
-    long long _itemsOfFinishedBuildings = 0;
-    std::vector<RunReport::CompletedBuilding> _completed;
-    std::vector<RunReport::Sample> _samples;
-    double _nextSample = 0.0;
-    long long _itemsAtLastSample = 0;
+    bool _quit = false; // the game's own quit button was clicked
 };
 
 } // namespace app

@@ -32,6 +32,9 @@ constexpr OptionHelp kOptions[] = {
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
+    {"--script", "FILE",
+     "play a QA script in the window and close with its result; with --headless, without one (see "
+     "docs/headless-runner.md)"},
     {"--autosave", "SECONDS", "real seconds between autosaves during play (default 30, 0: none)"},
     {"--export-save", "FILE", "write the save to FILE (JSON with a version and a checksum) and exit"},
     {"--import-save", "FILE", "check FILE and replace the save with it (the old one is kept) and exit"},
@@ -43,9 +46,7 @@ constexpr OptionHelp kOptions[] = {
     {"--autoplay", "", "a simple player buys upgrades and goes on after each landmark", true},
     {"--strategy", "STRATEGY", "its buying: cheapest-first (default), earning-first, workers-first", true},
     {"--tuning", "FILE", "tuning keys (a JSON object) written to the store before the run", true},
-    {"--report", "FILE", "write what happened as JSON at the end", true},
-    {"--script", "FILE", "run a QA script (wait, click, key, pause, resume, quit, relaunch, dump, expect)",
-     true},
+    {"--report", "FILE", "write what happened as JSON at the end (in the window too, with --script)", true},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };

@@ -4,15 +4,84 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace app {
 
 namespace {
+using Kind = QaCommand::Kind;
+
 bool Seconds(const std::string& text, double& out, double most) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
            out <= most;
+}
+
+// The first word of `rest` and what follows it.
+void Split(const std::string& rest, std::string& first, std::string& tail) {
+    std::istringstream parts(rest);
+    parts >> first;
+    std::getline(parts >> std::ws, tail);
+}
+
+// Commands that take the rest of the line as their one argument, and those that take none.
+const std::pair<const char*, Kind> kOneArgument[] = {
+    {"click", Kind::Click},
+    {"key", Kind::Key},
+    {"dump", Kind::Dump},
+    {"screenshot", Kind::Screenshot},
+    {"expect-visible", Kind::ExpectVisible},
+    {"expect-hidden", Kind::ExpectHidden},
+};
+const std::pair<const char*, Kind> kNoArgument[] = {
+    {"pause", Kind::Pause}, {"resume", Kind::Resume}, {"quit", Kind::Quit}};
+
+// The command of one line; false with `why` when the line is not one.
+bool ParseCommand(const std::string& word, const std::string& rest, QaCommand& c, std::string& why) {
+    for (const auto& [name, kind] : kOneArgument) {
+        if (word == name) {
+            c.kind = kind;
+            c.text = rest;
+            why = word + " needs an argument";
+            return !rest.empty();
+        }
+    }
+    for (const auto& [name, kind] : kNoArgument) {
+        if (word == name) {
+            c.kind = kind;
+            return true;
+        }
+    }
+    if (word == "wait") {
+        c.kind = Kind::Wait;
+        why = "wait takes a number of seconds up to " +
+              std::to_string(static_cast<int>(QaScript::maxWaitSeconds));
+        return Seconds(rest, c.seconds, QaScript::maxWaitSeconds);
+    }
+    if (word == "wait-until") {
+        c.kind = Kind::WaitUntil;
+        std::string limit;
+        Split(rest, c.text, limit);
+        why = "wait-until takes an object path and the most seconds to wait, up to " +
+              std::to_string(static_cast<int>(QaScript::maxWaitSeconds));
+        return !c.text.empty() && Seconds(limit, c.seconds, QaScript::maxWaitSeconds);
+    }
+    if (word == "relaunch") {
+        c.kind = Kind::Relaunch;
+        why = "relaunch takes the seconds spent away (up to " +
+              std::to_string(static_cast<int>(QaScript::maxAwaySeconds)) + "), or nothing";
+        return rest.empty() || Seconds(rest, c.seconds, QaScript::maxAwaySeconds);
+    }
+    if (word == "expect" || word == "expect-text") {
+        c.kind = word == "expect" ? Kind::Expect : Kind::ExpectText;
+        Split(rest, c.text, c.value);
+        why = word == "expect" ? "expect takes a field and a value"
+                               : "expect-text takes an object path and the text";
+        return !c.text.empty() && !c.value.empty();
+    }
+    why = "unknown command " + word;
+    return false;
 }
 } // namespace
 
@@ -30,46 +99,16 @@ bool QaScript::Parse(const std::string& text, std::vector<QaCommand>& out, std::
         if (!(words >> word) || word[0] == '#') {
             continue;
         }
-        QaCommand c;
-        c.line = number;
         std::string rest;
         std::getline(words >> std::ws, rest);
-        auto fail = [&](const std::string& why) {
+        // Spaces and a carriage return at the end of a line are not part of an argument.
+        rest.erase(rest.find_last_not_of(" \t\r") + 1);
+        QaCommand c;
+        c.line = number;
+        std::string why;
+        if (!ParseCommand(word, rest, c, why)) {
             error = "script line " + std::to_string(number) + ": " + why;
             return false;
-        };
-        if (word == "wait") {
-            c.kind = QaCommand::Kind::Wait;
-            if (!Seconds(rest, c.seconds, QaScript::maxWaitSeconds)) {
-                return fail("wait takes a number of seconds up to " +
-                            std::to_string(static_cast<int>(QaScript::maxWaitSeconds)));
-            }
-        } else if (word == "click" || word == "key" || word == "dump") {
-            c.kind = word == "click" ? QaCommand::Kind::Click
-                                     : (word == "key" ? QaCommand::Kind::Key : QaCommand::Kind::Dump);
-            if (rest.empty()) {
-                return fail(word + " needs an argument");
-            }
-            c.text = rest;
-        } else if (word == "pause" || word == "resume" || word == "quit") {
-            c.kind = word == "pause" ? QaCommand::Kind::Pause
-                                     : (word == "resume" ? QaCommand::Kind::Resume : QaCommand::Kind::Quit);
-        } else if (word == "relaunch") {
-            c.kind = QaCommand::Kind::Relaunch;
-            if (!rest.empty() && !Seconds(rest, c.seconds, QaScript::maxAwaySeconds)) {
-                return fail("relaunch takes the seconds spent away (up to " +
-                            std::to_string(static_cast<int>(QaScript::maxAwaySeconds)) + "), or nothing");
-            }
-        } else if (word == "expect") {
-            c.kind = QaCommand::Kind::Expect;
-            std::istringstream parts(rest);
-            parts >> c.text;
-            std::getline(parts >> std::ws, c.value);
-            if (c.text.empty() || c.value.empty()) {
-                return fail("expect takes a field and a value");
-            }
-        } else {
-            return fail("unknown command " + word);
         }
         out.push_back(std::move(c));
     }

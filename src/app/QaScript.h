@@ -6,16 +6,33 @@
 
 namespace app {
 
-// A line-based QA script for headless runs. One command a line (LF or CRLF); blank lines
-// and lines starting with # are skipped:
-//   wait SECONDS, click OBJECT-PATH, key NAME, pause, resume, quit,
-//   relaunch [AWAY-SECONDS], dump FILE, expect FIELD VALUE
+// A line-based QA script for headless and windowed runs. One command a line (LF or
+// CRLF); blank lines and lines starting with # are skipped:
+//   wait SECONDS, wait-until OBJECT-PATH SECONDS, click OBJECT-PATH, key NAME, pause,
+//   resume, quit, relaunch [AWAY-SECONDS], dump FILE, screenshot FILE,
+//   expect FIELD VALUE, expect-visible OBJECT-PATH, expect-hidden OBJECT-PATH,
+//   expect-text OBJECT-PATH TEXT
 struct QaCommand {
-    enum class Kind { Wait, Click, Key, Pause, Resume, Quit, Relaunch, Dump, Expect };
+    enum class Kind {
+        Wait,
+        WaitUntil,
+        Click,
+        Key,
+        Pause,
+        Resume,
+        Quit,
+        Relaunch,
+        Dump,
+        Screenshot,
+        Expect,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectText
+    };
     Kind kind = Kind::Wait;
     double seconds = 0.0;
     std::string text;  // path, key name, file or field
-    std::string value; // expected value
+    std::string value; // expected value or text
     int line = 0;
 };
 

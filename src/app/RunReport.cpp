@@ -49,6 +49,7 @@ nlohmann::json RunReport::ToJson() const {
         {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
         {"samples", series},
+        {"ui", ui.ToJson()},
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiSnapshot.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,6 +59,8 @@ struct RunReport {
     double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;
     std::vector<Sample> samples;
+    // The screen as the run ended (or as `dump` found it).
+    UiSnapshot ui;
 
     nlohmann::json ToJson() const;
     // The value of a top-level field as `expect` compares it: numbers in their JSON

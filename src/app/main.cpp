@@ -9,6 +9,7 @@
 #include "app/SaveCommands.h"
 #include "app/SaveFolder.h"
 #include "app/WindowMemory.h"
+#include "app/WindowScript.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -20,8 +21,10 @@
 #include "scenes/GameScenes.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,10 +173,23 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
     const std::filesystem::path assets = AssetRoot(options);
-    const int status = frontend::RunWindowed(w, [&assets, &startup](engine::World& world) {
-        scenes::GameScenes::Register(world, assets, startup);
-        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
-    });
+    std::vector<app::QaCommand> script;
+    if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
+        std::cerr << "plinthor: " << error << "\n";
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    const int status = frontend::RunWindowed(
+        w,
+        [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            scenes::GameScenes::Register(world, assets, startup);
+            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            if (!scripted) {
+                return nullptr;
+            }
+            return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
+                                                       std::cerr);
+        });
     SDKBundle::SDKBundleManager::browser = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
@@ -213,6 +229,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion dies like a
+    // killed app the moment that save is on disk.
+    if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && *kill != 0) {
+        Managers::GameManager::afterSave = [moment = std::string(kill)](std::string_view saved) {
+            if (saved == moment) {
+                std::raise(SIGKILL);
+            }
+        };
+    }
     const auto startup = Startup(*options, error);
     if (!startup) {
         std::cerr << "plinthor: " << error << "\n";

@@ -3,22 +3,60 @@
 #include "buildings/BuildingOrderManager.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/PreferenceStore.h"
 #include "gameplay/GameManager.h"
 
 namespace BuildingScripts {
 
+std::string BuildingOrnamentScript::Owner() const {
+    // Every landmark names its ornament object alike; the landmark's own root name
+    // ("Building-3") in front keeps one landmark's keys from being another's.
+    const engine::Transform* root = &transform();
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    const std::string& own = gameObject().Name();
+    return root == &transform() ? own : root->gameObject().Name() + own;
+}
+
 std::string BuildingOrnamentScript::Key(int index) const {
-    return "OrnamentsOf" + gameObject().Name() + std::to_string(index);
+    return std::string(ornamentKeyPrefix) + Owner() + std::to_string(index);
+}
+
+std::string BuildingOrnamentScript::LegacyKey(int index) const {
+    return std::string(ornamentKeyPrefix) + gameObject().Name() + std::to_string(index);
+}
+
+void BuildingOrnamentScript::AdoptLegacyKeys() {
+    auto& store = DataManager::Store();
+    bool changed = false;
+    for (std::size_t i = 0; i < ornamentsList.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const std::string legacy = LegacyKey(index);
+        if (legacy == Key(index) || !store.HasKey(legacy)) {
+            continue;
+        }
+        // Keys of earlier versions belong to the landmark under construction: every
+        // finished landmark cleared its own.
+        if (!store.HasKey(Key(index))) {
+            store.SetInt(Key(index), store.GetInt(legacy, 0));
+        }
+        store.DeleteKey(legacy);
+        changed = true;
+    }
+    if (changed) {
+        store.Flush();
+    }
 }
 
 void BuildingOrnamentScript::Start() {
     if (Managers::BuildingOrderManager::flagIsWorldWindow) {
         return;
     }
+    AdoptLegacyKeys();
     CheckIsOrnamentUnlocked();
-    // The ornament panel of the gameplay screen takes `icons` and `ornamentsName` here
-    // once that screen exists.
+    // The ornament panel of the gameplay screen reads `ornamentsName` when it redraws.
 }
 
 bool BuildingOrnamentScript::IsOrnamentOwned(int index) const {

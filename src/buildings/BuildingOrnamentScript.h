@@ -14,7 +14,9 @@ class GameObject;
 namespace BuildingScripts {
 
 // The ornaments a player can add to a building as it progresses. Ownership lives only
-// in the preference store, under "OrnamentsOf" + this object's name + the index.
+// in the preference store, under "OrnamentsOf" + the landmark's root name + this
+// object's name + the index ("OrnamentsOfBuilding-2Ornaments0"). Keys of earlier
+// versions, without the landmark's name, are taken over by the landmark being built.
 class BuildingOrnamentScript : public engine::Behaviour {
 public:
     std::vector<engine::GameObject*> ornamentsList;
@@ -36,7 +38,14 @@ public:
     void ResetOrnaments();
     void ShowOrnamentsInWorldScene();
 
+    static constexpr const char* ornamentKeyPrefix = "OrnamentsOf";
     std::string Key(int index) const;
+
+private:
+    // The landmark's root name joined to this object's name.
+    std::string Owner() const;
+    std::string LegacyKey(int index) const;
+    void AdoptLegacyKeys();
 };
 
 } // namespace BuildingScripts

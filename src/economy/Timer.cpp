@@ -110,6 +110,7 @@ void Timer::ResetBooster() {
 }
 
 void Timer::DestroyThisObject() {
+    _started = false;
     world().Destroy(gameObject());
 }
 

@@ -50,7 +50,12 @@ public:
     static std::string GetRemainingTime(int remainingTime);
     // Forgets the stored start moment and counts from the full length again.
     void ResetBooster();
+    // Retires the timer: it writes nothing more under its name (a merged booster's new
+    // timer takes the same name) and its object goes at the end of the frame.
     void DestroyThisObject();
+    // Writes the start moment and full length under the timer's name, unflushed; the
+    // game manager's save calls it so that both reach the disk with the play state.
+    void SaveBoosterTime();
 
     bool CanClaim() const { return _canClaim; }
     const std::string& TimedRewardsTimeKey() const { return _timedRewardsTime; }
@@ -64,7 +69,6 @@ public:
 
 private:
     void InitializeTimer();
-    void SaveBoosterTime();
     Ticks FullLength() const;
     void RefreshRemainingTime();
 

@@ -146,6 +146,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         }
     }
     store->_table = std::move(opened.table);
+    store->_file = file;
     store->_values = std::move(opened.values);
     return store;
 }
@@ -318,6 +319,18 @@ bool PreferenceStore::Flush() {
     _clearAll = false;
     _flushProblem.clear();
     return true;
+}
+
+std::string PreferenceStore::WriteCopy(std::string_view suffix) {
+    if (!_table) {
+        return _persistent ? _unavailable : "the store is not kept in a file";
+    }
+    if (!Flush()) {
+        return "the store could not be flushed";
+    }
+    std::filesystem::path to = _file;
+    to += std::string(suffix);
+    return CopyFileTo(to);
 }
 
 } // namespace engine

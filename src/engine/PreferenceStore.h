@@ -68,6 +68,10 @@ public:
     // false with a line in the crash log, the file keeps its previous content and the
     // changes stay pending, so the next Flush() tries them again.
     bool Flush();
+    // Flushes, then writes a copy of the database beside its file, named after it with
+    // `suffix` ("preferences.db" + ".before-reset"), replacing an older copy. Returns an
+    // empty text on success, else why there is no copy.
+    std::string WriteCopy(std::string_view suffix);
     // Why the last flush failed, in a few words for the player; empty once one succeeded
     // (and before any flush).
     const std::string& FlushProblem() const { return _flushProblem; }
@@ -86,6 +90,7 @@ private:
     void Set(std::string_view key, PrefValue value);
 
     std::unique_ptr<PreferenceTable> _table;
+    std::filesystem::path _file;
     bool _persistent = false;
     std::string _unavailable; // why the file could not be used, for the flush error
     std::string _flushProblem;

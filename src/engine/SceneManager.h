@@ -50,6 +50,7 @@ public:
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int buildIndex);
 
     Scene* ActiveScene() { return _active.get(); }
+    const Scene* ActiveScene() const { return _active.get(); }
     Scene& PersistentScene() { return _persistent; }
     // Frame end: runs a pending switch.
     void EndOfFrame();

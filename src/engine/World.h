@@ -99,6 +99,7 @@ public:
     RoutineRunner& routines() { return *_routines; }
     TweenManager& tweens() { return *_tweens; }
     SceneManager& scenes() { return *_scenes; }
+    const SceneManager& scenes() const { return *_scenes; }
 
     // Services owned by the world, one per type.
     template <class T, class... Args> T& AddSystem(Args&&... args) {

@@ -18,6 +18,7 @@ namespace {
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr int kScreenshotRunAhead = 30; // logic frames per drawn frame before a screenshot
+constexpr int kDriverRunAhead = 120;    // logic frames per drawn frame while a driver waits
 
 double Seconds(std::uint64_t from, std::uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -71,6 +72,9 @@ bool GameWindow::Open() {
 void GameWindow::Close() {
     if (!_closed) {
         _closed = true;
+        if (_driver != nullptr) {
+            _driver->Closing();
+        }
         if (_options.onClose) {
             _options.onClose(_window.Placement());
         }
@@ -117,6 +121,11 @@ void GameWindow::StepLogic() {
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
     auto dt = static_cast<float>(_clock.FrameSeconds());
+    if (_driver != nullptr) {
+        _timing.logicFrames = StepDriven(dt);
+        _audioPump.Pump(_world, _audio);
+        return;
+    }
     int frames = _options.lockstep ? 1 : _clock.Advance(wall);
     if (_options.lockstep && !_options.screenshot.empty() && !_screenshotDone) {
         // Only the last frame is kept: run ahead, drawing now and then, and
@@ -130,6 +139,22 @@ void GameWindow::StepLogic() {
     _timing.logicFrames = frames;
     _audioPump.Pump(_world, _audio);
     _audio.Advance(static_cast<double>(frames) * dt);
+}
+
+// The driver's frames, as many as it asks for up to the run-ahead; closes the window
+// once it says the run is over.
+int GameWindow::StepDriven(float dt) {
+    int frames = 0;
+    while (frames < kDriverRunAhead && !_closed) {
+        if (!_driver->NextFrame()) {
+            Close();
+            break;
+        }
+        _world.Step(dt);
+        _driver->FrameDone(_clock.FrameSeconds());
+        ++frames;
+    }
+    return frames;
 }
 
 void GameWindow::Draw() {
@@ -172,6 +197,15 @@ Pixels GameWindow::CaptureFrame() const {
     return Screenshot::Capture(_window.DrawableSize());
 }
 
+bool GameWindow::SaveFrame(const std::filesystem::path& file, std::string& error) {
+    Draw();
+    if (!Screenshot::WritePng(file, CaptureFrame())) {
+        error = "cannot write the screenshot " + file.string();
+        return false;
+    }
+    return true;
+}
+
 void GameWindow::TakeRequestedScreenshots() {
     if (_f12) {
         _f12 = false;
@@ -198,6 +232,9 @@ bool GameWindow::RunFrame() {
         _window.SetKeepScreenAwake(_options.keepScreenAwake());
     }
     StepLogic();
+    if (_closed) {
+        return false; // the driver ended the run
+    }
     if (_world.QuitRequested()) {
         Close(); // the game's own quit button
         return false;
@@ -221,6 +258,9 @@ bool GameWindow::RunFrame() {
 
 int GameWindow::Run() {
     while (RunFrame()) {
+    }
+    if (_driver != nullptr) {
+        return _driver->ExitCode();
     }
     return _failed ? 1 : 0;
 }

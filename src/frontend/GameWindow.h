@@ -5,6 +5,7 @@
 #include "frontend/AudioPump.h"
 #include "frontend/DebugConsole.h"
 #include "frontend/EventPump.h"
+#include "frontend/FrameDriver.h"
 #include "frontend/GlWindow.h"
 #include "frontend/ImGuiLayer.h"
 #include "frontend/InputFeeder.h"
@@ -35,12 +36,12 @@ struct FrameTiming {
 
 // The game in a window: pumps events into the world, steps its logic in fixed
 // frames, draws the scene, the UI and the console, and takes screenshots.
-class GameWindow {
+class GameWindow : public FrameCapture {
 public:
     GameWindow(engine::World& world, WindowOptions options);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
-    ~GameWindow();
+    ~GameWindow() override;
 
     // False with Error() when there is no display or no usable OpenGL.
     bool Open();
@@ -57,6 +58,11 @@ public:
 
     // The frame just drawn, before it is shown (for tests and screenshots).
     Pixels CaptureFrame() const;
+    // Draws the game as it stands now and writes it as a PNG.
+    bool SaveFrame(const std::filesystem::path& file, std::string& error) override;
+    // From now on `driver` decides when logic frames run, in place of the wall clock,
+    // and when the window closes (null: the player and the clock again). Not owned.
+    void SetDriver(FrameDriver* driver) { _driver = driver; }
 
     GlWindow& window() { return _window; }
     DebugConsole& console() { return _console; }
@@ -73,6 +79,7 @@ public:
 private:
     void PumpEvents();
     void StepLogic();
+    int StepDriven(float dt);
     void Draw();
     void TakeRequestedScreenshots();
     void Close();
@@ -102,6 +109,7 @@ private:
     bool _f12 = false;
     std::string _error;
     std::string _renderInfo;
+    FrameDriver* _driver = nullptr;
 };
 
 } // namespace frontend

@@ -10,7 +10,7 @@
 namespace frontend {
 
 namespace {
-int Run(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+int Run(const WindowOptions& options, const WindowSetup& setup) {
     engine::World world;
     GameWindow window(world, options);
     if (!window.Open()) {
@@ -18,14 +18,18 @@ int Run(const WindowOptions& options, const std::function<void(engine::World&)>&
         engine::EngineLog().Error("Window: " + window.Error());
         return 1;
     }
+    std::unique_ptr<FrameDriver> driver;
     if (setup) {
-        setup(world);
+        driver = setup(world, window);
     }
-    return window.Run();
+    window.SetDriver(driver.get());
+    const int code = window.Run();
+    window.SetDriver(nullptr);
+    return code;
 }
 } // namespace
 
-int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup) {
+int RunWindowed(const WindowOptions& options, const WindowSetup& setup) {
     int code = Run(options, setup);
     SDL_Quit(); // after the window and world are gone
     return code;

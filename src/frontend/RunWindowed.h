@@ -1,8 +1,10 @@
 #pragma once
 
+#include "frontend/FrameDriver.h"
 #include "frontend/WindowOptions.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class World;
@@ -10,9 +12,14 @@ class World;
 
 namespace frontend {
 
-// Opens the window on a new world prepared by `setup` (which registers and
-// loads the scenes) and runs the game until the window closes. Returns the
-// process exit code: 0 after a normal close, 1 when no window could be had.
-int RunWindowed(const WindowOptions& options, const std::function<void(engine::World&)>& setup);
+// Registers and loads the scenes of a new world. It may return a driver that plays
+// the game in place of the player (a QA script), given the window's frames; null for
+// a player's game.
+using WindowSetup = std::function<std::unique_ptr<FrameDriver>(engine::World&, FrameCapture&)>;
+
+// Opens the window on a new world prepared by `setup` and runs the game until the
+// window closes. Returns the process exit code: 0 after a normal close, 1 when no
+// window could be had; with a driver, the driver's code.
+int RunWindowed(const WindowOptions& options, const WindowSetup& setup);
 
 } // namespace frontend

@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
 #include "engine/PreferenceStore.h"
 #include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
@@ -167,10 +169,17 @@ void GameManager::IncreaseBuildingIndex() {
             b.currentBrickIndex = 0;
         }
         CanResetData = false;
-        SaveData();
-        return;
+    } else {
+        CanResetData = true;
     }
-    CanResetData = true;
+    // Every completion reaches the disk at once, the last landmark's too: a kill while
+    // the game waits for the prestige choice must not throw the landmark away.
+    if (SaveData()) {
+        engine::EngineLog().Info("Completion saved at working index " + std::to_string(CurrentWorkingIndex));
+        if (afterSave) {
+            afterSave("completion");
+        }
+    }
 }
 
 void GameManager::StartWorking(int unit) {
@@ -203,15 +212,25 @@ void GameManager::StartWorking(int unit) {
 }
 
 void GameManager::ShowCompleteEffect() {
+    auto* manager = BuildingScripts::BuildingManagerScript::Instance;
+    // The finished landmark's ornaments are cleared before the order moves on, so that
+    // both reach the disk in the one transaction of the completion save.
+    if (manager != nullptr && manager->ornamentScript != nullptr) {
+        manager->ornamentScript->ResetOrnaments();
+    }
     IncreaseBuildingIndex();
-    if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {
-        if (manager->ornamentScript != nullptr) {
-            manager->ornamentScript->ResetOrnaments();
-        }
+    if (manager != nullptr) {
         manager->FinalizeBuilding();
     }
     if (confettiParticles != nullptr) {
+        // Over the landmark's middle, wherever the landmark stands.
+        if (manager != nullptr && manager->rotatePoint != nullptr) {
+            confettiParticles->transform().SetPosition(manager->rotatePoint->Position() + glm::vec3(0.0f, 6.0f, 0.0f));
+        }
         confettiParticles->SetActive(true);
+        if (auto* burst = confettiParticles->GetComponent<engine::ParticleSystem>()) {
+            burst->Play(world().time().time);
+        }
     }
     if (auto* turntable = dynamic_cast<RotateAround*>(_rotateScript)) {
         turntable->StartRotating();
@@ -221,12 +240,6 @@ void GameManager::ShowCompleteEffect() {
 void GameManager::ShowOrnamentPanelOnBuildingComplete() {
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
         gui->ShowOrnamentPanelOnBuildingComplete();
-    }
-}
-
-void GameManager::ShowTapPanel() {
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowTapToContinuePanel();
     }
 }
 

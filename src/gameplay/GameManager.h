@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -101,6 +102,11 @@ public:
     std::function<void(int workingIndex, int level)> reportBuildingCompleted;
     std::function<void(int workingIndex, int level)> reportBuildingUnlocked;
 
+    // Called right after the save of a fresh start ("start"), of a pause ("pause") and
+    // of a completion ("completion") has reached the disk; the crash tests stop the game
+    // there (the app sets it from PLINTHOR_KILL_AFTER_SAVE).
+    static inline std::function<void(std::string_view moment)> afterSave;
+
     // Loads and releases the building asset; given by the scene.
     BuildingScripts::BuildingAssetLoader* buildingLoader = nullptr;
 
@@ -113,7 +119,6 @@ public:
     void UnloadResourceBuilding();
     void ShowCompleteEffect();
     void ShowOrnamentPanelOnBuildingComplete();
-    void ShowTapPanel();
     // The one save of the play state, in one transaction: every save point and the autosave
     // go through it. True only when the save reached the disk. Before the start sequence has
     // put the saved bricks back it writes nothing (the state in memory is not the player's

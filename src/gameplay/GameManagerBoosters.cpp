@@ -180,6 +180,8 @@ void GameManager::SaveBoosterData() {
         const std::string position = std::to_string(saved);
         store.SetString(std::string(activeBoosterName.key) + position, name);
         store.SetFloat(std::string(activeBoosterFactor.key) + position + name, timer->BoosterToAdd);
+        // Its moment and length go in the same transaction as the entry naming it.
+        timer->SaveBoosterTime();
         ++saved;
     }
     store.SetInt(totalActiveBoosterCount.key, saved);

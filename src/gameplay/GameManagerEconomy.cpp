@@ -63,6 +63,9 @@ void PlayUpgradeSound() {
 } // namespace
 
 void GameManager::UpdateEmployeeEarning() {
+    if (_isBuildingCompleted) {
+        return; // nothing is left to earn on a finished landmark
+    }
     ShrinkDivisor(timeToUpdateEarningFactor);
     totalMoney - currentEarningUpgradePrice; // in place
     currentEarningUpgradePrice = NextPrice(earningIndex, timeToUpdateEarningFactor);
@@ -76,6 +79,9 @@ void GameManager::UpdateEmployeeEarning() {
 }
 
 void GameManager::UpdateEmployeeSpeed() {
+    if (_isBuildingCompleted) {
+        return;
+    }
     if (employeeSpeed < employeeMaxSpeed) {
         totalMoney - currentSpeedUpgradePrice; // in place
         employeeSpeed += employeeSpeedUpgradeValue;
@@ -92,6 +98,9 @@ void GameManager::UpdateEmployeeSpeed() {
 }
 
 void GameManager::UpdateEmployeeCount() {
+    if (_isBuildingCompleted) {
+        return;
+    }
     auto* spawner = EmployeeSpawner::Instance;
     const int maximum = spawner != nullptr ? spawner->MaxEmployeesSpawn : 0;
     if (_totalEmployeesUnlocked >= maximum) {

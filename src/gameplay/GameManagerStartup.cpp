@@ -107,9 +107,12 @@ void GameManager::LoadCurrentBuilding() {
         StartCoroutine(TestBuildingSequence());
         return;
     }
-    const int number = BuildingOrderManager::Instance != nullptr
-                           ? BuildingOrderManager::Instance->getMyBuildingNumber(CurrentWorkingIndex)
-                           : 0;
+    const BuildingOrderManager* order = BuildingOrderManager::Instance;
+    if (order != nullptr) {
+        // Logs the length of the order this scene builds from, once per scene load.
+        order->getTotalBuildingsCount();
+    }
+    const int number = order != nullptr ? order->getMyBuildingNumber(CurrentWorkingIndex) : 0;
     engine::EngineLog().Info("My Building to build is " + std::to_string(number));
     if (buildingLoader == nullptr) {
         _loadError = "no building loader in the scene";
@@ -222,9 +225,14 @@ engine::Routine GameManager::StartSequence() {
         }
         _canUseSaveData = false;
     } else {
-        data.SetIsFirstTimeStart(1);
         if (!bricks.empty()) {
             ChangeBrickMesh(0);
+        }
+        // The marker promises a play state to load: both go to the disk in one
+        // transaction, so that no kill leaves a marker without the state it names.
+        data.SetIsFirstTimeStart(1);
+        if (SaveData() && afterSave) {
+            afterSave("start");
         }
     }
     if (!_canUseSaveData) {
@@ -309,6 +317,9 @@ void GameManager::OnApplicationPause(bool paused) {
     }
     if (SaveData()) {
         engine::EngineLog().Info("Save Data On Pause");
+        if (afterSave) {
+            afterSave("pause");
+        }
     }
 }
 

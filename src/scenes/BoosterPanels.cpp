@@ -50,9 +50,7 @@ struct Modal {
 
 Modal Window(engine::World& world, engine::GameObject& root, const std::string& name, glm::vec2 size,
              const std::string& title) {
-    auto& backdrop = world.CreateObject(name, &root);
-    backdrop.AddComponent<engine::RectTransform>().Stretch();
-    backdrop.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+    auto& backdrop = Backdrop(world, root, name, 0.6f);
     auto& window = Panel(world, backdrop, "Window", size, {0.0f, 0.0f}, kWindow).gameObject();
     Label(world, window, "Title", title, 80, {size.x - 40.0f, 110.0f}, {0.0f, size.y / 2.0f - 90.0f}, kGold);
     return {backdrop, window};

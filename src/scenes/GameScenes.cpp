@@ -5,6 +5,8 @@
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
+#include "scenes/ResetScene.h"
+#include "ui/ResetData.h"
 
 namespace scenes {
 
@@ -19,6 +21,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [config](engine::World& w) { SingletonScene::Build(w, config); });
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
                             [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
+                            [](engine::World& w) { ResetScene::Build(w); });
 }
 
 // Consent gate, then the loader, then the game.

@@ -142,15 +142,6 @@ void BuildBottomPanel(engine::World& world, engine::GameObject& root, UiScripts:
         gui.employeeCountPriceText);
 }
 
-// A full-screen dimmed backdrop that swallows clicks behind an open panel.
-engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
-                             float alpha) {
-    auto& o = world.CreateObject(name, &root);
-    o.AddComponent<engine::RectTransform>().Stretch();
-    o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
-    return o;
-}
-
 void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& panel = Backdrop(world, root, "LevelUpPanel", 0.62f);
     auto& window = Panel(world, panel, "Window", {900.0f, 1120.0f}, {0.0f, 40.0f}, kWindow).gameObject();

@@ -59,6 +59,14 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const std:
     return LabelOn(Box(world, parent, name, size, position), text, fontSize, color);
 }
 
+engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
+                             float alpha) {
+    auto& o = world.CreateObject(name, &root);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
+    return o;
+}
+
 engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                            glm::vec2 size, glm::vec2 position, const glm::vec4& color,
                            std::function<void()> onClick) {

@@ -37,6 +37,9 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const std:
 engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
                     const std::string& text, int fontSize, glm::vec2 size, glm::vec2 position,
                     const glm::vec4& color = glm::vec4(1.0f));
+// A full-screen dimmed backdrop that swallows clicks behind an open panel.
+engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
+                             float alpha);
 // A button: a coloured rectangle that greys out while not interactable.
 engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                            glm::vec2 size, glm::vec2 position, const glm::vec4& color,

@@ -11,6 +11,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameAssets.h"
 #include "scenes/BoosterPanels.h"
+#include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "ui/ParticleManagerScript.h"
@@ -74,7 +75,16 @@ void MainScene::Build(engine::World& world) {
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
+    // Over the landmark when it is finished.
     engine::GameObject& confetti = world.CreateObject("Confetti");
+    confetti.transform().SetPosition({0.0f, 12.0f, 0.0f});
+    auto& burst = confetti.AddComponent<engine::ParticleSystem>();
+    burst.color = {1.0f, 0.45f, 0.7f, 1.0f};
+    burst.count = 90;
+    burst.duration = 2.5f;
+    burst.spread = 9.0f;
+    burst.size = 0.35f;
+    burst.loop = true;
     confetti.SetActive(false);
 
     engine::GameObject& managerObject = world.CreateObject("GameManager");
@@ -99,6 +109,7 @@ void MainScene::Build(engine::World& world) {
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildCompletionPanels(world, gui);
 }
 
 } // namespace scenes

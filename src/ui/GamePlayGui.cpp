@@ -100,6 +100,7 @@ void GamePlayGui::Start() {
         UpdateButtonsUi();
     }
     IsUpdateAvailable();
+    InvokeRepeating("IsNewOrnamentAvailable", 0.0f, 2.0f, [this] { IsNewOrnamentAvailable(); });
 }
 
 // ---- pop-up slot ----
@@ -192,11 +193,14 @@ void GamePlayGui::IsUpdateAvailable() {
     if (gm == nullptr) {
         return;
     }
-    SetInteractable(employeeEarningButton, Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice));
-    SetInteractable(employeeCountButton, Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) &&
+    // A finished landmark sells nothing more.
+    const bool open = !gm->IsBuildingCompleted();
+    SetInteractable(employeeEarningButton,
+                    open && Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice));
+    SetInteractable(employeeCountButton, open && Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) &&
                                              !gm->IsEmployeeCountMax);
     SetInteractable(employeeSpeedButton,
-                    Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice) && !gm->IsSpeedMax);
+                    open && Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice) && !gm->IsSpeedMax);
 }
 
 void GamePlayGui::UpdateEmployeeEarning() {

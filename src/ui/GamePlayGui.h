@@ -141,21 +141,45 @@ public:
     // The bar's fill, 0 to 1, which the game manager saves.
     float LevelBarFill() const;
 
-    // Calls of the game core into the screen's other panels (booster time,
-    // completion, ornaments, prestige, bonus pick-ups), which come with those
-    // panels; until then they change nothing visible. The three panel requests
-    // are remembered so that a player without a screen (the headless runner)
-    // can answer them.
+    // Calls of the game core into the booster badge and the bonus pick-ups, which come
+    // with those panels; until then they change nothing visible.
     void ShowBooster() {}
     void HideBooster() {}
-    void HideUiOnBuildingComplete() {}
     void SetBonusLocation(engine::Transform* /*target*/) {}
-    void ShowOrnamentPanelOnBuildingComplete() { _ornamentPanelRequested = true; }
-    void ShowTapToContinuePanel() { _tapPanelRequested = true; }
-    void ShowPrestigeWindows() { _prestigeRequested = true; }
-    bool OrnamentPanelRequested() const { return _ornamentPanelRequested; }
-    bool TapPanelRequested() const { return _tapPanelRequested; }
-    bool PrestigeRequested() const { return _prestigeRequested; }
+
+    // ---- the end of a landmark (GamePlayGuiCompletion.cpp) ----
+    engine::GameObject* tapToContinuePanel = nullptr;
+    engine::GameObject* prestigePanel = nullptr;
+    engine::GameObject* ornamentPanel = nullptr;
+    // The side button that opens the ornament panel, and its "new" marker.
+    engine::GameObject* ornamentButton = nullptr;
+    engine::GameObject* newAvailableObject = nullptr;
+    engine::GameObject* ornamentBackButton = nullptr;
+    // One entry per ornament slot; a slot beyond the landmark's ornaments is hidden.
+    std::vector<engine::Button*> ornamentBuyButtons;
+    std::vector<engine::Text*> ornamentPriceText;
+    std::vector<engine::Text*> notifyText;
+    std::vector<engine::Text*> ornamentNameText;
+    // Seconds from the completion effect to the tap-to-continue (or prestige) panel.
+    static constexpr float tapPanelDelay = 5.0f;
+    // Gems of the gem prestige.
+    static constexpr int prestigeGems = 150;
+
+    // The last item is placed: the upgrade row and the side buttons go.
+    void HideUiOnBuildingComplete();
+    // The crew is inside: the completion effect once every ornament is owned, else the
+    // ornament panel without its back button, so that the player adds the rest.
+    void ShowOrnamentPanelOnBuildingComplete();
+    void ShowTapToContinuePanel();
+    void ShowPrestigeWindows();
+    void OnTapToContinueClick();
+    void Get50PercentPrestige();
+    void GetGemsAsPrestige();
+    void IsNewOrnamentAvailable();
+    void OnOrnamentButtonClick();
+    void UpdateOrnamentPanelUi();
+    void UnlockNewOrnament(int index);
+    void OnOrnamentBackButtonClick();
 
     const Money& LevelUpBonusMoney() const { return _levelUpBonusMoney; }
     float FillBarValue() const { return _fillBarValue; }
@@ -168,6 +192,12 @@ private:
     void ShowMoveAble(engine::GameObject* icon, const char* hideName);
     void SetPriceText(engine::Text* text, const Money& price, bool max);
     void SetLevelText(engine::Text* text, int index);
+    void HideOrnamentPanel();
+    bool AllOrnamentsOwned() const;
+    // Shows the completion effect and, a little later, the panel that moves on.
+    void FinishLandmark();
+    // Leaves the game scene for `scene` behind the loading overlay.
+    void LeaveFor(const char* scene);
 
     Money _levelUpBonusMoney;
     std::vector<engine::GameObject*> _popUpStack;
@@ -177,9 +207,7 @@ private:
     int _count = 0;
     glm::vec4 _goldenColor{1.0f, 0.83f, 0.0f, 1.0f};
     Managers::GameEvent::ListenerId _moneyListener = 0;
-    bool _ornamentPanelRequested = false;
-    bool _tapPanelRequested = false;
-    bool _prestigeRequested = false;
+    bool _isAllDone = false;
 };
 
 } // namespace UiScripts

@@ -48,12 +48,27 @@ TEST(AppOptionsTest, RefusesBadInputWithAReason) {
         {"--region", "AUT"},
         {"--region", "1A"},
         {"--assets"},
+        // Headless-only options in the window; a report needs a run that ends by itself.
+        {"--autoplay"},
+        {"--frame", "0.05"},
+        {"--report", "r.json"},
+        {"--script", "qa.txt", "--screenshot", "a.png"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+// The window plays QA scripts too, with their report.
+TEST(AppOptionsTest, AScriptAndItsReportGoWithTheWindow) {
+    std::string error;
+    auto o = AppOptions::Parse({"--script", "qa.txt", "--report", "r.json"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->script, "qa.txt");
+    EXPECT_EQ(o->report, "r.json");
 }
 
 TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {

@@ -1,8 +1,6 @@
-#include "app/HeadlessRunner.h"
-#include "app/QaScript.h"
+#include "app/ScriptRun.h"
 #include "engine/DataDirectory.h"
 #include "engine/PreferenceStore.h"
-#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,33 +13,7 @@ namespace {
 
 // The HUD played through the headless runner's QA script, control by control,
 // by the paths the HUD's notes list.
-class HudScriptTest : public ::testing::Test {
-protected:
-    testsupport::TempDir dir;
-
-    int Run(const std::string& script, app::HeadlessRunner*& runner, std::string& err) {
-        app::HeadlessRunner::Settings settings;
-        ++_runs;
-        settings.dataDir = LastDataDir(); // a fresh game each time
-        settings.seconds = 600.0;
-        std::string error;
-        EXPECT_TRUE(app::QaScript::Parse(script, settings.script, error)) << error;
-        settings.hasScript = true;
-        _runner.reset();
-        _runner = std::make_unique<app::HeadlessRunner>(settings);
-        runner = _runner.get();
-        std::ostringstream out;
-        const int status = _runner->Run(out);
-        err = out.str();
-        return status;
-    }
-
-    std::filesystem::path LastDataDir() const { return dir / ("run" + std::to_string(_runs)); }
-
-private:
-    std::unique_ptr<app::HeadlessRunner> _runner;
-    int _runs = 0;
-};
+class HudScriptTest : public apptest::ScriptRun {};
 
 TEST_F(HudScriptTest, EveryControlIsClickableByItsPath) {
     const std::string script = R"(
@@ -59,12 +31,10 @@ click GameplayHud/BottomPanel/EarningButton
 click GameplayHud/BottomPanel/SpeedButton
 expect workers 2
 )";
-    app::HeadlessRunner* runner = nullptr;
-    std::string err;
-    EXPECT_EQ(Run(script, runner, err), 0) << err;
+    EXPECT_EQ(Run(script), 0) << err;
     EXPECT_EQ(runner->Failure(), "");
     // What the clicks bought, as the game saved it on quitting.
-    auto saved = engine::PreferenceStore::Open(engine::DataDirectory(LastDataDir()).PreferencesFile());
+    auto saved = engine::PreferenceStore::Open(engine::DataDirectory(DataDir()).PreferencesFile());
     EXPECT_EQ(saved->GetInt("MultiplyFactorEarningIndex"), 2);
     EXPECT_EQ(saved->GetInt("MultiplyFactorSpeedIndex"), 2);
     EXPECT_EQ(saved->GetInt("MultiplyFactorCountIndex"), 2);
@@ -80,9 +50,7 @@ TEST_F(HudScriptTest, AClickOnAControlThatCannotBePressedFailsTheRun) {
     };
     for (const std::string& script : cases) {
         SCOPED_TRACE(script);
-        app::HeadlessRunner* runner = nullptr;
-        std::string err;
-        EXPECT_NE(Run(script, runner, err), 0);
+        EXPECT_NE(Run(script), 0);
         EXPECT_NE(err.find("GameplayHud/"), std::string::npos) << err;
     }
 }
@@ -99,10 +67,8 @@ TEST_F(HudScriptTest, TheUpgradeKeysBuyWhatTheButtonsBuy) {
                        const std::string& count) {
         const std::string script = "wait 1\n" + refused + "\nwait 300\n" + count + "\n" + earning + "\n" +
                                    speed + "\nexpect workers 2\ndump " + (dir / "d.json").string() + "\n";
-        app::HeadlessRunner* runner = nullptr;
-        std::string err;
-        EXPECT_EQ(Run(script, runner, err), 0) << err;
-        auto saved = engine::PreferenceStore::Open(engine::DataDirectory(LastDataDir()).PreferencesFile());
+        EXPECT_EQ(Run(script), 0) << err;
+        auto saved = engine::PreferenceStore::Open(engine::DataDirectory(DataDir()).PreferencesFile());
         std::ifstream dump(dir / "d.json");
         const auto report = nlohmann::json::parse(dump, nullptr, false);
         return Outcome{saved->GetInt("MultiplyFactorEarningIndex"), saved->GetInt("MultiplyFactorSpeedIndex"),
@@ -148,9 +114,7 @@ expect workers 1
 click GameplayHud/QuitPanel/Window/QuitButton
 wait 1000
 )";
-    app::HeadlessRunner* runner = nullptr;
-    std::string err;
-    EXPECT_EQ(Run(script, runner, err), 0) << err;
+    EXPECT_EQ(Run(script), 0) << err;
     EXPECT_LT(runner->GameSeconds(), 300.0) << "the quit button ended the run";
 }
 

@@ -2,6 +2,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/JsonToken.h"
 #include "engine/Log.h"
+#include "support/ProvidedLocale.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -182,11 +183,12 @@ TEST(JsonTokenTest, WalksArbitraryDocuments) {
 namespace {
 
 TEST(JsonParserLocaleTest, NumbersReadTheSameUnderACommaLocale) {
+    std::string error;
+    ASSERT_TRUE(testsupport::ProvideLocale("de_DE.UTF-8", error)) << error;
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale installed";
-    }
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(",")); // the fault shows only under a comma
     const auto parsed = JsonParser::Parse(R"({"huge": 1.5e400, "half": 0.5})");
     std::setlocale(LC_NUMERIC, saved.c_str());
     ASSERT_TRUE(parsed) << parsed.error;

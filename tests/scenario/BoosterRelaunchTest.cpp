@@ -64,6 +64,20 @@ TEST_F(BoosterRelaunch, AMergedBoosterComesBackAsOneLongerBooster) {
     ExpectTimers({{3.0f, 389}});
 }
 
+// The merged booster's new timer takes the old one's name; the old timer, gone at the
+// end of the frame, must not write its own length under that name.
+TEST_F(BoosterRelaunch, TheTimerAMergeRetiresWritesNothingUnderTheSharedName) {
+    gm().SetBoostFactors(3.0f, 100.0f);
+    run.Runner().RunFor(10.0);
+    gm().UpdateSameBooster(3.0f, 300.0f);
+    run.Runner().RunFor(1.0);
+    auto& store = run.Runner().Session().Store();
+    EXPECT_FALSE(store.HasKey("TimedRewardsTimeBoosterTimer0")) << "nothing saved yet but the old timer";
+    EXPECT_NE(store.GetFloat("MaxBoosterTimePrefBoosterTimer0", 0.0f), 100.0f);
+    run.Runner().Pause();
+    EXPECT_FLOAT_EQ(store.GetFloat("MaxBoosterTimePrefBoosterTimer0", 0.0f), 389.0f); // 89 whole seconds left + 300
+}
+
 // The doubling booster of the screen replaces the running total; both timers run on
 // with their own factors, and a relaunch adds the factors up as it restores them.
 TEST_F(BoosterRelaunch, TheDoublingBoosterReplacesTheTotalAndBothTimersComeBack) {

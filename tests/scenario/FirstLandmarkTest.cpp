@@ -1,7 +1,9 @@
 #include "buildings/BuildingOrderManager.h"
+#include "economy/Preferences.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "scenario/GameRun.h"
 #include "scenes/MainScene.h"
-#include "engine/World.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 
@@ -98,6 +100,21 @@ TEST(FirstLandmark, PlacedBricksShowAboveGroundAndCarriedBricksKeepTheirSize) {
             EXPECT_GE(t.Position().y + 0.5f * t.LossyScale().y, 0.0f) << item->Path() << " is under the ground";
         }
     }
+}
+
+// The start-up log names the length of the building order once for every scene load.
+TEST(FirstLandmark, EverySceneLoadLogsTheLengthOfTheOrderOnce) {
+    engine::EngineLog().Clear();
+    GameRun run;
+    ASSERT_TRUE(run.Start());
+    const std::string line =
+        "Total building are " +
+        std::to_string(Managers::BuildingOrderManager::EntryCount(Preferences::Instance().Building_order()));
+    EXPECT_EQ(engine::EngineLog().Count("Total building are "), 1U);
+    EXPECT_EQ(engine::EngineLog().Count(line), 1U);
+    ASSERT_TRUE(run.Relaunch());
+    run.Runner().RunFor(5.0);
+    EXPECT_EQ(engine::EngineLog().Count("Total building are "), 2U);
 }
 
 } // namespace

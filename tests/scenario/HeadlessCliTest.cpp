@@ -1,10 +1,10 @@
 #include "engine/PreferenceStore.h"
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
-#include <cstdio>
 #include <fstream>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,26 +12,11 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testsupport::ShellResult;
 
 // Runs a shell command, its error output folded into the result.
 Outcome Shell(const std::string& line) {
-    Outcome o;
-    const std::string command = line + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return o;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        o.output += buffer;
-    }
-    const int raw = pclose(pipe);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return o;
+    return testsupport::RunShell(line + " 2>&1");
 }
 
 // Runs the game binary with `args`.
