@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/SettingsScreen.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
@@ -363,6 +364,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
+    BuildSettingsScreen(world, root, canvas);
     ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);
