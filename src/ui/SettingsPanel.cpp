@@ -107,8 +107,8 @@ void SettingsPanel::Apply() {
     }
     SetMoneyNotation(_settings.notation == PlayerSettings::Notation::Scientific ? MoneyNotation::Scientific
                                                                                 : MoneyNotation::Suffixes);
-    if (auto* gui = GamePlayGui::Instance; gui != nullptr && Managers::GameManager::Instance != nullptr) {
-        gui->UpdateMoney(); // the counter in the new notation now, not at the next earning
+    if (auto* gui = GamePlayGui::Instance) {
+        gui->RefreshMoneyTexts(); // in the new notation now, not at the next earning
     }
     if (hudCanvas != nullptr) {
         hudCanvas->userScale = static_cast<float>(_settings.uiScalePercent) / 100.0f;
