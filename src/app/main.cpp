@@ -170,6 +170,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     engine::BrowserOpener browser;
     SDKBundle::SDKBundleManager::browser = &browser;
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
+    w.device = &device;
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
     const std::filesystem::path assets = AssetRoot(options);

@@ -62,6 +62,9 @@ bool GameWindow::Open() {
     } else if (_options.audio) {
         _audio.Open();
     }
+    if (_options.device != nullptr) {
+        _rumble.Open();
+    }
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
     _lastCounter = SDL_GetPerformanceCounter();
@@ -139,6 +142,9 @@ void GameWindow::StepLogic() {
     _timing.logicFrames = frames;
     _audioPump.Pump(_world, _audio);
     _audio.Advance(static_cast<double>(frames) * dt);
+    if (_options.device != nullptr) {
+        _rumble.Pump(*_options.device);
+    }
 }
 
 // The driver's frames, as many as it asks for up to the run-ahead; closes the window

@@ -3,6 +3,7 @@
 #include "engine/FrameClock.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/AudioPump.h"
+#include "frontend/Rumble.h"
 #include "frontend/DebugConsole.h"
 #include "frontend/EventPump.h"
 #include "frontend/FrameDriver.h"
@@ -97,6 +98,7 @@ private:
     DebugConsole _console;
     NoticeBanner _notice;
     AudioOutput _audio;
+    Rumble _rumble;
     engine::FrameClock _clock;
     RenderStats _stats;
     FrameTiming _timing;

@@ -3,6 +3,8 @@
 #include "engine/World.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/AudioPump.h"
+#include "frontend/Rumble.h"
+#include "gameplay/GameManager.h"
 #include "support/TempDir.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SoundManager.h"
@@ -103,6 +105,28 @@ TEST_F(GameSounds, LosingFocusMutesAndGainingItRestores) {
     session.World().SendApplicationFocus(true);
     Frames(1);
     EXPECT_EQ(out->MasterVolume(), 0.0f);
+}
+
+TEST_F(GameSounds, VibrationFollowsTheSettingAndIsSkippedWithoutADevice) {
+    engine::Device& device = *Managers::GameManager::device;
+    const std::size_t before = device.Feedback().size();
+    SoundManager::Instance->PlayVibration(0);
+    ASSERT_EQ(device.Feedback().size(), before + 1);
+    EXPECT_EQ(device.Feedback().back().value, 5) << "a 5 ms vibration";
+    PlayerSettings off = SoundManager::Instance->Settings();
+    off.vibration = false;
+    SoundManager::Instance->Apply(off);
+    SoundManager::Instance->PlayVibration(0);
+    EXPECT_EQ(device.Feedback().size(), before + 1) << "vibration is off";
+
+    Rumble rumble;
+    rumble.Open();
+    rumble.Pump(device);
+    if (!rumble.HasDevice()) {
+        EXPECT_EQ(rumble.Played(), 0u);
+    }
+    rumble.Pump(device);
+    EXPECT_LE(rumble.Played(), before + 1) << "each request is played once";
 }
 
 TEST_F(GameSounds, TheVolumesSurviveARelaunchAndSetTheBuses) {
