@@ -6,6 +6,7 @@
 #include "economy/Preferences.h"
 #include "economy/RoundTripTime.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SystemClock.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -55,7 +56,7 @@ void BM_PlayStateRead(benchmark::State& state) {
 BENCHMARK(BM_PlayStateRead);
 
 void BM_MomentTextRoundTrip(benchmark::State& state) {
-    const RoundTripTime::Moment m = RoundTripTime::Now();
+    const RoundTripTime::Moment m = RoundTripTime::Now(engine::SystemClock());
     std::string error;
     for (auto _ : state) {
         const std::string text = RoundTripTime::Format(m);

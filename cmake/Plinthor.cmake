@@ -1,8 +1,15 @@
-# Warnings and sanitizers for our own targets only.
+# Warnings and sanitizers for our own targets only. Warnings are errors only when
+# PLINTHOR_WERROR is on (the presets and CI set it): a packager's plain build with
+# another compiler must not fail on a new or false warning (gcc 12 warns
+# -Wrestrict inside libstdc++'s own string code at -O3).
 function(plinthor_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PLINTHOR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(PLINTHOR_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                            -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -37,6 +44,6 @@ function(plinthor_test_dir name)
   plinthor_target_options(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${PLINTHOR_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()

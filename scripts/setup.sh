@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Shared set-up for ./play and ./test: install missing Debian packages,
-# configure out of tree into build/, build. Quick when nothing changed.
+# configure out of tree, build. Quick when nothing changed.
+#
+#   scripts/setup.sh [--preset release|dev] [TARGET...]
+#
+# The release preset builds into build/ ($PLINTHOR_BUILD_DIR), the dev preset
+# (Debug, AddressSanitizer, UBSan) into build/dev/. With targets, only those
+# are built (./play builds the game alone); without, everything.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+
+preset=release
+if [ "${1:-}" = --preset ]; then
+  preset="$2"
+  shift 2
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -15,23 +27,19 @@ packages=(
   locales # locale sources: the comma-locale test compiles de_DE.UTF-8 from them
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+"$root/scripts/need-packages.sh" "${packages[@]}"
+
+case "$preset" in
+  release) build="${PLINTHOR_BUILD_DIR:-$root/build}" ;;
+  dev) build="$root/build/dev" ;;
+  *) echo "plinthor: unknown preset $preset (release or dev)" >&2; exit 2 ;;
+esac
+# A build folder from before a preset setting existed is configured again.
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^PLINTHOR_WERROR:' "$build/CMakeCache.txt"; then
+  cmake --preset "$preset" -B "$build" >/dev/null
+fi
+targets=()
+for t in "$@"; do
+  targets+=(--target "$t")
 done
-
-if ((${#missing[@]})); then
-  echo "plinthor: installing missing Debian packages: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-jobs="$(nproc)"
-build="${PLINTHOR_BUILD_DIR:-$root/build}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake --preset release -B "$build" >/dev/null
-fi
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -31,6 +31,22 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0 &&
            out <= 86400.0;
 }
+// KEY=VALUE with a key that is not empty.
+bool SplitPref(const std::string& text, std::string& key, std::string& value) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        return false;
+    }
+    key = text.substr(0, eq);
+    value = text.substr(eq + 1);
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [p, e] = std::from_chars(text.data(), end, out);
+    return !text.empty() && e == std::errc() && p == end;
+}
 } // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -148,6 +164,32 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.region = v;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !ParseSeed(v, seed)) {
+                error = error.empty() ? "--seed takes a whole number from 0 to 18446744073709551615" : error;
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--pref-int" || a == "--pref-text") {
+            std::string key;
+            std::string text;
+            if (!value(v) || !SplitPref(v, key, text)) {
+                error = error.empty() ? a + " takes KEY=VALUE" : error;
+                return std::nullopt;
+            }
+            if (a == "--pref-text") {
+                o.prefs[key] = text;
+            } else {
+                std::int32_t number = 0;
+                const char* end = text.data() + text.size();
+                auto [p, e] = std::from_chars(text.data(), end, number);
+                if (text.empty() || e != std::errc() || p != end) {
+                    error = "--pref-int takes KEY=N with a whole number N";
+                    return std::nullopt;
+                }
+                o.prefs[key] = number;
+            }
         } else if (a == "--export-save" || a == "--import-save") {
             if (!value(v) || v.empty()) {
                 error = a + " takes a file";
@@ -215,8 +257,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--after goes with --screenshot FILE.png";
         return std::nullopt;
     }
-    if (!o.headless && (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty())) {
-        error = "--seconds, --frame, --autoplay and --tuning go with --headless";
+    if (!o.headless &&
+        (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty() || !o.prefs.empty())) {
+        error = "--seconds, --frame, --autoplay, --tuning and --pref-* go with --headless";
         return std::nullopt;
     }
     if (!o.headless && !o.report.empty() && o.script.empty()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/PrefValue.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +36,10 @@ struct AppOptions {
     std::filesystem::path tuning;
     std::filesystem::path report;
     std::filesystem::path script;
+    // The random seed; headless runs use a fixed one when none is given.
+    std::optional<std::uint64_t> seed;
+    // Headless: saved values written into the store before the game starts.
+    engine::PrefMap prefs;
     // Real seconds between autosaves during play; 0: none.
     double autosaveSeconds = 30.0;
     // Save tools, run instead of the game (see SaveCommands).

@@ -6,6 +6,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -13,7 +14,7 @@
 
 namespace app {
 
-GameSession::GameSession() = default;
+GameSession::GameSession(const engine::Clock* clock) : _clock(clock), _folder(clock) {}
 
 GameSession::~GameSession() {
     Close();
@@ -32,6 +33,20 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
     if (!_folder.Open(folder, error)) {
         return false;
     }
+    if (!_prefill.empty()) {
+        engine::PreferenceStore& store = _folder.Store();
+        for (const auto& [key, value] : _prefill) {
+            if (const auto* i = std::get_if<std::int32_t>(&value)) {
+                store.SetInt(key, *i);
+            } else if (const auto* f = std::get_if<float>(&value)) {
+                store.SetFloat(key, *f);
+            } else {
+                store.SetString(key, std::get<std::string>(value));
+            }
+        }
+        store.Flush();
+        _prefill.clear();
+    }
     _device = std::make_unique<engine::Device>();
     if (!region.empty()) {
         _device->SetRegion(region);
@@ -44,6 +59,12 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
     });
     SDKBundle::SDKBundleManager::browser = _browser.get();
     _world = std::make_unique<engine::World>();
+    if (_clock != nullptr) {
+        _world->SetClock(*_clock);
+    }
+    if (_seed) {
+        _world->random().Seed(*_seed);
+    }
     scenes::StartupConfig config = startup;
     if (config.dataDir.empty()) {
         config.dataDir = folder.Path(); // the cross-promotion kit's cache lives in the data folder

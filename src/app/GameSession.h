@@ -1,13 +1,17 @@
 #pragma once
 
 #include "app/SaveFolder.h"
+#include "engine/PrefValue.h"
 #include "scenes/StartupConfig.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
+class Clock;
 class DataDirectory;
 class BrowserOpener;
 class Device;
@@ -22,7 +26,9 @@ namespace app {
 // down (which saves), store flushed and closed.
 class GameSession {
 public:
-    GameSession();
+    // The world and the reminders read `clock` (the system's when none is given); it
+    // must outlive the session.
+    explicit GameSession(const engine::Clock* clock = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -36,6 +42,11 @@ public:
     bool Open(const engine::DataDirectory& folder, std::string& error,
               const std::filesystem::path& assets = {}, const std::string& region = {},
               const scenes::StartupConfig& startup = {});
+    // Written into the store of the next Open before its first scene starts, as a
+    // saved game would have them (a QA run that starts with gems).
+    void PrefillOnNextOpen(engine::PrefMap values) { _prefill = std::move(values); }
+    // Seeds the random source of every world opened from now on.
+    void SetSeed(std::uint64_t seed) { _seed = seed; }
     // Ends the launch; safe to call twice.
     void Close();
 
@@ -45,6 +56,9 @@ public:
     engine::PreferenceStore& Store() { return _folder.Store(); }
 
 private:
+    const engine::Clock* _clock;
+    std::optional<std::uint64_t> _seed;
+    engine::PrefMap _prefill;
     SaveFolder _folder;
     std::unique_ptr<engine::Device> _device;
     std::unique_ptr<engine::BrowserOpener> _browser;

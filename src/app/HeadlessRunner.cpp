@@ -12,31 +12,43 @@
 #include "remoteconfig/ABTesting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
-#include <thread>
+#include <string>
 #include <utility>
 
 namespace app {
 
-HeadlessRunner::HeadlessRunner(Settings settings) : _settings(std::move(settings)) {
-    // The wall clock of the game runs on, plus the time a relaunch spent away.
-    RoundTripTime::SetClock([this] {
-        return std::chrono::time_point_cast<RoundTripTime::Ticks>(std::chrono::system_clock::now()) +
-               std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
-    });
+namespace {
+// Long enough for any asset read or web request; a job still running after it is a fault.
+constexpr std::chrono::seconds kBackgroundLimit{60};
+} // namespace
+
+// The run's clocks are read once, as it starts, and then move only by the time a relaunch
+// spends away: what a run reports does not depend on how fast it steps, and the time
+// between two runs still counts. Game time counts down the game's own timers.
+HeadlessRunner::HeadlessRunner(Settings settings)
+    : _settings(std::move(settings)), _start(std::chrono::system_clock::now()),
+      _bootStart(RoundTripTime::SystemBootNow()), _clock(_start), _session(&_clock) {
+    _session.SetSeed(_settings.seed);
+    _session.PrefillOnNextOpen(_settings.prefs);
     // A relaunch's time away passes on the boot clock too, as it would on a device.
     RoundTripTime::SetBootClock([this] {
-        RoundTripTime::BootReading boot = RoundTripTime::SystemBootNow();
+        RoundTripTime::BootReading boot = _bootStart;
         boot.sinceBoot +=
-            std::chrono::duration_cast<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+            std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
         return boot;
     });
 }
 
 HeadlessRunner::~HeadlessRunner() {
     _session.Close();
-    RoundTripTime::SetClock({});
     RoundTripTime::SetBootClock({});
+}
+
+void HeadlessRunner::SetClock() {
+    const std::chrono::duration<double> away(_awaySeconds);
+    _clock.Set(_start + std::chrono::round<engine::Clock::TimePoint::duration>(away));
 }
 
 bool HeadlessRunner::ApplySettings(std::string& error) {
@@ -88,6 +100,7 @@ bool HeadlessRunner::Start(std::string& error) {
 bool HeadlessRunner::Relaunch(double awaySeconds, std::string& error) {
     _session.Close();
     _awaySeconds += awaySeconds;
+    SetClock();
     return Open(error);
 }
 
@@ -106,16 +119,6 @@ bool HeadlessRunner::Open(std::string& error) {
 // consent popup waiting for its answer stops here: the script answers it.
 void HeadlessRunner::ThroughStartup() {
     RunUntil([this] { return _tracker.StartupOver(); }, RunTracker::startupLimit);
-}
-
-// The A/B download runs in wall time: hold the game clock until its answer is in, so a
-// run sees the same settings however fast it steps. The download's deadline bounds this.
-void HeadlessRunner::WaitForDownload() {
-    const ABTesting* ab = ABTesting::Instance;
-    engine::World& world = _session.World();
-    while (ab != nullptr && ab->Downloading() && world.mainThread().Pending() == 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
 }
 
 void HeadlessRunner::Pause() {
@@ -138,7 +141,13 @@ bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string& 
 
 void HeadlessRunner::Frame() {
     engine::World& world = _session.World();
-    WaitForDownload();
+    // Game time holds while a job runs on another thread (the building asset, the A/B
+    // download): its answer then reaches the game in the frame after it was asked for,
+    // on a fast machine as on a busy one.
+    if (!world.mainThread().WaitForBackground(kBackgroundLimit)) {
+        _failure = "background work still running after " + std::to_string(kBackgroundLimit.count()) + " s";
+        return;
+    }
     world.Step(static_cast<float>(_settings.frameSeconds));
     _quit = _quit || world.QuitRequested(); // the game's own quit button
     _tracker.FrameDone(_settings.frameSeconds, world);
@@ -147,12 +156,6 @@ void HeadlessRunner::Frame() {
     }
     if (_settings.autoplay) {
         _autoplay.Step(world, _tracker.GameSeconds());
-    }
-    // Assets are read on another thread in wall-clock time; stepping on meanwhile
-    // would spend game seconds on a loading screen only because we step so fast.
-    const auto* gm = Managers::GameManager::Instance;
-    if (gm != nullptr && !gm->flagDownloaded && gm->LoadError().empty()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 

@@ -6,8 +6,12 @@
 #include "app/RunReport.h"
 #include "app/RunTracker.h"
 #include "app/ScriptHost.h"
+#include "economy/RoundTripTime.h"
+#include "engine/FakeClock.h"
+#include "engine/Random.h"
 #include "scenes/StartupConfig.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -24,6 +28,12 @@ namespace app {
 // Runs the real game scenes without a window, frame after frame as fast as it can,
 // with an optional simple player and QA script, and reports what happened. Tests
 // drive it in process; `plinthor --headless` runs it from the command line.
+//
+// A run is reproducible: the same settings give the same report, byte for byte. The
+// wall clock and the boot clock the game reads are taken once as the run starts and
+// then move only by the time a relaunch spends away, random draws come from the world's
+// source seeded with `seed`, and no frame is stepped while a background job (an asset
+// read, a web answer) is still running.
 class HeadlessRunner : public ScriptHost {
 public:
     struct Settings {
@@ -43,6 +53,9 @@ public:
         bool hasScript = false;
         // The start-up scenes' configuration (A/B address, consent, memory watch).
         scenes::StartupConfig startup;
+        std::uint64_t seed = engine::Random::kDefaultSeed;
+        // Written into the store before the first launch.
+        engine::PrefMap prefs;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -81,11 +94,15 @@ private:
     engine::DataDirectory Folder() const;
     bool Open(std::string& error);
     bool ApplySettings(std::string& error);
-    void WaitForDownload();
+    void SetClock();
     void ThroughStartup();
     bool RunScript(std::ostream& notes);
 
     Settings _settings;
+    // Declared before the session, which reads the clock.
+    engine::Clock::TimePoint _start;
+    RoundTripTime::BootReading _bootStart;
+    engine::FakeClock _clock;
     GameSession _session;
     Autoplay _autoplay;
     RunTracker _tracker;

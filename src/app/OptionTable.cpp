@@ -30,6 +30,7 @@ constexpr OptionHelp kOptions[] = {
     {"--cp-app-id", "ID", "development: the app id the kit asks the campaign server for (default 1)"},
     {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
+    {"--seed", "N", "the random seed (default: fixed when headless or for a screenshot, else drawn)"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--script", "FILE",
@@ -47,6 +48,9 @@ constexpr OptionHelp kOptions[] = {
     {"--strategy", "STRATEGY", "its buying: cheapest-first (default), earning-first, workers-first", true},
     {"--tuning", "FILE", "tuning keys (a JSON object) written to the store before the run", true},
     {"--report", "FILE", "write what happened as JSON at the end (in the window too, with --script)", true},
+    {"--pref-int", "KEY=N", "start from a saved whole number, written before the game starts (repeatable)",
+     true},
+    {"--pref-text", "KEY=TEXT", "start from a saved text, written before the game starts (repeatable)", true},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };

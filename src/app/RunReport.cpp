@@ -24,7 +24,6 @@ nlohmann::json RunReport::ToJson() const {
     }
     return {
         {"gameSeconds", gameSeconds},
-        {"wallSeconds", wallSeconds},
         {"frames", frames},
         {"launches", launches},
         {"buildingsCompleted", buildingsCompleted},
@@ -46,7 +45,6 @@ nlohmann::json RunReport::ToJson() const {
         {"openPanel", openPanel},
         {"abTestState", abTestState},
         {"launchToGameScene", launchToGameScene},
-        {"launchToGameSceneWall", launchToGameSceneWall},
         {"completed", done},
         {"samples", series},
         {"ui", ui.ToJson()},

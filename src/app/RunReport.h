@@ -10,7 +10,9 @@
 
 namespace app {
 
-// What a headless run saw, as the JSON its --report and `dump` write.
+// What a headless run saw, as the JSON its --report and `dump` write. Only what the
+// game did goes in (no wall time), so that two runs with the same settings write the
+// same bytes.
 struct RunReport {
     struct CompletedBuilding {
         int number = 0;       // the building number of the asset
@@ -30,7 +32,6 @@ struct RunReport {
     };
 
     double gameSeconds = 0.0;
-    double wallSeconds = 0.0;
     long long frames = 0;
     int launches = 0;
     int buildingsCompleted = 0;
@@ -55,6 +56,8 @@ struct RunReport {
     // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
     std::string abTestState = "undrawn";
     // From the last launch to its game scene: game seconds and wall seconds; -1 before.
+    // The wall seconds are for measurements in process (bench/game_startup) and stay
+    // out of the JSON, which two runs must write alike.
     double launchToGameScene = -1.0;
     double launchToGameSceneWall = -1.0;
     std::vector<CompletedBuilding> completed;

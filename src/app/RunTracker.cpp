@@ -38,13 +38,10 @@ std::string Number(double value) {
 }
 } // namespace
 
-RunTracker::RunTracker() : _wallStart(std::chrono::steady_clock::now()) {}
+RunTracker::RunTracker() = default;
 
 void RunTracker::Launching() {
     _launchWallStart = std::chrono::steady_clock::now();
-    if (_launches == 0) {
-        _wallStart = _launchWallStart;
-    }
     _launchGameStart = _gameSeconds;
     _toGameScene = _toGameSceneWall = -1.0;
 }
@@ -136,7 +133,6 @@ void RunTracker::Sample() {
 RunReport RunTracker::Report(const engine::World* world) const {
     RunReport r;
     r.gameSeconds = _gameSeconds;
-    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
     r.frames = _frames;
     r.launches = _launches;
     r.buildingsCompleted = static_cast<int>(_completed.size());

@@ -46,7 +46,6 @@ private:
     double _gameSeconds = 0.0;
     long long _frames = 0;
     int _launches = 0;
-    std::chrono::steady_clock::time_point _wallStart;
     std::string _loadError;
     // This launch: its start, and when the game scene opened (game and wall seconds).
     double _launchGameStart = 0.0;

@@ -15,7 +15,7 @@
 
 namespace app {
 
-SaveFolder::SaveFolder() = default;
+SaveFolder::SaveFolder(const engine::Clock* clock) : _clock(clock != nullptr ? *clock : _systemClock) {}
 
 SaveFolder::~SaveFolder() {
     Close();

@@ -22,7 +22,9 @@ namespace app {
 // named in the log and kept for the screen to show once.
 class SaveFolder {
 public:
-    SaveFolder();
+    // Reminder times are read on `clock` (the system's when none is given); it must
+    // outlive the folder.
+    explicit SaveFolder(const engine::Clock* clock = nullptr);
     ~SaveFolder();
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -39,7 +41,8 @@ public:
     const std::string& CrashNotice() const { return _crashNotice; }
 
 private:
-    engine::SystemClock _clock;
+    engine::SystemClock _systemClock;
+    const engine::Clock& _clock;
     std::unique_ptr<engine::DataDirLock> _lock;
     std::unique_ptr<engine::PreferenceStore> _store;
     std::unique_ptr<engine::LocalNotifications> _notifications;

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +101,10 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
     settings.settingsFile = options.tuning;
     settings.report = options.report;
+    settings.prefs = options.prefs;
+    if (options.seed) {
+        settings.seed = *options.seed;
+    }
     settings.startup = startup;
     if (!options.script.empty()) {
         std::string error;
@@ -180,9 +185,13 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
         return 2;
     }
     const bool scripted = !options.script.empty();
+    // A screenshot shows the same game every time; a player gets a fresh draw.
+    const std::uint64_t seed = options.seed.value_or(
+        options.screenshot.empty() && !scripted ? std::random_device{}() : engine::Random::kDefaultSeed);
     const int status = frontend::RunWindowed(
         w,
         [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
+            world.random().Seed(seed);
             scenes::GameScenes::Register(world, assets, startup);
             world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
             if (!scripted) {

@@ -10,11 +10,6 @@ using namespace std::chrono;
 
 namespace {
 
-RoundTripTime::Clock& ClockSlot() {
-    static RoundTripTime::Clock clock;
-    return clock;
-}
-
 // Reads `count` decimal digits at `at`; nothing when any of them is not a digit.
 std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
     int value = 0;
@@ -37,15 +32,8 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
-RoundTripTime::Moment RoundTripTime::Now() {
-    if (const Clock& clock = ClockSlot()) {
-        return clock();
-    }
-    return time_point_cast<Ticks>(system_clock::now());
-}
-
-void RoundTripTime::SetClock(Clock clock) {
-    ClockSlot() = std::move(clock);
+RoundTripTime::Moment RoundTripTime::Now(const engine::Clock& clock) {
+    return time_point_cast<Ticks>(clock.Now());
 }
 
 minutes RoundTripTime::LocalOffset(Moment moment) {
@@ -146,8 +134,9 @@ std::optional<RoundTripTime::Moment> RoundTripTime::Parse(std::string_view text,
     return local - offset;
 }
 
-RoundTripTime::Ticks RoundTripTime::CountdownLeft(Moment start, Ticks fullLength) {
-    return std::clamp<Ticks>(start - Now() + fullLength, Ticks{0}, fullLength);
+RoundTripTime::Ticks RoundTripTime::CountdownLeft(const engine::Clock& clock, Moment start,
+                                                  Ticks fullLength) {
+    return std::clamp<Ticks>(start - Now(clock) + fullLength, Ticks{0}, fullLength);
 }
 
 namespace {
@@ -185,8 +174,9 @@ std::string RoundTripTime::CountdownCheckpoint(Ticks timeLeft) {
            " " + std::to_string(timeLeft.count());
 }
 
-RoundTripTime::Ticks RoundTripTime::CountdownLeft(Moment start, Ticks fullLength, std::string_view checkpoint) {
-    const Ticks clockSays = CountdownLeft(start, fullLength);
+RoundTripTime::Ticks RoundTripTime::CountdownLeft(const engine::Clock& clock, Moment start, Ticks fullLength,
+                                                  std::string_view checkpoint) {
+    const Ticks clockSays = CountdownLeft(clock, start, fullLength);
     std::istringstream fields{std::string(checkpoint)};
     std::string bootId;
     long long since = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Clock.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,14 +11,14 @@
 
 // Moments as the round-trip text "O": the local date and time with seven fractional
 // digits and the local offset from universal time, as in 2026-12-23T08:34:09.1234567+01:00.
-// It also owns the wall clock the game reads moments from, so tests can move time.
+// The wall clock is always handed in (the world's), so that a run or a test decides
+// what "now" is.
 class RoundTripTime {
 public:
     // 100-nanosecond ticks, the resolution of the text.
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     // An instant, counted in universal time; the offset only matters for the text.
     using Moment = std::chrono::time_point<std::chrono::system_clock, Ticks>;
-    using Clock = std::function<Moment()>;
     // The clock that runs since the device booted: moving the wall clock does not move it.
     struct BootReading {
         std::string bootId;
@@ -24,9 +26,7 @@ public:
     };
     using BootClock = std::function<BootReading()>;
 
-    static Moment Now();
-    // Replaces the wall clock; an empty function puts the real one back.
-    static void SetClock(Clock clock);
+    static Moment Now(const engine::Clock& clock);
     static BootReading BootNow();
     // The device's own boot clock, whatever SetBootClock set.
     static BootReading SystemBootNow();
@@ -48,8 +48,10 @@ public:
     // A countdown of `fullLength` is stored as the moment it would have started to
     // have `timeLeft` now; reading it back gives the time left now. The time left
     // stays within [0, full length], so a clock moved back never gives more.
-    static Moment CountdownStart(Ticks timeLeft, Ticks fullLength) { return Now() + (timeLeft - fullLength); }
-    static Ticks CountdownLeft(Moment start, Ticks fullLength);
+    static Moment CountdownStart(const engine::Clock& clock, Ticks timeLeft, Ticks fullLength) {
+        return Now(clock) + (timeLeft - fullLength);
+    }
+    static Ticks CountdownLeft(const engine::Clock& clock, Moment start, Ticks fullLength);
 
     // Saved beside the start moment: the time left and the boot clock at the save. Read back
     // with it, the time left is, on the same boot, what was left less the boot clock's time
@@ -57,5 +59,6 @@ public:
     // reboot, the lesser of what the wall clock says and what was left. So a countdown never
     // grows when the clock goes back, and is not lost when it is put right.
     static std::string CountdownCheckpoint(Ticks timeLeft);
-    static Ticks CountdownLeft(Moment start, Ticks fullLength, std::string_view checkpoint);
+    static Ticks CountdownLeft(const engine::Clock& clock, Moment start, Ticks fullLength,
+                               std::string_view checkpoint);
 };

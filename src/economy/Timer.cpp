@@ -61,7 +61,7 @@ void Timer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength(),
+        timer = RoundTripTime::CountdownLeft(world().clock(), lastRewardTime, FullLength(),
                                              store.GetString(_timedRewardsLeft, timedRewardsLeft.def));
     }
     RefreshRemainingTime();
@@ -97,8 +97,8 @@ void Timer::SaveBoosterTime() {
         return; // never started: its keys carry no name yet; run out: its keys are gone
     }
     engine::PreferenceStore& store = DataManager::Store();
-    store.SetString(_timedRewardsTime,
-                    RoundTripTime::Format(RoundTripTime::CountdownStart(timer, FullLength())));
+    store.SetString(_timedRewardsTime, RoundTripTime::Format(RoundTripTime::CountdownStart(
+                                           world().clock(), timer, FullLength())));
     store.SetFloat(_maxBoosterTimePref, maxTimeInSec);
     store.SetString(_timedRewardsLeft, RoundTripTime::CountdownCheckpoint(timer));
 }

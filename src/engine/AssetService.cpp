@@ -126,7 +126,7 @@ AssetHandle AssetService::Load(const std::string& key, Callback done) {
     } else if (auto cached = Cached(key)) {
         early.asset = std::move(cached);
     } else if (auto path = _index.Find(key)) {
-        _pool.Submit([this, handle, key, path = *path] {
+        _pool.Submit([this, handle, key, path = *path, ticket = _queue.BeginBackground()] {
             AssetResult result = ReadFile(key, path);
             result.handle = handle;
             Deliver(std::move(result));

@@ -8,7 +8,9 @@ namespace engine {
 // The one random source of a world; seed it for deterministic runs.
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 5489u) : _engine(seed) {}
+    static constexpr std::uint64_t kDefaultSeed = 5489u;
+
+    explicit Random(std::uint64_t seed = kDefaultSeed) : _engine(seed) {}
     void Seed(std::uint64_t seed) { _engine.seed(seed); }
 
     // Integer in [min, maxExclusive); min when the range is empty.

@@ -14,7 +14,8 @@ WebClient::~WebClient() {
 
 WebRequestHandle WebClient::Send(WebRequest request, Callback done) {
     auto state = std::make_shared<WebRequestState>();
-    _pool.Submit([this, state, request = std::move(request), done = std::move(done)]() mutable {
+    _pool.Submit([this, state, request = std::move(request), done = std::move(done),
+                  ticket = _queue.BeginBackground()]() mutable {
         if (state->cancelled || _closing) {
             return;
         }

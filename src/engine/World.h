@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Random.h"
+#include "engine/SystemClock.h"
+#include "engine/Time.h"
+#include "engine/WorldSystem.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -8,12 +15,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/GameObject.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/WorldSystem.h"
 
 namespace engine {
 
@@ -94,6 +95,10 @@ public:
     Time& time() { return _time; }
     const Time& time() const { return _time; }
     Random& random() { return _random; }
+    // The wall clock the game reads moments from: the system's unless a runner
+    // or a test hands in its own, which must outlive the world.
+    const Clock& clock() const { return *_clock; }
+    void SetClock(const Clock& clock) { _clock = &clock; }
     MainThreadQueue& mainThread() { return _mainThread; }
     Scheduler& scheduler() { return *_scheduler; }
     RoutineRunner& routines() { return *_routines; }
@@ -143,6 +148,8 @@ private:
 
     Time _time;
     Random _random;
+    SystemClock _systemClock;
+    const Clock* _clock = &_systemClock;
     MainThreadQueue _mainThread;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<RoutineRunner> _routines;

@@ -8,6 +8,7 @@
 #include "frontend/WorldTextPainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -137,6 +138,11 @@ void GameWindow::StepLogic() {
         frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
     }
     for (int i = 0; i < frames && !_world.QuitRequested(); ++i) {
+        // In lockstep the game waits for its background jobs (the building asset),
+        // as the headless runner does, so a screenshot shows the same game each time.
+        if (_options.lockstep && !_world.mainThread().WaitForBackground(std::chrono::seconds(60))) {
+            break;
+        }
         _world.Step(dt);
     }
     _timing.logicFrames = frames;

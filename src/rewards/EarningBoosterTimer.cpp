@@ -51,7 +51,7 @@ void EarningBoosterTimer::InitializeTimer() {
             return;
         }
         lastRewardTime = *start;
-        timer = RoundTripTime::CountdownLeft(lastRewardTime, FullLength(),
+        timer = RoundTripTime::CountdownLeft(world().clock(), lastRewardTime, FullLength(),
                                              store.GetString(boosterRewardLeft.key, boosterRewardLeft.def));
     }
     Refresh();
@@ -89,7 +89,7 @@ void EarningBoosterTimer::ResetBooster() {
 
 void EarningBoosterTimer::SaveTime() {
     engine::PreferenceStore& store = DataManager::Store();
-    const auto start = RoundTripTime::CountdownStart(timer, FullLength());
+    const auto start = RoundTripTime::CountdownStart(world().clock(), timer, FullLength());
     store.SetString(boosterRewardTime.key, RoundTripTime::Format(start));
     store.SetFloat(maxEarningBoosterTime.key, maxTimeInSec);
     store.SetString(boosterRewardLeft.key, RoundTripTime::CountdownCheckpoint(timer));

@@ -26,11 +26,23 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->region, "at");
     EXPECT_FALSE(o->headless);
 
+    auto headless =
+        AppOptions::Parse({"--headless", "--seed", "18446744073709551615", "--pref-int", "TotalDiamonds_=40",
+                           "--pref-text", "building_order=18,1", "--pref-text", "empty="},
+                          error);
+    ASSERT_TRUE(headless) << error;
+    EXPECT_EQ(headless->seed, 18446744073709551615ULL);
+    EXPECT_EQ(headless->prefs.at("TotalDiamonds_"), engine::PrefValue(40));
+    EXPECT_EQ(headless->prefs.at("building_order"), engine::PrefValue(std::string("18,1")));
+    EXPECT_EQ(headless->prefs.at("empty"), engine::PrefValue(std::string()));
+
     auto defaults = AppOptions::Parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->windowWidth, 540);
     EXPECT_EQ(defaults->windowHeight, 960);
     EXPECT_FALSE(defaults->dataDir.empty());
+    EXPECT_FALSE(defaults->seed.has_value());
+    EXPECT_TRUE(defaults->prefs.empty());
 }
 
 TEST(AppOptionsTest, RefusesBadInputWithAReason) {
@@ -48,6 +60,14 @@ TEST(AppOptionsTest, RefusesBadInputWithAReason) {
         {"--region", "AUT"},
         {"--region", "1A"},
         {"--assets"},
+        {"--headless", "--seed", "-1"},
+        {"--headless", "--seed", "12x"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--pref-int", "TotalDiamonds_"},
+        {"--headless", "--pref-int", "=3"},
+        {"--headless", "--pref-int", "TotalDiamonds_=lots"},
+        {"--headless", "--pref-int", "TotalDiamonds_=4294967296"},
+        {"--pref-text", "building_order=1"},
         // Headless-only options in the window; a report needs a run that ends by itself.
         {"--autoplay"},
         {"--frame", "0.05"},
@@ -91,13 +111,21 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 // --help and the manual page are printed from the option table: every option it lists
 // must be one the parser takes, with a value of the kind it names.
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
-    const std::map<std::string_view, std::string> samples{
-        {"WxH", "600x900"}, {"FILE.png", "a.png"}, {"FILE.wav", "a.wav"},
-        {"SECONDS", "1"},   {"DIR", "/tmp/plinthor-options"},
-        {"CODE", "DE"},     {"S", "0.02"},
-        {"FILE", "f.txt"},  {"URL", "http://127.0.0.1:9/ab.json"},
-        {"NAME", "launch"}, {"STRATEGY", "workers-first"},
-        {"ID", "12"}};
+    const std::map<std::string_view, std::string> samples{{"WxH", "600x900"},
+                                                          {"FILE.png", "a.png"},
+                                                          {"FILE.wav", "a.wav"},
+                                                          {"SECONDS", "1"},
+                                                          {"DIR", "/tmp/plinthor-options"},
+                                                          {"CODE", "DE"},
+                                                          {"S", "0.02"},
+                                                          {"FILE", "f.txt"},
+                                                          {"URL", "http://127.0.0.1:9/ab.json"},
+                                                          {"NAME", "launch"},
+                                                          {"STRATEGY", "workers-first"},
+                                                          {"N", "7"},
+                                                          {"KEY=N", "TotalDiamonds_=40"},
+                                                          {"KEY=TEXT", "building_order=2,1"},
+                                                          {"ID", "12"}};
     for (const OptionHelp& o : OptionTable::Options()) {
         std::vector<std::string> args;
         if (o.headless) {

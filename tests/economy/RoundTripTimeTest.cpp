@@ -1,5 +1,8 @@
 #include "economy/RoundTripTime.h"
 
+#include "engine/FakeClock.h"
+#include "engine/SystemClock.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -111,12 +114,15 @@ RC_GTEST_PROP(RoundTripTimeProperty, EveryMomentReadsBackAsWritten, ()) {
     RC_ASSERT(back->time_since_epoch().count() == ticks);
 }
 
-TEST(RoundTripTimeTest, TheClockCanBeReplacedAndPutBack) {
-    RoundTripTime::SetClock([] { return Example(); });
-    EXPECT_EQ(RoundTripTime::Now(), Example());
-    RoundTripTime::SetClock({});
-    const auto real = time_point_cast<Ticks>(system_clock::now());
-    EXPECT_LT(abs(RoundTripTime::Now() - real), seconds{5});
+TEST(RoundTripTimeTest, NowAndCountdownsReadTheClockTheyAreGiven) {
+    engine::FakeClock clock(time_point_cast<system_clock::duration>(Example()));
+    EXPECT_EQ(RoundTripTime::Now(clock), Example());
+    const Moment start = RoundTripTime::CountdownStart(clock, seconds{200}, seconds{300});
+    EXPECT_EQ(start, Example() - seconds{100});
+    clock.Advance(seconds{50});
+    EXPECT_EQ(RoundTripTime::CountdownLeft(clock, start, seconds{300}), seconds{150});
+    EXPECT_LT(abs(RoundTripTime::Now(engine::SystemClock()) - time_point_cast<Ticks>(system_clock::now())),
+              seconds{5});
 }
 
 } // namespace

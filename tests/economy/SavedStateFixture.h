@@ -12,19 +12,27 @@
 #include <memory>
 
 // A fresh game store for every test, clean logs, a decimal point and a wall clock the
-// test moves by hand. Reopen() stands for a restart: the store is closed without a
-// flush of its own (what was not flushed is lost, as after a crash) and opened again.
+// test moves by hand (a world the test makes reads it once handed `clock`). Reopen()
+// stands for a restart: the store is closed without a flush of its own (what was not
+// flushed is lost, as after a crash) and opened again.
 class SavedStateFixture : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
     std::unique_ptr<engine::PreferenceStore> store;
     RoundTripTime::Moment now = RoundTripTime::Moment{std::chrono::hours{24 * 20'000}};
 
+    // Reads `now`.
+    struct HandClock final : engine::Clock {
+        const RoundTripTime::Moment& now;
+        explicit HandClock(const RoundTripTime::Moment& n) : now(n) {}
+        TimePoint Now() const override { return std::chrono::time_point_cast<TimePoint::duration>(now); }
+    };
+    HandClock clock{now};
+
     void SetUp() override {
         engine::SetDecimalSeparator('.');
         engine::EngineLog().Clear();
         engine::CrashLog().Clear();
-        RoundTripTime::SetClock([this] { return now; });
         // No boot clock to trust, as after a reboot: the wall clock counts, never above what
         // was left at the save. Tests of the boot clock set their own.
         RoundTripTime::SetBootClock([] { return RoundTripTime::BootReading{}; });
@@ -35,7 +43,6 @@ protected:
     void TearDown() override {
         DataManager::SetStore(nullptr);
         Preferences::DestroyInstance();
-        RoundTripTime::SetClock({});
         RoundTripTime::SetBootClock({});
         engine::ResetDecimalSeparator();
     }

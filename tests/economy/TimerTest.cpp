@@ -38,6 +38,7 @@ struct TimerTest : SavedStateFixture {
 
     void Launch() {
         world = std::make_unique<engine::World>();
+        world->SetClock(clock);
         templ = &world->CreateTemplate("BoosterTimer");
         templ->SetActive(false);
         templ->AddComponent<Timer>().SetOwner(&owner);

@@ -192,3 +192,28 @@ TEST(ImageDecoderTest, RefusesGarbageAndOversizedImages) {
 }
 
 } // namespace
+
+namespace {
+
+// A read on the worker thread holds a ticket of the queue until its answer is
+// queued, so a driver that waits for the tickets steps the frame that delivers it.
+TEST_F(AssetServiceTest, AReadHoldsABackgroundTicketUntilItsAnswerIsQueued) {
+    std::optional<AssetResult> answer;
+    service->Load("Building-9", [&](const AssetResult& r) { answer = r; });
+    ASSERT_TRUE(queue.WaitForBackground(std::chrono::seconds(10)));
+    EXPECT_EQ(queue.BackgroundInFlight(), 0U);
+    EXPECT_EQ(queue.Pending(), 1U);
+    queue.Pump();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->Ok()) << answer->error;
+
+    // Reads dropped with their service let go of their tickets as well.
+    for (int i = 0; i < 20; ++i) {
+        service->Load("coin");
+    }
+    service.reset();
+    EXPECT_EQ(queue.BackgroundInFlight(), 0U);
+    EXPECT_TRUE(queue.WaitForBackground(std::chrono::milliseconds(0)));
+}
+
+} // namespace

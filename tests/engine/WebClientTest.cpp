@@ -4,6 +4,7 @@
 #include "engine/WebTransfer.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 #include <atomic>
 #include <chrono>
@@ -235,9 +236,7 @@ TEST_F(WebClientTest, AnswersArriveOnlyThroughALaterPump) {
     auto handle =
         client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
     EXPECT_TRUE(handle.Pending());
-    while (queue.Pending() == 0) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return queue.Pending() > 0; }));
     EXPECT_FALSE(called);
     queue.Pump();
     EXPECT_TRUE(called);
@@ -270,9 +269,7 @@ TEST_F(WebClientTest, CancelAfterTheAnswerIsQueuedStillSilencesIt) {
     bool called = false;
     auto handle =
         client.Send(WebRequest::Get(server.Url("/text")), [&](const WebResponse&) { called = true; });
-    while (queue.Pending() == 0) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return queue.Pending() > 0; }));
     handle.Cancel();
     queue.Pump();
     EXPECT_FALSE(called);
@@ -323,8 +320,10 @@ TEST(WebClientTlsTest, UntrustedCertificateIsRefused) {
     });
     const int port = https.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { https.listen_after_bind(); });
-    while (!https.is_running()) {
-        std::this_thread::sleep_for(1ms);
+    if (!testsupport::WaitUntil([&] { return https.is_running(); })) {
+        https.stop();
+        serving.join();
+        FAIL() << "the HTTPS server did not start";
     }
 
     engine::MainThreadQueue queue;

@@ -43,6 +43,7 @@ protected:
     // `gems` and `beforeStart` are applied to the game manager before its first frame.
     void Launch(int gems = -1) {
         world = std::make_unique<engine::World>();
+        world->SetClock(clock);
         world->CreateObject("DataManager").AddComponent<DataManager>();
         gm = &world->CreateObject("GameManager").AddComponent<Managers::GameManager>();
         if (gems >= 0) {

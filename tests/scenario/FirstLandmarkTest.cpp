@@ -41,6 +41,7 @@ TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
     ASSERT_TRUE(run.Start());
     const int total = GameRun::GM()->GetTotalBricksCount();
     const int firstNumber = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
+    const std::size_t unsaved = engine::CrashLog().Count("no saved state");
     // The game manager of the reloaded scene starts on the next landmark, not complete.
     ASSERT_TRUE(run.Runner().RunUntil(
         [] {
@@ -50,6 +51,9 @@ TEST(FirstLandmark, AutoplayBuildsItAndTheNextLandmarkLoads) {
         },
         1200.0))
         << run.Runner().Report().ToJson().dump();
+    // Leaving the scene disables all of it before destroying any of it, so the game
+    // manager's save on disable still finds the saved state.
+    EXPECT_EQ(engine::CrashLog().Count("no saved state"), unsaved);
     const app::RunReport report = run.Runner().Report();
     ASSERT_EQ(report.completed.size(), 1U);
     EXPECT_EQ(report.completed[0].number, firstNumber);

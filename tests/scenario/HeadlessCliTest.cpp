@@ -44,8 +44,8 @@ TEST(HeadlessCli, ARunWritesItsReport) {
     EXPECT_EQ(r["frames"].get<long long>(), 5400);
     EXPECT_EQ(r["currentWorkingIndex"].get<int>(), 0);
     EXPECT_GT(r["itemsPlaced"].get<int>(), 0);
-    for (const char* field : {"wallSeconds", "buildingsCompleted", "level", "totalMoney", "totalDiamonds",
-                              "workers", "completed"}) {
+    for (const char* field :
+         {"buildingsCompleted", "level", "totalMoney", "totalDiamonds", "workers", "completed"}) {
         EXPECT_TRUE(r.contains(field)) << field;
     }
 }

@@ -1,7 +1,10 @@
 #include "support/LoopbackServer.h"
 
+#include "support/WaitUntil.h"
+
 #include <arpa/inet.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,8 +21,8 @@ LoopbackServer::~LoopbackServer() {
 void LoopbackServer::Start() {
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!WaitUntil([this] { return _server.is_running(); })) {
+        ADD_FAILURE() << "the loopback server did not start";
     }
 }
 

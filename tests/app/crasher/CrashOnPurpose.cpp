@@ -10,6 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+// In the sanitizer build the fatal signals stay the crash reporter's, as in a player's
+// build: AddressSanitizer would otherwise catch them first and exit with its own report.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:detect_leaks=0";
+}
+#endif
+
 namespace {
 
 volatile int gZero = 0;
