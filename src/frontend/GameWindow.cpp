@@ -127,7 +127,7 @@ void GameWindow::StepLogic() {
     auto dt = static_cast<float>(_clock.FrameSeconds());
     if (_driver != nullptr) {
         _timing.logicFrames = StepDriven(dt);
-        _audioPump.Pump(_world, _audio);
+        Voice(_timing.logicFrames, dt);
         return;
     }
     int frames = _options.lockstep ? 1 : _clock.Advance(wall);
@@ -146,6 +146,11 @@ void GameWindow::StepLogic() {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
+    Voice(frames, dt);
+}
+
+// What the frames just run asked to be heard and felt; a dump's mixer follows their game time.
+void GameWindow::Voice(int frames, float dt) {
     _audioPump.Pump(_world, _audio);
     _audio.Advance(static_cast<double>(frames) * dt);
     if (_options.device != nullptr) {

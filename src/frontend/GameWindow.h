@@ -81,6 +81,7 @@ private:
     void PumpEvents();
     void StepLogic();
     int StepDriven(float dt);
+    void Voice(int frames, float dt);
     void Draw();
     void TakeRequestedScreenshots();
     void Close();

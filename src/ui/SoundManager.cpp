@@ -18,6 +18,8 @@ engine::AudioClipRef Clip(const char* name, float seconds) {
 }
 
 constexpr int kVibrationMs = 5;
+constexpr float kMusicLevel = 0.5f;
+constexpr float kEffectsLevel = 0.45f;
 } // namespace
 
 SoundManager::SoundManager() {
@@ -50,6 +52,8 @@ void SoundManager::Awake() {
         o.transform().SetParent(&transform(), false);
         auto& s = o.AddComponent<engine::AudioSource>();
         s.bus = bus;
+        // Headroom: the loop and two or three effects at once stay below full scale.
+        s.volume = bus == engine::AudioBus::Music ? kMusicLevel : kEffectsLevel;
         return &s;
     };
     BGAudioSource = source("BGAudioSource", engine::AudioBus::Music);
