@@ -19,6 +19,7 @@ public:
     BenchDir(const BenchDir&) = delete;
     BenchDir& operator=(const BenchDir&) = delete;
     std::filesystem::path File() const { return _path / "preferences.db"; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     std::filesystem::path _path;

@@ -20,7 +20,7 @@ fi
 packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libstb-dev
-  libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libimgui-dev libnotify-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev librapidcheck-dev
   libunwind-dev appstream desktop-file-utils
   faketime xvfb xauth openssl python3 python3-matplotlib

@@ -100,9 +100,11 @@ GDPRController* SDKBundleManager::ShowGDPR() {
 void SDKBundleManager::GDPRConsent() {
     socialEventsManager->CheckActivation();
     adsManager->GrantGDPR(true);
-    installAttributionManager->SetApiKey(attributionApiKey);
-    installAttributionManager->Connect();
+    installAttributionManager->SetApiKey(attributionApiKey); // connects
     installAttributionManager->GrantGDPR();
+    if (onConsentGranted) {
+        onConsentGranted();
+    }
 }
 
 void SDKBundleManager::GrantGDPRConsent() {

@@ -46,6 +46,9 @@ public:
     // Builds the consent popup (its layout lives with the scenes).
     std::function<GDPRController&(engine::World&)> popupFactory;
 
+    // Told when the services get the user's consent (the analytics upload waits for it).
+    std::function<void()> onConsentGranted;
+
     bool shouldShowGDPR = false;
     SDKBundleProtocol* protocol = nullptr;
 

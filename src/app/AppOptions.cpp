@@ -215,6 +215,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.abUrl = v;
+        } else if (a == "--analytics-url") {
+            if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
+                error = error.empty() ? "--analytics-url takes an http:// or https:// address" : error;
+                return std::nullopt;
+            }
+            o.analyticsUrl = v;
+        } else if (a == "--events") {
+            o.events = true;
         } else if (a == "--cp-server") {
             if (!value(v) || !(v.starts_with("http://") || v.starts_with("https://"))) {
                 error = error.empty() ? "--cp-server takes an http:// or https:// address" : error;
@@ -236,6 +244,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.checkAb = v;
+        } else if (a == "--render-cards") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.renderCards = v;
         } else if (a == "--debug-console") {
             o.debugConsole = true;
         } else if (a == "--no-vsync") {

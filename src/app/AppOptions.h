@@ -58,11 +58,17 @@ struct AppOptions {
     // and an A/B file to check instead of playing.
     std::filesystem::path settings;
     std::string abUrl;
+    // The collector the stored analytics events go to (instead of the settings file's), and
+    // --events: print the stored events as JSON lines and exit.
+    std::string analyticsUrl;
+    bool events = false;
     // Development: the campaign server that initialises the cross-promotion kit, and the app id.
     std::string cpServer;
     int cpAppId = 1;
     bool simulateLowMemory = false;
     std::filesystem::path checkAb;
+    // Draw every landmark's card picture into this folder instead of playing.
+    std::filesystem::path renderCards;
 
     // Options, or nothing with `error` set to what was wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

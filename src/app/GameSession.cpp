@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "ads/SDKBundleManager.h"
+#include "analytics/NotificationTest.h"
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
@@ -58,6 +59,7 @@ bool GameSession::Open(const engine::DataDirectory& folder, std::string& error,
         return true;
     });
     SDKBundle::SDKBundleManager::browser = _browser.get();
+    NotificationTest::service = &_folder.Notifications();
     _world = std::make_unique<engine::World>();
     if (_clock != nullptr) {
         _world->SetClock(*_clock);
@@ -80,6 +82,7 @@ void GameSession::Close() {
         _world->SendApplicationQuit();
         _world.reset(); // disables every behaviour: the game manager saves once more
     }
+    NotificationTest::service = nullptr;
     _folder.Close();
     Managers::GameManager::device = nullptr;
     _device.reset();

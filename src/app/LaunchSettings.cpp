@@ -70,6 +70,20 @@ std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem:
             ok = Text(v, c.attributionApiKey);
         } else if (name == "ask_consent") {
             ok = v.is_boolean() && ((c.askConsent = v.get<bool>()), true);
+        } else if (name == "analytics_url") {
+            ok = Text(v, c.analyticsUrl) && (c.analyticsUrl.empty() || c.analyticsUrl.starts_with("http://") ||
+                                              c.analyticsUrl.starts_with("https://"));
+        } else if (name == "analytics_project_key") {
+            ok = Text(v, c.analyticsProjectKey);
+        } else if (name == "analytics_cap_mb") {
+            ok = WholeIn(v, 1, 1 << 20, n);
+            c.analyticsCapBytes = static_cast<std::uint64_t>(n) * 1024 * 1024;
+        } else if (name == "conversion_dev_key") {
+            ok = Text(v, c.conversionDevKey);
+        } else if (name == "conversion_android_app_id") {
+            ok = Text(v, c.conversionAndroidAppId);
+        } else if (name == "conversion_ios_app_id") {
+            ok = Text(v, c.conversionIosAppId);
         } else if (name == "low_memory_mb") {
             ok = WholeIn(v, 0, 1 << 20, n);
             c.lowMemoryResidentBytes = static_cast<std::size_t>(n) * 1024 * 1024;

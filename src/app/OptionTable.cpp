@@ -24,6 +24,9 @@ constexpr OptionHelp kOptions[] = {
      "first asks for consent"},
     {"--settings", "FILE", "the settings file (default: settings.json in the data directory, when present)"},
     {"--ab-url", "URL", "the A/B file's address, instead of the settings file's"},
+    {"--analytics-url", "URL",
+     "upload the analytics events to this batch endpoint (a PostHog /batch/ address), after consent"},
+    {"--events", "", "print the stored analytics events as JSON lines and exit"},
     {"--cp-server", "URL",
      "development: initialise the cross-promotion kit against this campaign server (see "
      "plinthor-campaign-server); by default the kit stays idle"},
@@ -31,6 +34,7 @@ constexpr OptionHelp kOptions[] = {
     {"--simulate-low-memory", "", "raise a low-memory warning once the game is up"},
     {"--check-ab", "FILE", "check an A/B file and show what each case changes; exit 0 if usable"},
     {"--seed", "N", "the random seed (default: fixed when headless or for a screenshot, else drawn)"},
+    {"--render-cards", "DIR", "draw the world map's card picture of every landmark into DIR and exit"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
     {"--script", "FILE",

@@ -1,8 +1,11 @@
 #include "ads/SDKBundleManager.h"
+#include "analytics/AnalyticEvets.h"
+#include "analytics/NotificationTest.h"
 #include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
+#include "app/EventCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchSettings.h"
 #include "app/QaScript.h"
@@ -13,12 +16,16 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "world/CardPainter.h"
+#include "world/CardPictures.h"
+#include "world/LandmarkStage.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +38,9 @@
 #include <vector>
 
 #ifdef PLINTHOR_HAS_FRONTEND
+#include "frontend/CardRenderer.h"
+#include "frontend/DesktopNotifications.h"
+#include "frontend/GlWindow.h"
 #include "frontend/RunWindowed.h"
 #endif
 
@@ -62,6 +72,9 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
             return std::nullopt;
         }
         config = *read;
+    }
+    if (!options.analyticsUrl.empty()) {
+        config.analyticsUrl = options.analyticsUrl;
     }
     if (!options.abUrl.empty()) {
         config.abReleaseUrl = options.abUrl;
@@ -143,6 +156,76 @@ void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, fronte
     };
 }
 
+// The card pictures drawn by the window's renderer from the game's own staging.
+class WindowCardPainter : public CardPainter {
+public:
+    bool Paint(const std::filesystem::path& assetFile, const std::filesystem::path& png) override {
+        std::string error;
+        if (!_renderer) {
+            _renderer = std::make_unique<frontend::CardRenderer>();
+        }
+        const bool ok = _renderer->Paint(
+            [&assetFile](engine::World& world, std::string& why) {
+                return LandmarkStage::Set(world, assetFile, why);
+            },
+            png, error);
+        if (!ok) {
+            engine::EngineLog().Warning("Card picture of " + assetFile.string() + ": " + error);
+        }
+        return ok;
+    }
+
+    // Its GPU objects go with the context that made them.
+    void Release() { _renderer.reset(); }
+
+private:
+    std::unique_ptr<frontend::CardRenderer> _renderer;
+};
+
+// --render-cards DIR: every landmark's card picture, drawn in a hidden window's context.
+int RenderCards(const app::AppOptions& options) {
+    frontend::GlWindow window;
+    frontend::WindowOptions w;
+    w.width = 64;
+    w.height = 64;
+    w.hidden = true;
+    w.vsync = false;
+    w.audio = false;
+    if (!window.Open(w)) {
+        std::cerr << "plinthor: " << window.Error() << "\n";
+        return 1;
+    }
+    const std::filesystem::path buildings = AssetRoot(options) / "buildings";
+    WindowCardPainter painter;
+    CardPictures pictures(buildings, options.renderCards, &painter);
+    int failed = 0;
+    int written = 0;
+    std::error_code ec;
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(buildings, ec)) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("Building-", 0) == 0 && entry.path().extension() == ".json") {
+            try {
+                numbers.push_back(std::stoi(name.substr(9)));
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int n : numbers) {
+        const std::filesystem::path png = pictures.Ensure(n);
+        if (png.empty()) {
+            std::cout << "Building-" << n << ": no picture (see the engine log)\n";
+            ++failed;
+        } else {
+            std::cout << png.string() << "\n";
+            ++written;
+        }
+    }
+    std::cout << written << " card pictures in " << options.renderCards.string() << "\n";
+    return failed == 0 && written > 0 ? 0 : 1;
+}
+
 int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& startup) {
     frontend::WindowOptions w;
     w.width = options.windowWidth;
@@ -174,11 +257,26 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     Managers::GameManager::device = &device;
     engine::BrowserOpener browser;
     SDKBundle::SDKBundleManager::browser = &browser;
+    NotificationTest::service = &folder.Notifications();
+    frontend::DesktopNotifications::Show(folder.Notifications().DueAtLaunch(), "Plinthor Tycoon");
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
     w.device = &device;
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
+    w.analyticsEvents = [] {
+        std::vector<frontend::ConsoleEvent> rows;
+        if (AnalyticEvets* reporter = AnalyticEvets::Instance(); reporter != nullptr && reporter->Store() != nullptr) {
+            for (const auto& e : reporter->Store()->Recent()) {
+                rows.push_back({e.destination, e.name, e.param ? e.param->name + "=" + e.param->Text() : ""});
+            }
+        }
+        return rows;
+    };
     const std::filesystem::path assets = AssetRoot(options);
+    WindowCardPainter painter;
+    CardPictures pictures(assets / "buildings", options.dataDir / "cards", &painter);
+    CardPictures::Instance = &pictures;
+    w.onContextEnd = [&painter] { painter.Release(); };
     std::vector<app::QaCommand> script;
     if (!options.script.empty() && !app::QaScript::Load(options.script, script, error)) {
         std::cerr << "plinthor: " << error << "\n";
@@ -200,7 +298,9 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
             return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
                                                        std::cerr);
         });
+    CardPictures::Instance = nullptr;
     SDKBundle::SDKBundleManager::browser = nullptr;
+    NotificationTest::service = nullptr;
     Managers::GameManager::device = nullptr;
     return status;
 }
@@ -229,6 +329,16 @@ int main(int argc, char** argv) {
     if (!options->checkAb.empty()) {
         return CheckAb(*options);
     }
+#ifdef PLINTHOR_HAS_FRONTEND
+    if (!options->renderCards.empty()) {
+        return RenderCards(*options);
+    }
+#else
+    if (!options->renderCards.empty()) {
+        std::cerr << "plinthor: built without the window; --render-cards needs it.\n";
+        return 2;
+    }
+#endif
     if (options->noHome) {
         std::cerr << "plinthor: " << engine::DataDirectory::NoHomeMessage() << "\n";
         return 1;
@@ -259,11 +369,15 @@ int main(int argc, char** argv) {
     if (!options->importSave.empty()) {
         return app::SaveCommands::Import(options->dataDir, options->importSave, std::cout, std::cerr);
     }
+    if (options->events) {
+        return app::EventCommand::Print(options->dataDir, std::cout, std::cerr);
+    }
     if (options->listBackups) {
         return app::SaveCommands::ListBackups(options->dataDir, std::cout, std::cerr);
     }
     if (!options->restoreBackup.empty()) {
-        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout, std::cerr);
+        return app::SaveCommands::RestoreBackup(options->dataDir, options->restoreBackup, std::cout,
+                                                std::cerr);
     }
     Managers::GameManager::autosaveSeconds = options->autosaveSeconds;
     if (options->headless) {

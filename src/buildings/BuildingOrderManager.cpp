@@ -17,9 +17,7 @@ BuildingOrderManager::~BuildingOrderManager() {
 }
 
 void BuildingOrderManager::Awake() {
-    if (engine::ClaimPersistentInstance(*this, Instance) && houseFillSprites.empty()) {
-        houseFillSprites = DefaultItems();
-    }
+    engine::ClaimPersistentInstance(*this, Instance);
 }
 
 std::optional<int> BuildingOrderManager::Entry(std::string_view list, int index) {
@@ -79,46 +77,12 @@ int BuildingOrderManager::getTotalBuildingsCount() const {
     return count;
 }
 
-std::vector<ItemData> BuildingOrderManager::DefaultItems() {
-    std::vector<ItemData> items(19);
-    const struct {
-        int number;
-        const char* name;
-        const char* info;
-    } table[] = {
-        {0, "Unknown Site", "A site not yet surveyed."},
-        {1, "Village School", "A red-brick schoolhouse with a gabled roof and a bell turret over the door."},
-        {2, "Windmill", "An eight-sided brick mill with a wooden cap and four great sails."},
-        {3, "Leaning Tower of Pisa",
-         "A white marble bell tower of six arcaded galleries, leaning as it rises."},
-        {4, "Chichen Itza",
-         "A stepped pyramid of nine terraces with a stair on every side and a temple on top."},
-        {5, "Mosque of Six Minarets",
-         "A prayer hall under a great dome and four half domes, ringed by six minarets."},
-        {6, "Skyline Tower",
-         "A granite-footed tower of steel and glass rising in three setbacks to a spire."},
-        {7, "Temple in the Mist",
-         "Four flights of stairs up a terraced rock to a lacquered hall under triple roofs."},
-        {8, "Little Taj", "A small white tomb on a red plinth under one bulb dome."},
-        {9, "Temple of Heaven", "A round red hall under three blue roofs on a three-tiered marble terrace."},
-        {10, "Iron Lattice Tower", "Four legs of open ironwork joining into a tall needle."},
-        {11, "Onion Dome Cathedral", "A cluster of bright domes on towers around a central spire."},
-        {12, "Parthenon", "A marble temple on three steps, ringed by columns under a pedimented roof."},
-        {13, "Sydney Opera House",
-         "Two rows of white tiled shells with glass fronts on a pink granite podium."},
-        {14, "Taj Mahal", "A white marble tomb with a great bulb dome, four small domes and four minarets."},
-        {15, "Stone Circle", "Great standing stones in rings around an altar."},
-        {16, "Eiffel Tower", "Four iron legs joined by great arches, two platforms and a needle-thin top."},
-        {17, "Saint Basil's Cathedral",
-         "A tent-roofed tower among eight chapels crowned with striped onion domes."},
-        {18, "London Clock Tower",
-         "A tall stone tower with four clock faces, a belfry and a steep spire beside the palace."},
-    };
-    for (const auto& row : table) {
-        items[static_cast<std::size_t>(row.number)] =
-            ItemData{row.name, "houses/House-" + std::to_string(row.number), row.info};
+const ItemData* BuildingOrderManager::Item(int buildingNumber) const {
+    if (buildingNumber < 0 || static_cast<std::size_t>(buildingNumber) >= houseFillSprites.size()) {
+        return nullptr;
     }
-    return items;
+    const ItemData& item = houseFillSprites[static_cast<std::size_t>(buildingNumber)];
+    return item.myName.empty() ? nullptr : &item;
 }
 
 } // namespace Managers

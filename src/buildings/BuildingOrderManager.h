@@ -20,8 +20,11 @@ public:
     ~BuildingOrderManager() override;
     void Awake() override;
 
-    // One per building number; index = building number.
+    // One per building number; index = building number. Filled by the scene from the
+    // building assets' titles and descriptions (LandmarkTexts).
     std::vector<ItemData> houseFillSprites;
+    // The entry of a building number; nullptr when no asset of that number was found.
+    const ItemData* Item(int buildingNumber) const;
 
     // 0 for an index past the order or an entry that is not a decimal integer.
     int getMyBuildingNumber(int workingIndex) const;
@@ -31,8 +34,6 @@ public:
     // Entry `index` of a comma-separated list of decimal integers.
     static std::optional<int> Entry(std::string_view list, int index);
     static int EntryCount(std::string_view list);
-    // The names and descriptions of every building number the game ships.
-    static std::vector<ItemData> DefaultItems();
 };
 
 } // namespace Managers

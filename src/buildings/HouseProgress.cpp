@@ -2,7 +2,9 @@
 
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -30,6 +32,34 @@ void HouseProgress::OnEnable() {
         fillBar = 1.0f;
         fillImageHouse = 1.0f;
     }
+    if (unavailable) {
+        Show(activePanel, false);
+        Show(deactivePanel, false);
+        Show(workerCount, false);
+        _canUpdate = false;
+    }
+    Show(unavailablePanel, unavailable);
+    Apply();
+}
+
+void HouseProgress::Apply() {
+    if (fillBarImage != nullptr) {
+        fillBarImage->SetFillAmount(fillBar);
+    }
+    if (houseImage != nullptr) {
+        // A locked landmark's picture stays dim until its turn comes.
+        houseImage->color = txtMyIDColor == grey ? glm::vec4(0.35f, 0.35f, 0.4f, 1.0f) : glm::vec4(1.0f);
+    }
+    if (nameLabel != nullptr) {
+        nameLabel->text = txtName;
+    }
+    if (countLabel != nullptr) {
+        countLabel->text = employeeCountText;
+    }
+    if (idLabel != nullptr) {
+        idLabel->text = txtMyID;
+        idLabel->color = txtMyIDColor;
+    }
 }
 
 void HouseProgress::LateUpdate() {
@@ -49,9 +79,13 @@ void HouseProgress::LateUpdate() {
     _value = total > 0 ? static_cast<float>(_multiValue) / static_cast<float>(total) : 0.0f;
     fillBar = _value;
     fillImageHouse = _value;
+    Apply();
 }
 
 void HouseProgress::OnClickWorldItem() {
+    if (unavailable) {
+        return;
+    }
     if (auto* gm = Managers::GameManager::Instance) {
         gm->UnloadResourceBuilding();
     }

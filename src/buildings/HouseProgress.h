@@ -8,7 +8,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+} // namespace engine
 
 namespace UiScripts {
 
@@ -32,6 +34,16 @@ public:
     engine::GameObject* idUnlocked = nullptr;
     float _value = 0.0f;
     std::int32_t _multiValue = 0;
+    // The landmark's asset could not be read: the card says so and opens nothing.
+    bool unavailable = false;
+    engine::GameObject* unavailablePanel = nullptr;
+
+    // The widgets that show the values above, when the card has them.
+    engine::Image* fillBarImage = nullptr;
+    engine::Image* houseImage = nullptr;
+    engine::Text* nameLabel = nullptr;
+    engine::Text* countLabel = nullptr;
+    engine::Text* idLabel = nullptr;
 
     static constexpr glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -41,6 +53,7 @@ public:
     void OnClickWorldItem();
 
 private:
+    void Apply();
     static void Show(engine::GameObject* o, bool on);
 };
 

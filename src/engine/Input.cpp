@@ -1,8 +1,8 @@
 #include "engine/Input.h"
 
-#include <algorithm>
-
 #include "engine/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -39,7 +39,9 @@ bool Input::GetMouseButtonUp(int button) const {
     return button >= 0 && button < kPointerButtons && _buttonUp[button];
 }
 
-bool Input::AnyKeyDown() const { return std::find(_keyDown.begin(), _keyDown.end(), true) != _keyDown.end(); }
+bool Input::AnyKeyDown() const {
+    return std::find(_keyDown.begin(), _keyDown.end(), true) != _keyDown.end();
+}
 
 const Touch& Input::GetTouch(int i) const {
     static const Touch kNone{};
@@ -59,6 +61,7 @@ void Input::Sample(World& world) {
     _keyUp.fill(false);
     _transitions.clear();
     _previousPointer = _pointer;
+    _scroll = 0.0f;
     AgeTouches();
 
     // Scripted events due by now join the fed ones, in the order they were scheduled.
@@ -150,6 +153,9 @@ void Input::Apply(const InputEvent& e) {
         }
         break;
     }
+    case InputEvent::Kind::Wheel:
+        _scroll += e.position.y;
+        break;
     case InputEvent::Kind::Key: {
         int i = Index(e.key);
         if (i < 0 || _keyHeld[i] == e.down) {
@@ -163,11 +169,10 @@ void Input::Apply(const InputEvent& e) {
         if (_simulateTouch) {
             // A real touch screen: drop the simulated finger for good.
             _simulateTouch = false;
-            _touchStates.erase(std::remove_if(_touchStates.begin(), _touchStates.end(),
-                                              [](const TouchState& s) {
-                                                  return s.touch.fingerId == kSimulatedFinger;
-                                              }),
-                               _touchStates.end());
+            _touchStates.erase(
+                std::remove_if(_touchStates.begin(), _touchStates.end(),
+                               [](const TouchState& s) { return s.touch.fingerId == kSimulatedFinger; }),
+                _touchStates.end());
         }
         ApplyTouch(e.fingerId, e.touch, e.position);
         break;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <glm/glm.hpp>
-#include <vector>
-
 #include "engine/InputEvent.h"
 #include "engine/Key.h"
 #include "engine/Touch.h"
 #include "engine/WorldSystem.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -61,6 +61,9 @@ public:
     bool GetMouseButtonUp(int button) const;
     glm::vec2 MousePosition() const { return _pointer; }
     glm::vec2 MouseDelta() const { return _pointer - _previousPointer; }
+    // Wheel notches turned this frame, positive away from the user.
+    float ScrollDelta() const { return _scroll; }
+    void FeedWheel(float notches) { Feed(InputEvent::WheelEvent(notches)); }
 
     bool GetKeyDown(Key key) const { return Index(key) >= 0 && _keyDown[Index(key)]; }
     bool GetKey(Key key) const { return Index(key) >= 0 && _keyHeld[Index(key)]; }
@@ -113,6 +116,7 @@ private:
 
     glm::vec2 _pointer{0.0f};
     glm::vec2 _previousPointer{0.0f};
+    float _scroll = 0.0f;
     std::array<bool, kPointerButtons> _buttonHeld{};
     std::array<bool, kPointerButtons> _buttonDown{};
     std::array<bool, kPointerButtons> _buttonUp{};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/Key.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -10,7 +10,7 @@ enum class TouchAction { Down, Move, Up };
 
 // One raw event as the frontend or a script feeds it.
 struct InputEvent {
-    enum class Kind { PointerMove, PointerButton, Key, Touch };
+    enum class Kind { PointerMove, PointerButton, Key, Touch, Wheel };
     Kind kind = Kind::PointerMove;
     glm::vec2 position{0.0f}; // pixels, origin bottom-left
     int button = 0;           // pointer button: 0 primary, 1 secondary, 2 middle
@@ -30,6 +30,13 @@ struct InputEvent {
     static InputEvent Move(const glm::vec2& pos) {
         InputEvent e;
         e.position = pos;
+        return e;
+    }
+    // A turn of the mouse wheel: `position.y` notches, positive away from the user.
+    static InputEvent WheelEvent(float notches) {
+        InputEvent e;
+        e.kind = Kind::Wheel;
+        e.position = {0.0f, notches};
         return e;
     }
     static InputEvent KeyEvent(engine::Key k, bool down) {

@@ -91,6 +91,7 @@ void LocalNotifications::LoadAndReportDue() {
         if (n.due <= now) {
             EngineLog().Info("Notification " + std::to_string(n.id) + " is due: \"" + n.title + "\" " +
                              n.message);
+            _dueAtLaunch.push_back(std::move(n));
             dropped = true;
         } else {
             _scheduled.push_back(std::move(n));

@@ -23,6 +23,9 @@ public:
                   NotificationOptions options = {});
     void ClearAll();
     const std::vector<LocalNotification>& Scheduled() const { return _scheduled; }
+    // The reminders that had come due when the file was read (already logged and dropped),
+    // for a desktop that can show them.
+    const std::vector<LocalNotification>& DueAtLaunch() const { return _dueAtLaunch; }
 
     static constexpr const char* fileName = "notifications.json";
 
@@ -33,6 +36,7 @@ private:
     std::filesystem::path _file;
     const Clock& _clock;
     std::vector<LocalNotification> _scheduled;
+    std::vector<LocalNotification> _dueAtLaunch;
 };
 
 } // namespace engine

@@ -30,6 +30,13 @@ const char* LogLevelName(LogLevel level) {
 Log::Log(std::string name, std::size_t ringCapacity) : _name(std::move(name)), _capacity(ringCapacity) {}
 
 void Log::Write(LogLevel level, std::string_view text) {
+    {
+        // Outside the ring's lock, so that an observer may itself log elsewhere.
+        std::lock_guard observing(_observerMutex);
+        if (_observer) {
+            _observer(LogEntry{level, std::string(text), SecondsSinceStart()});
+        }
+    }
     std::lock_guard lock(_mutex);
     LogEntry entry{level, std::string(text), SecondsSinceStart()};
     if (_file.is_open()) {
@@ -49,6 +56,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     while (_ring.size() > _capacity) {
         _ring.pop_front();
     }
+}
+
+void Log::SetObserver(std::function<void(const LogEntry&)> observer) {
+    std::lock_guard observing(_observerMutex);
+    _observer = std::move(observer);
 }
 
 bool Log::AttachFile(const std::filesystem::path& file, LogRotation rotation) {

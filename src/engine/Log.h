@@ -62,6 +62,10 @@ public:
 
     const std::string& Name() const { return _name; }
 
+    // Called with every line written from now on, from the writer's thread (null: none).
+    // Clearing it waits for a call in progress, so the observer may be destroyed after.
+    void SetObserver(std::function<void(const LogEntry&)> observer);
+
     // "2027-01-02T09:23:34.120Z": the UTC time stamp that starts every line in a file.
     static std::string TimeStamp(std::chrono::system_clock::time_point when);
 
@@ -77,6 +81,8 @@ private:
     LogRotation _rotation;
     std::uintmax_t _fileBytes = 0;
     bool _echo = false;
+    std::mutex _observerMutex;
+    std::function<void(const LogEntry&)> _observer;
     LogLevel _echoMinimum = LogLevel::Warning;
 };
 

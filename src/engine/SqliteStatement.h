@@ -26,6 +26,7 @@ public:
     void BindInt64(int index, int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view value);
+    void BindNull(int index);
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();

@@ -1,16 +1,17 @@
 #include "engine/UiLayout.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -21,7 +22,14 @@ struct Frame {
     glm::vec2 scale{1.0f};
     glm::vec2 size{0.0f};
     float rotation = 0.0f;
+    std::optional<UiRect> clip;
 };
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    UiRect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    r.max = glm::max(r.max, r.min); // no overlap: an empty rectangle
+    return r;
+}
 
 Frame ChildFrame(const Frame& parent, const GameObject& child) {
     const auto* rect = child.GetComponent<RectTransform>();
@@ -47,7 +55,8 @@ Frame ChildFrame(const Frame& parent, const GameObject& child) {
 UiElement ToElement(GameObject& object, Canvas& canvas, const Frame& f) {
     glm::vec2 a = f.origin;
     glm::vec2 b = f.origin + f.scale * f.size;
-    return UiElement{&object, &canvas, UiRect{glm::min(a, b), glm::max(a, b)}, glm::abs(f.scale), f.rotation};
+    return UiElement{&object,           &canvas,    UiRect{glm::min(a, b), glm::max(a, b)},
+                     glm::abs(f.scale), f.rotation, f.clip};
 }
 
 void Walk(GameObject& object, Canvas& canvas, const Frame& frame, std::vector<UiElement>& out) {
@@ -58,6 +67,10 @@ void Walk(GameObject& object, Canvas& canvas, const Frame& frame, std::vector<Ui
         }
         Frame f = ChildFrame(frame, c);
         out.push_back(ToElement(c, canvas, f));
+        if (c.GetComponent<RectMask>() != nullptr) { // clips the children, not itself
+            const UiRect own = out.back().rect;
+            f.clip = f.clip ? Intersect(*f.clip, own) : own;
+        }
         Walk(c, canvas, f, out);
     }
 }
@@ -111,7 +124,8 @@ std::vector<UiDrawItem> UiLayout::DrawList(const World& world) {
     std::vector<UiDrawItem> out;
     for (const UiElement& e : Layout(world)) {
         Selectable* control = e.object->GetComponent<Selectable>();
-        glm::vec4 tint = control != nullptr && control->IsActiveAndEnabled() ? control->Tint() : glm::vec4(1.0f);
+        glm::vec4 tint =
+            control != nullptr && control->IsActiveAndEnabled() ? control->Tint() : glm::vec4(1.0f);
         for (Graphic* g : e.object->GetComponents<Graphic>()) {
             if (!g->enabled) {
                 continue;
@@ -140,7 +154,7 @@ std::vector<UiDrawItem> UiLayout::DrawList(const World& world) {
 GameObject* UiLayout::RaycastTarget(const World& world, const glm::vec2& screen) {
     std::vector<UiElement> elements = Layout(world);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->rect.Contains(screen)) {
+        if (!it->rect.Contains(screen) || (it->clip && !it->clip->Contains(screen))) {
             continue;
         }
         auto graphics = it->object->GetComponents<Graphic>();

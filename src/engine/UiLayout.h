@@ -19,7 +19,9 @@ struct UiRect {
     glm::vec2 max{0.0f};
     glm::vec2 Size() const { return max - min; }
     glm::vec2 Center() const { return (min + max) * 0.5f; }
-    bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 // One active UI object with its place on screen.
@@ -27,8 +29,11 @@ struct UiElement {
     GameObject* object = nullptr;
     Canvas* canvas = nullptr;
     UiRect rect;
-    glm::vec2 scale{1.0f};  // screen pixels per reference pixel here (canvas and transform scales)
+    glm::vec2 scale{1.0f}; // screen pixels per reference pixel here (canvas and transform scales)
     float rotation = 0.0f; // degrees about the rectangle's centre, summed down the hierarchy
+    // Set under a RectMask: only this part of the screen shows the element or takes
+    // the pointer for it (empty when it lies wholly outside).
+    std::optional<UiRect> clip;
 };
 
 // One thing for the frontend to draw, in order (later items lie on top).

@@ -23,13 +23,15 @@ enum class WebMethod { Get, Post };
 
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 
-// One HTTP or HTTPS request. A POST sends `form` as
-// application/x-www-form-urlencoded with a Content-Length (never chunked).
+// One HTTP or HTTPS request. A POST sends `body` as it stands when one is set (name its
+// type in `headers`), else `form` as application/x-www-form-urlencoded, always with a
+// Content-Length (never chunked).
 struct WebRequest {
     WebMethod method = WebMethod::Get;
     std::string url;
     WebFields headers;
     WebFields form;
+    std::string body;
     WebLimits limits;
 
     static WebRequest Get(std::string url) {
@@ -42,6 +44,14 @@ struct WebRequest {
         r.method = WebMethod::Post;
         r.url = std::move(url);
         r.form = std::move(form);
+        return r;
+    }
+    static WebRequest PostJson(std::string url, std::string json) {
+        WebRequest r;
+        r.method = WebMethod::Post;
+        r.url = std::move(url);
+        r.headers.emplace_back("Content-Type", "application/json");
+        r.body = std::move(json);
         return r;
     }
 };

@@ -194,7 +194,7 @@ WebResponse WebTransfer::Perform() {
     }
     std::string form;
     if (_request.method == WebMethod::Post) {
-        form = EncodeForm(_request.form);
+        form = _request.body.empty() ? EncodeForm(_request.form) : _request.body;
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, form.c_str());
     }

@@ -75,6 +75,50 @@ void DebugConsole::DrawLog(engine::Log& log) {
     ImGui::EndChild();
 }
 
+std::vector<ConsoleEvent> DebugConsole::FilterEvents(const std::vector<ConsoleEvent>& events,
+                                                    const std::string& fragment) {
+    std::vector<ConsoleEvent> out;
+    for (const auto& e : events) {
+        if (fragment.empty() || e.name.find(fragment) != std::string::npos) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+void DebugConsole::DrawEvents() {
+    const auto shown = FilterEvents(events(), _filter);
+    ImGui::Checkbox("Follow", &_follow);
+    ImGui::SameLine();
+    ImGui::Text("%zu events (the text filter matches names)", shown.size());
+    if (!ImGui::BeginTable("events", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY | ImGuiTableFlags_Resizable)) {
+        return;
+    }
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableSetupColumn("Destination");
+    ImGui::TableSetupColumn("Name");
+    ImGui::TableSetupColumn("Parameter");
+    ImGui::TableHeadersRow();
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(shown.size()));
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const auto& e = shown[static_cast<std::size_t>(i)];
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(e.destination.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(e.name.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(e.parameter.c_str());
+        }
+    }
+    if (_follow && ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f) {
+        ImGui::SetScrollHereY(1.0f);
+    }
+    ImGui::EndTable();
+}
+
 void DebugConsole::Draw(float fps, const std::string& renderInfo) {
     if (!_visible) {
         return;
@@ -106,6 +150,10 @@ void DebugConsole::Draw(float fps, const std::string& renderInfo) {
         }
         if (ImGui::BeginTabItem("Crash log")) {
             DrawLog(engine::CrashLog());
+            ImGui::EndTabItem();
+        }
+        if (events && ImGui::BeginTabItem("Events")) {
+            DrawEvents();
             ImGui::EndTabItem();
         }
         ImGui::EndTabBar();

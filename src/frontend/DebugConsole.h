@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Log.h"
+#include "frontend/ConsoleEvent.h"
 
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@ public:
     bool Visible() const { return _visible; }
     // Shown as a "Low memory" button when set: raises the device's low-memory warning.
     std::function<void()> onLowMemory;
+    // The latest analytics events, oldest first; shown in an Events tab when set.
+    std::function<std::vector<ConsoleEvent>()> events;
 
     // Draws the window when visible; call between ImGui frame begin and end.
     void Draw(float fps, const std::string& renderInfo);
@@ -25,9 +28,12 @@ public:
     static std::vector<engine::LogEntry> Filter(const std::vector<engine::LogEntry>& entries,
                                                 engine::LogLevel minimum, const std::string& fragment);
     static std::string Join(const std::vector<engine::LogEntry>& entries);
+    // The events whose name contains the fragment.
+    static std::vector<ConsoleEvent> FilterEvents(const std::vector<ConsoleEvent>& events, const std::string& fragment);
 
 private:
     void DrawLog(engine::Log& log);
+    void DrawEvents();
 
     bool _visible = false;
     int _minimumLevel = 0;

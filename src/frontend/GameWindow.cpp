@@ -31,9 +31,13 @@ GameWindow::GameWindow(engine::World& world, WindowOptions options)
     _console.SetVisible(_options.debugConsole);
     _notice.Show(_options.notice);
     _console.onLowMemory = _options.lowMemory;
+    _console.events = _options.analyticsEvents;
 }
 
 GameWindow::~GameWindow() {
+    if (_options.onContextEnd) {
+        _options.onContextEnd();
+    }
     _textures.reset(); // GPU textures go while the context still exists
 }
 

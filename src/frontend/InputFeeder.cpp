@@ -72,6 +72,10 @@ void InputFeeder::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ive
     case SDL_MOUSEMOTION:
         input.FeedPointerMove(at(event.motion.x, event.motion.y));
         break;
+    case SDL_MOUSEWHEEL:
+        input.FeedWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(event.wheel.y)
+                                                                        : static_cast<float>(event.wheel.y));
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (int b = button(event.button.button); b >= 0) {

@@ -16,12 +16,16 @@ glm::u8vec4 Pixels::At(int x, int y) const {
 }
 
 Pixels Screenshot::Capture(glm::ivec2 size) {
+    return Read(size, GL_BACK);
+}
+
+Pixels Screenshot::Read(glm::ivec2 size, unsigned buffer) {
     Pixels p;
     p.size = size;
     std::size_t row = static_cast<std::size_t>(size.x) * 4;
     std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(size.y));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(static_cast<GLenum>(buffer));
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // OpenGL reads bottom-up; images are stored top-down.
     p.rgba.resize(raw.size());

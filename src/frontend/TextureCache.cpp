@@ -69,7 +69,14 @@ GLuint TextureCache::Get(const std::string& key) {
         return it->second.texture;
     }
     Entry& entry = _entries[key];
-    auto path = _index != nullptr ? _index->Find(key) : std::nullopt;
+    // An absolute path names a picture the game drew itself (the world map's cards,
+    // cached in the data directory); any other key is an image asset.
+    std::optional<std::filesystem::path> path;
+    if (std::filesystem::path(key).is_absolute()) {
+        path = std::filesystem::path(key);
+    } else if (_index != nullptr) {
+        path = _index->Find(key);
+    }
     if (!path) {
         engine::EngineLog().Warning("No image asset \"" + key + "\"");
         return 0;

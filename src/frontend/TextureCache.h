@@ -23,7 +23,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // 0 when there is no such image.
+    // 0 when there is no such image. `key` is an image asset's key, or the absolute
+    // path of a PNG file.
     GLuint Get(const std::string& key);
     glm::ivec2 Size(const std::string& key) const;
     // A texture of decoded pixels held by the scene (downloaded pictures); freed once the

@@ -126,6 +126,16 @@ void UiPainter::DrawSlider(const engine::UiDrawItem& item) {
 void UiPainter::Draw(const std::vector<engine::UiDrawItem>& items) {
     const engine::GameObject* lastSlider = nullptr;
     for (const auto& item : items) {
+        const auto& clip = item.element.clip;
+        if (clip) {
+            if (clip->Size().x <= 0.0f || clip->Size().y <= 0.0f) {
+                continue;
+            }
+            const glm::vec2 scale = _fbScale;
+            const float h = static_cast<float>(_drawable.y);
+            _list.PushClipRect(ImVec2(clip->min.x / scale.x, (h - clip->max.y) / scale.y),
+                               ImVec2(clip->max.x / scale.x, (h - clip->min.y) / scale.y), true);
+        }
         switch (item.kind) {
         case engine::UiDrawItem::Kind::Image:
             DrawImage(item);
@@ -142,6 +152,9 @@ void UiPainter::Draw(const std::vector<engine::UiDrawItem>& items) {
             item.element.object->GetComponent<engine::Slider>() != nullptr) {
             lastSlider = item.element.object;
             DrawSlider(item);
+        }
+        if (clip) {
+            _list.PopClipRect();
         }
     }
 }

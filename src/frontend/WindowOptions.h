@@ -2,11 +2,13 @@
 
 #include "engine/Device.h"
 #include "engine/PixelImage.h"
+#include "frontend/ConsoleEvent.h"
 #include "engine/WindowPlacement.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace frontend {
 
@@ -28,6 +30,9 @@ struct WindowOptions {
     std::string notice;
     // Told where the window was as the game closes, to remember it.
     std::function<void(const engine::WindowPlacement&)> onClose;
+    // Called while the OpenGL context still exists, just before it goes: GPU objects made
+    // outside the window (the card pictures' renderer) are released here.
+    std::function<void()> onContextEnd;
     std::string title = "Plinthor Tycoon";
     // The name desktops match the window to its desktop entry and icon by (X11 class,
     // Wayland app id); empty leaves SDL's choice, the program's name.
@@ -55,6 +60,8 @@ struct WindowOptions {
     std::function<bool()> keepScreenAwake;
     // The debug console's "Low memory" button raises the device's warning through this.
     std::function<void()> lowMemory;
+    // The latest analytics events, for the console's Events tab (unset: no tab).
+    std::function<std::vector<ConsoleEvent>()> analyticsEvents;
     // The device's graphics quality level, read each frame (0 lowest); empty: the highest.
     std::function<int()> qualityLevel;
 };

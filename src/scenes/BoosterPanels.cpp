@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/BoosterManager.h"
+#include "scenes/AnalyticsWiring.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/TimeJumpScript.h"
@@ -183,8 +184,8 @@ void BuildBoosterBadge(engine::World& world, engine::GameObject& root, UiScripts
     badge.outX = kBadgeOutX;
 }
 
-void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameObject& side,
-                  UiScripts::GamePlayGui& gui) {
+Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameObject& root,
+                                             engine::GameObject& side, UiScripts::GamePlayGui& gui) {
     auto& holder = world.CreateObject("PermanentEarning", &root);
     auto& area = holder.AddComponent<engine::RectTransform>();
     area.Stretch();
@@ -221,6 +222,7 @@ void BuildDoubler(engine::World& world, engine::GameObject& root, engine::GameOb
     Rect(in, {1.0f, 1.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), {kBadgeInX, -500.0f});
     bonus.earningOuterTransform = &out.transform();
     bonus.earningInnerTransform = &in.transform();
+    return bonus;
 }
 
 // A side-column button that opens a shop in the pop-up slot.
@@ -252,7 +254,7 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     // The badges first, so that the panels are drawn over them.
     BuildBoosterBadge(world, root, gui);
     engine::GameObject* side = gui.otherPanel != nullptr ? gui.otherPanel : &root;
-    BuildDoubler(world, root, *side, gui);
+    scenes::analytics_wiring::WireBoosters(manager, BuildDoubler(world, root, *side, gui));
 
     engine::GameObject* boosterShop = nullptr;
     engine::GameObject* warpShop = nullptr;

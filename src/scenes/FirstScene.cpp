@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/CrossPromoDevHost.h"
 #include "scenes/CrossPromoScreens.h"
 #include "scenes/MainScene.h"
@@ -48,6 +49,7 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
             return startup_screens::BuildConsentPopup(w);
         };
         bundle.SetActive(true);
+        analytics_wiring::BuildServices(world, config, root);
         if (devKit && root.crossPromoManager != nullptr) {
             // A development action: the game itself never initialises the kit.
             SDKBundle::CrossPromotionKit& kit = *root.crossPromoManager;
@@ -76,6 +78,7 @@ void SingletonScene::Build(engine::World& world, const StartupConfig& config) {
         ab.developmentBuild = config.developmentBuild;
         ab.limits = config.abLimits;
         ab.onLoaded = [] { LoadScene::abLoaded = true; };
+        analytics_wiring::WireAbTesting(ab);
         object.SetActive(true);
     }
     if (MemoryManager::Instance == nullptr) {

@@ -136,6 +136,10 @@ GameAssets& GameAssets::Of(engine::World& world) {
     return *world.GetSystem<GameAssets>();
 }
 
+std::filesystem::path GameAssets::BuildingsFolder() const {
+    return _assets->Root() / "buildings";
+}
+
 BuildingScripts::BuildingAssetLoader& GameAssets::NewBuildingLoader() {
     _loader = std::make_unique<BuildingScripts::BuildingAssetLoader>(_world, *_assets);
     return *_loader;

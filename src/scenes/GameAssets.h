@@ -42,6 +42,8 @@ public:
     Helpers::Timer& BoostTimer() { return *_boostTimer; }
     // A loader for the scene being built; the previous scene's loader goes with it.
     BuildingScripts::BuildingAssetLoader& NewBuildingLoader();
+    // The folder of the building assets.
+    std::filesystem::path BuildingsFolder() const;
 
 private:
     engine::GameObject& MakeWorker(engine::GameObject& holder, int look);

@@ -5,6 +5,7 @@
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
+#include "scenes/WorldViewerScene.h"
 #include "scenes/ResetScene.h"
 #include "ui/ResetData.h"
 
@@ -21,6 +22,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [config](engine::World& w) { SingletonScene::Build(w, config); });
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
                             [](engine::World& w) { MainScene::Build(w); });
+    world.scenes().Register(WorldViewerScene::name, WorldViewerScene::buildIndex,
+                            [](engine::World& w) { WorldViewerScene::Build(w); });
     world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
                             [](engine::World& w) { ResetScene::Build(w); });
 }

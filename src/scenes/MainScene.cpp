@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/LandmarkTexts.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
 #include "engine/Camera.h"
@@ -9,11 +10,13 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "scenes/GameAssets.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/BoosterPanels.h"
+#include "scenes/GameAssets.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/WorldMapPanel.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
@@ -29,7 +32,10 @@ namespace {
 // Objects that live for the whole run; a scene built again finds them in place.
 void EnsureLongLived(engine::World& world) {
     if (Managers::BuildingOrderManager::Instance == nullptr) {
-        world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        auto& order =
+            world.CreateObject("BuildingOrderManager").AddComponent<Managers::BuildingOrderManager>();
+        order.houseFillSprites =
+            BuildingScripts::LandmarkTexts::ReadFolder(GameAssets::Of(world).BuildingsFolder());
     }
     startup_screens::EnsureLoadingAnimation(world);
 }
@@ -102,13 +108,16 @@ void MainScene::Build(engine::World& world) {
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
+    analytics_wiring::WireGameManager(gm);
     managerObject.SetActive(true);
 
     // After the game manager has woken, so that the counters start from the loaded state;
     // the building arrives in a later frame and then redraws the upgrade prices.
     UiScripts::GamePlayGui& gui = BuildGameplayHud(world);
+    analytics_wiring::WireHud(gui);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 
 #include <glm/glm.hpp>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -120,6 +121,10 @@ public:
     // Seconds to fill the rest of the bar from a saved value.
     static float SecondsToFill(float savedValue);
     void OnLevelUpButtonClick();
+    // Told the new level when the player levels up (the scene wires the analytics report).
+    std::function<void(int level)> reportLevelAchieved;
+    // Handed to the current landmark's ornament script, which reports a first purchase.
+    std::function<void(int world, const std::string& ornament)> reportOrnamentPurchased;
     void OnLevelUpCloseButtonClick();
     // Paid once a rewarded video for the level-up has been watched.
     void OnLevelUpx5ButtonClick();

@@ -217,6 +217,10 @@ void GamePlayGui::UnlockNewOrnament(int index) {
         if (!script->IsOrnamentAvailable(index)) {
             return; // a press on a locked slot, or one the panel no longer offers
         }
+        // Each landmark brings its own script; it reports through the screen's wiring.
+        if (!script->reportOrnamentPurchased) {
+            script->reportOrnamentPurchased = reportOrnamentPurchased;
+        }
         script->UnlockNewOrnament(index);
     }
     UpdateOrnamentPanelUi();

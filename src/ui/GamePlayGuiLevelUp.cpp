@@ -87,7 +87,9 @@ void GamePlayGui::OnLevelUpButtonClick() {
         }
         ShowPopUp(*levelUpPanel);
         SetActive(levelUpButton, false);
-        // The analytics reporter reports "level_achieved" with the new level here once it exists.
+        if (reportLevelAchieved) {
+            reportLevelAchieved(gm->currentLevel);
+        }
     } catch (const std::exception& e) {
         engine::CrashLog().Error(std::string("Exception occur at OnLevelUpButtonClick line 359") + e.what());
     }

@@ -1,5 +1,6 @@
 #include "buildings/BuildingOrderManager.h"
 
+#include "buildings/LandmarkTexts.h"
 #include "support/BuildingFixture.h"
 
 class BuildingOrderManagerTest : public BuildingFixture {
@@ -39,7 +40,10 @@ TEST_F(BuildingOrderManagerTest, EntriesThatAreNotDecimalIntegersGiveZero) {
     EXPECT_EQ(order->getTotalBuildingsCount(), 3);
 }
 
-TEST_F(BuildingOrderManagerTest, EveryBuildingOfBothOrdersHasANameAndADescription) {
+TEST_F(BuildingOrderManagerTest, EveryBuildingOfBothOrdersHasANameAndADescriptionInItsAsset) {
+    order->houseFillSprites = BuildingScripts::LandmarkTexts::ReadFolder("assets/buildings");
+    EXPECT_EQ(order->Item(14)->myName, "Taj Mahal");
+    EXPECT_EQ(order->Item(10), nullptr); // no asset of that number
     for (int n : {1, 2, 3, 4, 9, 12, 14, 5, 6, 13, 16, 17, 18}) {
         ASSERT_LT(static_cast<std::size_t>(n), order->houseFillSprites.size());
         EXPECT_FALSE(order->houseFillSprites[static_cast<std::size_t>(n)].myName.empty()) << n;

@@ -182,6 +182,8 @@ TEST(LocalNotificationsTest, DueOnesAreListedAtTheNextLaunchAndTheRestKept) {
         EXPECT_TRUE(engine::EngineLog().Contains("Notification 1 is due: \"Plinthor tycoon!\" replaced"));
         EXPECT_FALSE(engine::EngineLog().Contains("soon"));
         EXPECT_FALSE(engine::EngineLog().Contains("later"));
+        ASSERT_EQ(notifications.DueAtLaunch().size(), 1U) << "for the desktop to show";
+        EXPECT_EQ(notifications.DueAtLaunch()[0].message, "replaced");
         ASSERT_EQ(notifications.Scheduled().size(), 1U);
         const auto& kept = notifications.Scheduled()[0];
         EXPECT_EQ(kept.id, 2);

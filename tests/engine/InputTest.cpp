@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/Input.h"
+
 #include "engine/World.h"
 #include "engine/WorldSystem.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -202,4 +203,15 @@ TEST(Input, LosingFocusReleasesEverythingHeld) {
     world.Step(kDt);
     EXPECT_EQ(input.TouchCount(), 0);
     EXPECT_FALSE(input.GetMouseButtonUp(0));
+}
+
+TEST(Input, WheelNotchesAddUpWithinAFrameAndLastOneFrame) {
+    World world;
+    Input& input = Input::Of(world);
+    input.FeedWheel(1.0f);
+    input.FeedWheel(2.0f);
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 3.0f);
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 0.0f);
 }

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/UiLayout.h"
 #include "engine/World.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -215,3 +216,34 @@ TEST(UiPointer, ASliderSetFromCodeCanCarryAClickButton) {
     EXPECT_EQ(slider.Value(), 0.0f) << "flipped by the click, not set by the pointer's position";
     EXPECT_EQ(s.crateTaps.taps, 0);
 }
+
+namespace {
+// A scrolled list: the part of a button outside its masked viewport neither shows nor
+// takes clicks, the part inside does.
+TEST(UiPointer, AMaskedViewportClipsWhatItsChildrenShowAndTakeClicks) {
+    Screen s;
+    GameObject& viewport = s.Element("Viewport", {400, 200});
+    viewport.AddComponent<RectMask>();
+    int clicks = 0;
+    Button& button = s.MakeButton("Button", &clicks, &viewport);
+    button.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
+        {0, 100}); // half above the viewport
+    s.world.Step(kDt);
+    const auto items = UiLayout::DrawList(s.world);
+    const auto drawn = std::find_if(items.begin(), items.end(), [&](const UiDrawItem& i) {
+        return i.element.object == &button.gameObject();
+    });
+    ASSERT_NE(drawn, items.end());
+    ASSERT_TRUE(drawn->element.clip.has_value());
+    const UiRect viewRect = *UiLayout::ScreenRect(viewport);
+    EXPECT_EQ(drawn->element.clip->max.y, viewRect.max.y);
+
+    const glm::vec2 above{viewRect.Center().x, viewRect.max.y + 10.0f};
+    const glm::vec2 inside{viewRect.Center().x, viewRect.max.y - 10.0f};
+    ASSERT_TRUE(drawn->element.rect.Contains(above));
+    s.Tap(above);
+    EXPECT_EQ(clicks, 0);
+    s.Tap(inside);
+    EXPECT_EQ(clicks, 1);
+}
+} // namespace

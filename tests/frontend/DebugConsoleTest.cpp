@@ -31,3 +31,15 @@ TEST(DebugConsoleTest, FiltersByLevelAndTextAndCopiesWhatItShows) {
 
 } // namespace
 } // namespace frontend
+
+TEST(DebugConsoleTest, TheEventsTabFiltersByEventName) {
+    const std::vector<frontend::ConsoleEvent> events = {
+        {"social", "level_achieved", "level=2"},
+        {"analytics", "level_achieved", "level=2"},
+        {"social", "bonus_displayed", "bonus=level"},
+    };
+    EXPECT_EQ(frontend::DebugConsole::FilterEvents(events, "").size(), 3u);
+    const auto shown = frontend::DebugConsole::FilterEvents(events, "level_");
+    ASSERT_EQ(shown.size(), 2u) << "the name, not the parameter, is matched";
+    EXPECT_EQ(shown[1].destination, "analytics");
+}

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
-#include <thread>
 
 namespace frontend::test {
 namespace {
@@ -83,7 +82,8 @@ bool OpenOn(app::GameSession& session, const testsupport::TempDir& data, const t
 
 // Steps the game's logic (the start-up screens first) until the game scene has framed
 // its building; `sceneStart` is the game time at which the game scene opened. The
-// asset is read on another thread, in wall-clock time, hence the short sleeps.
+// asset is read on another thread in wall-clock time: each step first waits for that
+// work, as the headless runner does, so a loaded machine spends no game time on it.
 SiteFraming* StepUntilFramed(engine::World& world, double& sceneStart) {
     sceneStart = -1.0;
     for (int i = 0; i < 20000; ++i) {
@@ -94,10 +94,10 @@ SiteFraming* StepUntilFramed(engine::World& world, double& sceneStart) {
         if (framing != nullptr && framing->Framed()) {
             return framing;
         }
-        world.Step(1.0f / 60.0f);
-        if (framing != nullptr) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!world.mainThread().WaitForBackground(std::chrono::seconds(30))) {
+            return nullptr;
         }
+        world.Step(1.0f / 60.0f);
     }
     return nullptr;
 }

@@ -13,9 +13,11 @@ namespace scenario {
 // The real game scenes on a fresh data folder, stepped by the headless runner.
 class GameRun {
 public:
-    explicit GameRun(bool autoplay = false, double frameSeconds = 1.0 / 60.0) {
+    explicit GameRun(bool autoplay = false, double frameSeconds = 1.0 / 60.0,
+                     const std::filesystem::path& assets = {}) {
         app::HeadlessRunner::Settings s;
         s.dataDir = _dir.Path();
+        s.assets = assets;
         s.autoplay = autoplay;
         s.frameSeconds = frameSeconds;
         _runner = std::make_unique<app::HeadlessRunner>(s);

@@ -1,6 +1,7 @@
 // A player plays the landmarks to their end through the screen's own controls: the
 // completion, the ornament panel, tap-to-continue, the next landmark and, after the
 // last landmark, the prestige choice and the reset.
+#include "analytics/AnalyticEvets.h"
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/BuildingOrnamentScript.h"
 #include "economy/Preferences.h"
@@ -143,6 +144,15 @@ TEST_F(PlayThrough, TheFirstLandmarkEndsOnScreenAndTapToContinueOpensTheNext) {
     for (const auto& [key, value] : saved) {
         EXPECT_FALSE(key.starts_with("OrnamentsOf")) << key;
     }
+    // The analytics events of the completion: each ornament once, then the landmark.
+    AnalyticEvets::Instance()->Store()->Sync();
+    std::multiset<std::string> events;
+    std::string error;
+    SDKBundle::AnalyticsStore::ReadAll(
+        run.Dir(), [&](const SDKBundle::StoredEvent& e) { events.insert(e.destination + " " + e.name); }, error);
+    EXPECT_EQ(events.count("analytics ornament_purchased"), 3u) << error;
+    EXPECT_EQ(events.count("analytics world_0_completed"), 1u);
+    EXPECT_EQ(events.count("analytics world_1_unlock"), 1u);
 
     ASSERT_TRUE(run.Runner().RunUntil([&] { return Shown(kTapPanel); }, 10.0));
     EXPECT_FALSE(Shown(kPrestigePanel));

@@ -83,6 +83,25 @@ BUILDINGS = {
 }
 DEFAULT_ORDER = [1, 2, 3, 4, 9, 12, 14]
 
+# What the world map shows of each landmark: its title and a line about it.
+TEXTS = {
+    1: ("Village School", "A red-brick schoolhouse with a gabled roof and a bell turret over the door."),
+    2: ("Windmill", "An eight-sided brick mill with a wooden cap and four great sails."),
+    3: ("Leaning Tower of Pisa", "A white marble bell tower of six arcaded galleries, leaning as it rises."),
+    4: ("Chichen Itza", "A stepped pyramid of nine terraces with a stair on every side and a temple on top."),
+    5: ("Mosque of Six Minarets", "A prayer hall under a great dome and four half domes, ringed by six minarets."),
+    6: ("Skyline Tower", "A granite-footed tower of steel and glass rising in three setbacks to a spire."),
+    7: ("Temple in the Mist", "Four flights of stairs up a terraced rock to a lacquered hall under triple roofs."),
+    8: ("Little Taj", "A small white tomb on a red plinth under one bulb dome."),
+    9: ("Temple of Heaven", "A round red hall under three blue roofs on a three-tiered marble terrace."),
+    12: ("Parthenon", "A marble temple on three steps, ringed by columns under a pedimented roof."),
+    13: ("Sydney Opera House", "Two rows of white tiled shells with glass fronts on a pink granite podium."),
+    14: ("Taj Mahal", "A white marble tomb with a great bulb dome, four small domes and four minarets."),
+    16: ("Eiffel Tower", "Four iron legs joined by great arches, two platforms and a needle-thin top."),
+    17: ("Saint Basil's Cathedral", "A tent-roofed tower among eight chapels crowned with striped onion domes."),
+    18: ("London Clock Tower", "A tall stone tower with four clock faces, a belfry and a steep spire beside the palace."),
+}
+
 
 def r3(v):
     """Three decimals, and whole numbers without a fraction, to keep the files small."""
@@ -479,6 +498,9 @@ def generate(number, tables):
     bus_z = site.queue()[-1][2] - 2.0
     tree = {
         "name": "Building-%d" % number,
+        # Before the children: the world map reads only the head of the file.
+        "title": TEXTS[number][0],
+        "description": TEXTS[number][1],
         "children": [
             {"name": "Manager", "components": [
                 {"type": "BuildingManagerScript", "bonusPosition": "BonusPosition", "rotatePoint": "RotatePoint",
