@@ -2,8 +2,8 @@
 """Synthesises the game's sound effects and music loop into assets/audio/*.wav.
 
 Everything is made from sine, square and noise voices with simple envelopes,
-so the sounds are ours and reproducible: run it again and the same bytes come
-out. 22050 Hz, mono, 16-bit PCM keeps the files small.
+so the sounds are ours and reproducible: the noise comes from seeded
+generators, so running it again writes the same bytes. 22050 Hz, mono, 16-bit PCM keeps the files small.
 """
 import math
 import os
@@ -42,7 +42,7 @@ def coin():
     return render(0.35, f)
 
 
-def place():
+def place_brick():
     rng = random.Random(7)
     def f(t):
         thump = tone(140.0 - 60.0 * t, t) * env(t, 0.002, 0.05)
@@ -58,6 +58,76 @@ def upgrade():
         local = t - i * 0.07
         return 0.45 * tone(notes[i], t, "triangle") * env(local, 0.004, 0.12) * (1.0 if t < 0.5 else 0.0)
     return render(0.55, f)
+
+
+def place_wood():
+    """A hollow knock: a low resonant body with a short bright tick."""
+    rng = random.Random(11)
+    def f(t):
+        body = tone(210.0, t, "triangle") * env(t, 0.001, 0.06) + 0.5 * tone(420.0, t) * env(t, 0.001, 0.03)
+        tick = (rng.random() * 2 - 1) * env(t, 0.0005, 0.006)
+        return 0.6 * body + 0.3 * tick
+    return render(0.25, f)
+
+
+def place_glass():
+    """A bright ping: inharmonic partials that ring out."""
+    partials = [(2093.0, 0.5, 0.25), (3136.0, 0.3, 0.15), (4699.0, 0.2, 0.08)]
+    def f(t):
+        return sum(a * tone(fr, t) * env(t, 0.001, d) for fr, a, d in partials)
+    return render(0.5, f)
+
+
+def sweep(seconds, f0, f1):
+    """A soft sine glide from f0 to f1 with a rounded envelope (panel open and close)."""
+    def f(t):
+        x = t / seconds
+        freq = f0 + (f1 - f0) * x
+        phase = 2.0 * math.pi * (f0 * t + 0.5 * (f1 - f0) * t * t / seconds)
+        return 0.5 * math.sin(phase) * math.sin(math.pi * x) + 0.15 * tone(freq * 2, t, "triangle") * math.sin(math.pi * x)
+    return render(seconds, f)
+
+
+def panel_open():
+    return sweep(0.16, 420.0, 880.0)
+
+
+def panel_close():
+    return sweep(0.14, 760.0, 360.0)
+
+
+def bonus():
+    """A landing bonus: a bell-like two-note chime over a soft thud."""
+    def f(t):
+        thud = tone(110.0 - 40.0 * t, t) * env(t, 0.002, 0.04)
+        bell = 0.0
+        for start, n in ((0.0, 1318.5), (0.09, 1760.0)):
+            if t >= start:
+                bell += 0.35 * (tone(n, t) + 0.3 * tone(n * 2.76, t)) * env(t - start, 0.002, 0.25)
+        return 0.5 * thud + bell
+    return render(0.7, f)
+
+
+def wheel_tick():
+    """The wheel's peg passing the pointer: a tiny woody click."""
+    return render(0.035, lambda t: 0.7 * tone(2600.0 - 20000.0 * t, t, "triangle") * env(t, 0.0003, 0.005))
+
+
+def wheel_win():
+    """A short fanfare: an arpeggio up to a held major chord."""
+    notes = [523.25, 659.25, 783.99]
+    chord = [523.25, 659.25, 783.99, 1046.5]
+    def f(t):
+        s = 0.0
+        for i, n in enumerate(notes):
+            start = i * 0.1
+            if start <= t < 0.3:
+                s += 0.35 * tone(n, t, "square") * 0.4 * env(t - start, 0.003, 0.08)
+        if t >= 0.3:
+            for n in chord:
+                s += 0.16 * tone(n, t, "triangle") * env(t - 0.3, 0.01, 0.5)
+        return s
+    return render(1.3, f)
 
 
 def level_up():
@@ -124,7 +194,9 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "audio")
     os.makedirs(out, exist_ok=True)
     sounds = {
-        "coin": coin, "place": place, "upgrade": upgrade, "level-up": level_up,
+        "coin": coin, "place-brick": place_brick, "place-wood": place_wood, "place-glass": place_glass,
+        "upgrade": upgrade, "level-up": level_up, "panel-open": panel_open, "panel-close": panel_close,
+        "bonus": bonus, "wheel-tick": wheel_tick, "wheel-win": wheel_win,
         "click": click, "whoosh": whoosh, "music": music,
     }
     for name, make in sounds.items():

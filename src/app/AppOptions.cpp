@@ -88,6 +88,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.screenshot = v;
+        } else if (a == "--audio-dump") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            o.audioDump = v;
         } else if (a == "--after") {
             if (!value(v) || !ParseSeconds(v, o.screenshotAfter)) {
                 error = error.empty() ? "--after takes a number of seconds" : error;

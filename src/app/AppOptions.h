@@ -16,6 +16,7 @@ struct AppOptions {
     int windowHeight = 960;
     std::filesystem::path screenshot;
     double screenshotAfter = 0.0;
+    std::filesystem::path audioDump;
     // The data folder (saves) and the state folder (logs, crash reports); both empty with
     // `noHome` set when no home folder could be found.
     std::filesystem::path dataDir;

@@ -10,6 +10,7 @@ constexpr OptionHelp kOptions[] = {
      "window size in pixels (default 540x960; else the size the window had when last closed)"},
     {"--fullscreen", "", "start in fullscreen (F11 switches)"},
     {"--screenshot", "FILE.png", "save a frame and exit..."},
+    {"--audio-dump", "FILE.wav", "mix by the game clock, no sound device, and write the mix to FILE.wav"},
     {"--after", "SECONDS", "...after this many game seconds (default 0)"},
     {"--data-dir", "DIR",
      "where saves, logs and crash reports go (else $PLINTHOR_DATA_DIR; else saves in $XDG_DATA_HOME/plinthor "

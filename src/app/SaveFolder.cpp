@@ -1,4 +1,5 @@
 #include "app/SaveFolder.h"
+#include "ui/SettingsPanel.h"
 
 #include "app/BuildInfo.h"
 #include "app/CrashReporter.h"
@@ -34,6 +35,7 @@ bool SaveFolder::Open(const engine::DataDirectory& folder, std::string& error) {
         return false;
     }
     folder.AttachLogs();
+    UiScripts::SettingsPanel::saveFolder = folder.Path();
     engine::EngineLog().Info("Launch: " + BuildInfo::Describe() + ", data folder " + folder.Path().string() +
                              ", logs in " + folder.StatePath().string());
     _crashNotice.clear();

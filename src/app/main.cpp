@@ -242,6 +242,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     w.debugConsole = options.debugConsole;
     w.dataDir = options.dataDir;
     w.vsync = options.vsync;
+    w.audioDump = options.audioDump;
     if (!options.screenshot.empty()) {
         w.screenshot = options.screenshot;
         w.screenshotAfter = options.screenshotAfter;
@@ -268,6 +269,7 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     NotificationTest::service = &folder.Notifications();
     frontend::DesktopNotifications::Show(folder.Notifications().DueAtLaunch(), "Plinthor Tycoon");
     w.keepScreenAwake = [&device] { return device.KeepScreenAwake(); };
+    w.device = &device;
     w.lowMemory = [&device] { device.RaiseLowMemory(); };
     w.qualityLevel = [&device] { return device.Quality().Level(); };
     w.analyticsEvents = [] {

@@ -26,6 +26,7 @@ inline constexpr KeyOwner consent{"consent", "Ads"};
 inline constexpr KeyOwner earnedRewards{"earned rewards", "Core economy and persistence"};
 inline constexpr KeyOwner notifications{"reminder notifications", "Analytics and attribution"};
 inline constexpr KeyOwner windowPlacement{"window placement", "Desktop program"};
+inline constexpr KeyOwner playerSettings{"player settings", "Gameplay screen"};
 } // namespace keyowners
 
 // Every key the game keeps in the preference store, with its kind, its default when
@@ -134,6 +135,14 @@ inline constexpr StoredKey table[] = {
     {"WindowX", Exact, I{0}, windowPlacement},
     {"WindowY", Exact, I{0}, windowPlacement},
     {"WindowFullscreen", Exact, I{0}, windowPlacement},
+    // The settings panel: volumes 0..1, toggles 0/1, notation 0 suffixes / 1 scientific,
+    // the UI scale in percent (75..150).
+    {"SettingsMusicVolume", Exact, 0.6f, playerSettings},
+    {"SettingsEffectsVolume", Exact, 1.0f, playerSettings},
+    {"SettingsVibration", Exact, I{1}, playerSettings},
+    {"SettingsMuteOnFocusLoss", Exact, I{1}, playerSettings},
+    {"SettingsNotation", Exact, I{0}, playerSettings},
+    {"SettingsUiScale", Exact, I{100}, playerSettings},
     // What the player earned on the upgrade prices, applied over the tuned value.
     {"upgrade_time_earned_factor", Exact, 1.0f, earnedRewards},
 };

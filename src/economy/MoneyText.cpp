@@ -1,6 +1,7 @@
 #include "economy/MoneyText.h"
 
 #include <array>
+#include <cstdio>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -76,7 +77,40 @@ char* WriteLarge(char* out, double a) {
 
 } // namespace
 
+namespace {
+MoneyNotation gNotation = MoneyNotation::Suffixes;
+
+// "1.23e4": three significant digits and the power of ten of the whole amount.
+std::string Scientific(double mantissa, MoneyPrefix prefix, char decimalSeparator) {
+    const double a = std::fabs(mantissa);
+    int exponent = static_cast<int>(std::floor(std::log10(a)));
+    double digits = std::round(a / std::pow(10.0, exponent) * 100.0) / 100.0;
+    if (digits >= 10.0) { // 9.996 rounds up to the next power
+        digits /= 10.0;
+        ++exponent;
+    }
+    exponent += 3 * static_cast<int>(prefix);
+    char text[48];
+    const int hundredths = static_cast<int>(std::lround(digits * 100.0));
+    std::snprintf(text, sizeof text, "%s%d%c%02de%d", mantissa < 0 ? "-" : "", hundredths / 100,
+                  decimalSeparator, hundredths % 100, exponent);
+    return text;
+}
+} // namespace
+
+void SetMoneyNotation(MoneyNotation notation) {
+    gNotation = notation;
+}
+
+MoneyNotation CurrentMoneyNotation() {
+    return gNotation;
+}
+
 std::string FormatMoneyText(double mantissa, MoneyPrefix prefix, char decimalSeparator) {
+    if (gNotation == MoneyNotation::Scientific && std::isfinite(mantissa) && mantissa != 0.0 &&
+        (prefix != MoneyPrefix::EMPTY || std::fabs(mantissa) >= 1000.0)) {
+        return Scientific(mantissa, prefix, decimalSeparator);
+    }
     const int decimals = prefix == MoneyPrefix::EMPTY ? 0 : 1;
     // Room for a minus sign, 309 digits of the largest double, separator, digit and suffix.
     char text[330];

@@ -20,6 +20,10 @@ void Audio::SetListenerVolume(float volume) {
     _listenerVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+void Audio::SetBusVolume(AudioBus bus, float volume) {
+    _busVolume[static_cast<int>(bus)] = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
 std::size_t Audio::PlayCount(const std::string& clipName) const {
     return static_cast<std::size_t>(std::count_if(_history.begin(), _history.end(), [&](const AudioEvent& e) {
         return e.kind == AudioEvent::Kind::Play && e.clipName == clipName;
@@ -56,6 +60,7 @@ void Audio::RecordPlay(AudioSource& source, const AudioClipRef& clip, float volu
     e.volume = volume;
     e.loop = loop;
     e.oneShot = oneShot;
+    e.bus = source.bus;
     Record(std::move(e));
 }
 

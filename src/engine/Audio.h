@@ -26,6 +26,7 @@ struct AudioEvent {
     float volume = 1.0f;         // source volume × one-shot scale, before the listener volume
     bool loop = false;
     bool oneShot = false;
+    AudioBus bus = AudioBus::Effects;
     std::int64_t frame = 0;
     double time = 0.0;           // unscaled seconds
 };
@@ -42,6 +43,9 @@ public:
     // The global volume every sound is multiplied by (0 = silent), 0..1.
     float ListenerVolume() const { return _listenerVolume; }
     void SetListenerVolume(float volume);
+    // The volume of one bus (music or effects), 0..1, applied on top of the listener's.
+    float BusVolume(AudioBus bus) const { return _busVolume[static_cast<int>(bus)]; }
+    void SetBusVolume(AudioBus bus, float volume);
 
     // The newest events, oldest first (bounded so a long run does not grow).
     const std::deque<AudioEvent>& History() const { return _history; }
@@ -61,6 +65,7 @@ private:
 
     World& _world;
     float _listenerVolume = 1.0f;
+    float _busVolume[2] = {1.0f, 1.0f};
     std::deque<AudioEvent> _history;
     std::deque<AudioEvent> _pending;
     std::uint64_t _nextId = 1;

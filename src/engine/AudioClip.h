@@ -37,4 +37,7 @@ struct AudioClip {
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
+// Which volume control a sound answers to: players set music and effects apart.
+enum class AudioBus { Effects, Music };
+
 } // namespace engine

@@ -14,6 +14,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
+    AudioBus bus = AudioBus::Effects;
 
     // Starts `clip` from the beginning (restarting it if it plays).
     void Play();

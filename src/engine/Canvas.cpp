@@ -29,7 +29,7 @@ float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
 
 float Canvas::ScaleFactor() const {
     glm::vec2 screen(Camera::ScreenSize(world()));
-    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
+    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight) * userScale;
 }
 
 glm::vec2 Canvas::Size() const { return glm::vec2(Camera::ScreenSize(world())) / ScaleFactor(); }

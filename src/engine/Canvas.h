@@ -24,6 +24,8 @@ public:
     float matchWidthOrHeight = 0.5f;
     // Canvases are drawn in increasing order; later ones lie on top.
     int sortingOrder = 0;
+    // The player's UI size on top of the fitted scale (1 = as designed).
+    float userScale = 1.0f;
 
     static float ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match);
     float ScaleFactor() const;

@@ -5,13 +5,23 @@
 
 namespace frontend {
 
-int AudioMixer::Play(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
+int AudioMixer::Play(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop, engine::AudioBus bus) {
     if (clip == nullptr || clip->Frames() == 0 || clip->sampleRate <= 0 || clip->channels <= 0) {
         return 0;
     }
     int id = _nextId++;
-    _voices.push_back({id, std::move(clip), std::clamp(volume, 0.0f, 1.0f), loop, 0.0});
+    ++_starts[clip->name];
+    _voices.push_back({id, std::move(clip), std::clamp(volume, 0.0f, 1.0f), loop, bus, 0.0});
     return id;
+}
+
+void AudioMixer::SetBusVolume(engine::AudioBus bus, float volume) {
+    _bus[static_cast<int>(bus)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::size_t AudioMixer::Starts(const std::string& clipName) const {
+    auto it = _starts.find(clipName);
+    return it == _starts.end() ? 0 : it->second;
 }
 
 void AudioMixer::Stop(int voice) {
@@ -34,6 +44,7 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
         const std::size_t length = clip.Frames();
         const double step = static_cast<double>(clip.sampleRate) / static_cast<double>(_rate);
         const auto channels = static_cast<std::size_t>(clip.channels);
+        const float gain = v.volume * _bus[static_cast<int>(v.bus)];
         for (std::size_t i = 0; i < n; ++i) {
             if (v.position >= static_cast<double>(length)) {
                 if (!v.loop) {
@@ -49,7 +60,7 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
                 std::size_t ch = channels == 1 ? 0 : std::min(c, channels - 1);
                 float a = clip.samples[f0 * channels + ch];
                 float b = clip.samples[f1 * channels + ch];
-                _accumulator[i * 2 + c] += (a + (b - a) * t) * v.volume;
+                _accumulator[i * 2 + c] += (a + (b - a) * t) * gain;
             }
             v.position += step;
         }

@@ -3,15 +3,46 @@
 #include "engine/AssetService.h"
 #include "engine/Log.h"
 
+#include <array>
+#include <cmath>
+
 namespace frontend {
+
+namespace {
+constexpr int kChannels = 2;
+
+void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// The 44-byte header of a PCM WAV file of `frames` 16-bit stereo frames.
+void WriteWavHeader(std::ofstream& out, int rate, std::uint64_t frames) {
+    const auto data = static_cast<std::uint32_t>(frames * kChannels * 2);
+    out.write("RIFF", 4);
+    PutLe(out, 36 + data, 4);
+    out.write("WAVEfmt ", 8);
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2); // PCM
+    PutLe(out, kChannels, 2);
+    PutLe(out, static_cast<std::uint32_t>(rate), 4);
+    PutLe(out, static_cast<std::uint32_t>(rate * kChannels * 2), 4);
+    PutLe(out, kChannels * 2, 2);
+    PutLe(out, 16, 2);
+    out.write("data", 4);
+    PutLe(out, data, 4);
+}
+} // namespace
 
 AudioOutput::~AudioOutput() {
     if (_device != 0) {
-        SDL_CloseAudioDevice(_device);
+        SDL_CloseAudioDevice(_device); // the callback has stopped after this
     }
     if (_subsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    FinishDump();
 }
 
 bool AudioOutput::Open() {
@@ -24,7 +55,7 @@ bool AudioOutput::Open() {
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
-    want.channels = 2;
+    want.channels = kChannels;
     want.samples = 1024;
     want.callback = &AudioOutput::Callback;
     want.userdata = this;
@@ -39,9 +70,63 @@ bool AudioOutput::Open() {
     return true;
 }
 
+void AudioOutput::OpenSink(int rate) {
+    _root = engine::AssetService::FindDefaultRoot();
+    _mixer = AudioMixer(rate);
+    _sink = true;
+}
+
+void AudioOutput::Advance(double seconds) {
+    if (!_sink || !(seconds > 0.0)) {
+        return;
+    }
+    _owed += seconds * _mixer.OutputRate();
+    auto frames = static_cast<int>(std::floor(_owed));
+    _owed -= frames;
+    _sinkBuffer.resize(static_cast<std::size_t>(frames) * kChannels);
+    MixOut(_sinkBuffer.data(), frames);
+}
+
+bool AudioOutput::DumpTo(const std::filesystem::path& wav) {
+    Lock lock(_device);
+    _dump.open(wav, std::ios::binary | std::ios::trunc);
+    if (!_dump) {
+        engine::EngineLog().Error("Cannot write the audio dump " + wav.string());
+        return false;
+    }
+    _dumpFrames = 0;
+    WriteWavHeader(_dump, _mixer.OutputRate(), 0); // sizes filled in when it closes
+    return true;
+}
+
+void AudioOutput::FinishDump() {
+    if (!_dump.is_open()) {
+        return;
+    }
+    _dump.seekp(0);
+    WriteWavHeader(_dump, _mixer.OutputRate(), _dumpFrames);
+    _dump.close();
+    // What was heard, for whoever listens to the dump.
+    std::string heard;
+    for (const auto& [clip, starts] : _mixer.AllStarts()) {
+        heard += " " + clip + "x" + std::to_string(starts);
+    }
+    engine::EngineLog().Info("Audio dump: " + std::to_string(_dumpFrames / static_cast<std::uint64_t>(_mixer.OutputRate())) +
+                             " s; clips started:" + (heard.empty() ? std::string(" none") : heard));
+}
+
+void AudioOutput::MixOut(std::int16_t* out, int frames) {
+    _mixer.Mix(out, frames);
+    if (_dump.is_open()) {
+        // WAV data is little-endian, as is every machine the game runs on.
+        _dump.write(reinterpret_cast<const char*>(out), static_cast<std::streamsize>(frames) * kChannels * 2);
+        _dumpFrames += static_cast<std::uint64_t>(frames);
+    }
+}
+
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
     auto* out = static_cast<AudioOutput*>(self);
-    out->_mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+    out->MixOut(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
 std::shared_ptr<const engine::AudioClip> AudioOutput::Clip(const std::string& name) {
@@ -69,59 +154,72 @@ int AudioOutput::Play(const std::string& name, float volume, bool loop) {
     return Play(Clip(name), volume, loop);
 }
 
-int AudioOutput::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
-    if (_device == 0 || clip == nullptr) {
+int AudioOutput::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop,
+                      engine::AudioBus bus) {
+    if (!IsOpen() || clip == nullptr) {
         return 0;
     }
-    SDL_LockAudioDevice(_device);
-    int id = _mixer.Play(clip, volume, loop);
-    SDL_UnlockAudioDevice(_device);
-    return id;
+    Lock lock(_device);
+    return _mixer.Play(clip, volume, loop, bus);
 }
 
 void AudioOutput::Stop(int voice) {
-    if (_device != 0) {
-        SDL_LockAudioDevice(_device);
+    if (IsOpen()) {
+        Lock lock(_device);
         _mixer.Stop(voice);
-        SDL_UnlockAudioDevice(_device);
     }
 }
 
 bool AudioOutput::IsPlaying(int voice) {
-    if (_device == 0 || voice == 0) {
+    if (!IsOpen() || voice == 0) {
         return false;
     }
-    SDL_LockAudioDevice(_device);
-    bool playing = _mixer.IsPlaying(voice);
-    SDL_UnlockAudioDevice(_device);
-    return playing;
+    Lock lock(_device);
+    return _mixer.IsPlaying(voice);
 }
 
 std::size_t AudioOutput::ActiveVoices() {
-    if (_device == 0) {
+    if (!IsOpen()) {
         return 0;
     }
-    SDL_LockAudioDevice(_device);
-    std::size_t n = _mixer.Voices();
-    SDL_UnlockAudioDevice(_device);
-    return n;
+    Lock lock(_device);
+    return _mixer.Voices();
+}
+
+std::size_t AudioOutput::Starts(const std::string& clipName) {
+    Lock lock(_device);
+    return _mixer.Starts(clipName);
+}
+
+std::map<std::string, std::size_t, std::less<>> AudioOutput::AllStarts() {
+    Lock lock(_device);
+    return _mixer.AllStarts();
 }
 
 float AudioOutput::MasterVolume() {
-    if (_device == 0) {
+    if (!IsOpen()) {
         return 0.0f;
     }
-    SDL_LockAudioDevice(_device);
-    float v = _mixer.MasterVolume();
-    SDL_UnlockAudioDevice(_device);
-    return v;
+    Lock lock(_device);
+    return _mixer.MasterVolume();
 }
 
 void AudioOutput::SetMasterVolume(float volume) {
-    if (_device != 0) {
-        SDL_LockAudioDevice(_device);
+    if (IsOpen()) {
+        Lock lock(_device);
         _mixer.SetMasterVolume(volume);
-        SDL_UnlockAudioDevice(_device);
+    }
+}
+
+float AudioOutput::BusVolume(engine::AudioBus bus) {
+    Lock lock(_device);
+    return _mixer.BusVolume(bus);
+}
+
+void AudioOutput::SetBusVolume(engine::AudioBus bus, float volume) {
+    if (IsOpen()) {
+        Lock lock(_device);
+        _mixer.SetBusVolume(bus, volume);
     }
 }
 

@@ -31,6 +31,9 @@ void AudioPump::Silence(Voices& v, AudioOutput& out) {
 void AudioPump::Pump(engine::World& world, AudioOutput& out) {
     engine::Audio& audio = engine::Audio::Of(world);
     out.SetMasterVolume(audio.ListenerVolume());
+    for (engine::AudioBus bus : {engine::AudioBus::Effects, engine::AudioBus::Music}) {
+        out.SetBusVolume(bus, audio.BusVolume(bus));
+    }
     for (const engine::AudioEvent& e : audio.TakePending()) {
         engine::Component* source = e.source.Get();
         if (source == nullptr) {
@@ -42,7 +45,8 @@ void AudioPump::Pump(engine::World& world, AudioOutput& out) {
             continue;
         }
         bool decoded = e.clip != nullptr && !e.clip->samples.empty();
-        int id = decoded ? out.Play(e.clip, e.volume, e.loop) : out.Play(e.clipName, e.volume, e.loop);
+        int id = decoded ? out.Play(e.clip, e.volume, e.loop, e.bus)
+                              : out.Play(out.Clip(e.clipName), e.volume, e.loop, e.bus);
         if (e.oneShot) {
             if (v.shots.size() >= 16) {
                 std::erase_if(v.shots, [&](int shot) { return !out.IsPlaying(shot); });

@@ -58,8 +58,17 @@ bool GameWindow::Open() {
     _textures = std::make_unique<TextureCache>();
     _renderInfo = _window.Describe();
     engine::EngineLog().Info("OpenGL " + _renderInfo);
-    if (_options.audio) {
+    if (!_options.audioDump.empty()) {
+        _audio.OpenSink();
+        if (!_audio.DumpTo(_options.audioDump)) {
+            _error = "cannot write the audio dump " + _options.audioDump.string();
+            return false;
+        }
+    } else if (_options.audio) {
         _audio.Open();
+    }
+    if (_options.device != nullptr) {
+        _rumble.Open();
     }
     glm::ivec2 drawable = _window.DrawableSize();
     engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
@@ -122,7 +131,7 @@ void GameWindow::StepLogic() {
     auto dt = static_cast<float>(_clock.FrameSeconds());
     if (_driver != nullptr) {
         _timing.logicFrames = StepDriven(dt);
-        _audioPump.Pump(_world, _audio);
+        Voice(_timing.logicFrames, dt);
         return;
     }
     int frames = _options.lockstep ? 1 : _clock.Advance(wall);
@@ -141,7 +150,16 @@ void GameWindow::StepLogic() {
         _world.Step(dt);
     }
     _timing.logicFrames = frames;
+    Voice(frames, dt);
+}
+
+// What the frames just run asked to be heard and felt; a dump's mixer follows their game time.
+void GameWindow::Voice(int frames, float dt) {
     _audioPump.Pump(_world, _audio);
+    _audio.Advance(static_cast<double>(frames) * dt);
+    if (_options.device != nullptr) {
+        _rumble.Pump(*_options.device);
+    }
 }
 
 // The driver's frames, as many as it asks for up to the run-ahead; closes the window

@@ -3,6 +3,7 @@
 #include "engine/FrameClock.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/AudioPump.h"
+#include "frontend/Rumble.h"
 #include "frontend/DebugConsole.h"
 #include "frontend/EventPump.h"
 #include "frontend/FrameDriver.h"
@@ -80,6 +81,7 @@ private:
     void PumpEvents();
     void StepLogic();
     int StepDriven(float dt);
+    void Voice(int frames, float dt);
     void Draw();
     void TakeRequestedScreenshots();
     void Close();
@@ -97,6 +99,7 @@ private:
     DebugConsole _console;
     NoticeBanner _notice;
     AudioOutput _audio;
+    Rumble _rumble;
     engine::FrameClock _clock;
     RenderStats _stats;
     FrameTiming _timing;

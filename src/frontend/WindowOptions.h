@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Device.h"
 #include "engine/PixelImage.h"
 #include "frontend/ConsoleEvent.h"
 #include "engine/WindowPlacement.h"
@@ -51,6 +52,10 @@ struct WindowOptions {
     bool lockstep = false;
     bool instancing = true;
     bool audio = true;
+    // Mix by the game's clock instead of a device and write the mix to this WAV file.
+    std::filesystem::path audioDump;
+    // Its vibration requests are felt through a controller or haptic device when there is one.
+    const engine::Device* device = nullptr;
     // Read each frame; true keeps the screen saver off (the device service's flag).
     std::function<bool()> keepScreenAwake;
     // The debug console's "Low memory" button raises the device's warning through this.

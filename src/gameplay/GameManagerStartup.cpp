@@ -160,7 +160,7 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
         spawner->SpawnEmployees();
     }
     if (auto* particles = Other::ParticleManagerScript::Instance) {
-        particles->SpawnBrickParticles(std::min(maxWorkers, 150));
+        particles->SpawnBrickParticles(std::min(maxWorkers, Other::ParticleManagerScript::maxCarriedBricks));
     }
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
         gui->UpdateButtonsUi();

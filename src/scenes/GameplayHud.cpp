@@ -15,6 +15,7 @@
 #include "scenes/AdsWiring.h"
 #include "rewards/RewardButton.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/StartupConfig.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
@@ -371,6 +372,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
+    BuildSettingsScreen(world, root, canvas);
     ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);

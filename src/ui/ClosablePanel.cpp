@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/World.h"
+#include "ui/SoundManager.h"
 
 namespace UiScripts {
 
@@ -12,6 +13,26 @@ std::uint64_t gOpenings = 0;
 
 void ClosablePanel::OnEnable() {
     _openedAt = ++gOpenings;
+    _openSoundDue = true;
+}
+
+void ClosablePanel::Update() {
+    if (_openSoundDue) {
+        _openSoundDue = false;
+        if (auto* sound = SoundManager::Instance) {
+            sound->PlayPanelSound(true);
+        }
+    }
+}
+
+void ClosablePanel::OnDisable() {
+    // Panels built open and hidden within one frame (setting up a scene) were never seen.
+    const bool seen = !_openSoundDue;
+    _openSoundDue = false;
+    // A scene being torn down is no player closing a panel.
+    if (auto* sound = SoundManager::Instance; seen && sound != nullptr && sound->gameObject().ActiveInHierarchy()) {
+        sound->PlayPanelSound(false);
+    }
 }
 
 ClosablePanel* ClosablePanel::Top(const engine::World& world) {

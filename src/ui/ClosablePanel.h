@@ -18,6 +18,8 @@ public:
     engine::Button* closeButton = nullptr;
 
     void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
     // Orders open panels: the one opened last is on top.
     std::uint64_t OpenedAt() const { return _openedAt; }
     // False when the dismiss button cannot be pressed now.
@@ -27,6 +29,7 @@ public:
 
 private:
     std::uint64_t _openedAt = 0;
+    bool _openSoundDue = false; // opened, its sound plays on its first frame shown
 };
 
 } // namespace UiScripts

@@ -300,6 +300,16 @@ void GamePlayGui::UpdateMoney() {
     IsUpdateAvailable();
 }
 
+void GamePlayGui::RefreshMoneyTexts() {
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        return;
+    }
+    UpdateMoney();
+    UpdateButtonsUi();
+    SetPriceText(employeeEarningPriceText, gm->currentEarningUpgradePrice, false);
+}
+
 void GamePlayGui::UpdateDiamonds() {
     if (const GameManager* gm = GameManager::Instance; gm != nullptr) {
         SetText(totalDiamondsText, std::to_string(gm->totalDiamonds));

@@ -113,6 +113,8 @@ public:
     void ButtonPopUp(engine::GameObject& button);
 
     void UpdateMoney();
+    // Every money text written again, after the player changed the number notation.
+    void RefreshMoneyTexts();
     void UpdateDiamonds();
 
     void FillLevelUpBar(float timeToComplete);

@@ -9,6 +9,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GamePlayGui.h"
 #include "ui/OptionalRefs.h"
 
@@ -81,6 +82,9 @@ void GamePlayGui::OnLevelUpButtonClick() {
         SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());
         SetText(levelUp5XBonusText, Money::Multiply(_levelUpBonusMoney, 3.0).ToString());
         gm->currentLevel += 1;
+        if (auto* sound = SoundManager::Instance) {
+            sound->PlayLevelUpSound();
+        }
         ShowPopUp(*levelUpPanel);
         SetActive(levelUpButton, false);
         if (reportLevelAchieved) {

@@ -1,6 +1,8 @@
 #include "ui/ParticleManagerScript.h"
 
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "workers/BrickMovementScript.h"
 
@@ -16,6 +18,48 @@ ParticleManagerScript::~ParticleManagerScript() {
     if (Instance == this) {
         Instance = nullptr;
     }
+}
+
+void ParticleManagerScript::Awake() {
+    auto fill = [this](std::vector<engine::GameObject*>& pool, const char* name, glm::vec4 color, float spread,
+                       float gravity) {
+        pool.reserve(burstsPerKind);
+        for (int i = 0; i < burstsPerKind; ++i) {
+            engine::GameObject& o = world().CreateObject(name, &gameObject());
+            auto& burst = o.AddComponent<engine::ParticleSystem>();
+            burst.shape = engine::ParticleSystem::Shape::Burst;
+            burst.color = color;
+            burst.count = 10;
+            burst.duration = 0.5f;
+            burst.spread = spread;
+            burst.size = 0.18f;
+            burst.gravity = gravity;
+            burst.playWhileActive = true;
+            o.SetActive(false);
+            pool.push_back(&o);
+        }
+    };
+    fill(_listOfDustParticles, "Dust", {0.75f, 0.68f, 0.55f, 0.8f}, 1.2f, -0.2f);
+    fill(_listOfBrickPlacementParticles, "Placement", {1.0f, 0.95f, 0.7f, 1.0f}, 0.9f, 0.8f);
+}
+
+void ParticleManagerScript::Show(std::vector<engine::GameObject*>& pool, engine::Transform& at) {
+    if (pool.empty()) {
+        return;
+    }
+    engine::GameObject& burst = *pool[static_cast<std::size_t>(_count) % pool.size()];
+    burst.transform().SetPosition(at.Position());
+    burst.SetActive(false); // a reused entry starts its burst again
+    burst.SetActive(true);
+    _count = (_count + 1) % burstsPerKind;
+}
+
+void ParticleManagerScript::ShowDustParticle(engine::Transform& at) {
+    Show(_listOfDustParticles, at);
+}
+
+void ParticleManagerScript::ShowBrickParticle(engine::Transform& at) {
+    Show(_listOfBrickPlacementParticles, at);
 }
 
 void ParticleManagerScript::Spawn(engine::GameObject* templ, int count,

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -15,9 +16,9 @@ class BrickMovementScript;
 
 namespace Other {
 
-// The pools of carried pieces the workers throw at the building, handed out in turn.
-// The dust and placement bursts come with the effects; until then ShowDustParticle
-// and ShowBrickParticle show nothing.
+// The pools of carried pieces the workers throw at the building, and of the dust and
+// placement bursts, all filled in advance and handed out in turn: nothing is created
+// per brick, so a pool never grows past its size however many work.
 class ParticleManagerScript : public engine::Behaviour {
 public:
     static ParticleManagerScript* Instance;
@@ -28,8 +29,10 @@ public:
     engine::GameObject* tempWood = nullptr;
     engine::GameObject* tempMirror = nullptr;
 
-    void ShowDustParticle(engine::Transform& /*at*/) {}
-    void ShowBrickParticle(engine::Transform& /*at*/) {}
+    void Awake() override;
+    // A dust puff or a placement burst at that place (the two pools share one turn).
+    void ShowDustParticle(engine::Transform& at);
+    void ShowBrickParticle(engine::Transform& at);
 
     // Adds carried bricks to the pool.
     void SpawnBrickParticles(int particleToSpawn);
@@ -43,11 +46,23 @@ public:
     Helpers::BrickMovementScript* GetMirrorParticle();
 
     static constexpr int piecesPerKind = 50;
+    static constexpr int burstsPerKind = 70;
+    // One carried brick per worker the landmark allows: a smaller pool would take back
+    // pieces still in flight, which then jump.
+    static constexpr int maxCarriedBricks = 255;
+
+    std::size_t BrickPoolSize() const { return _listOfTemporaryBricks.size(); }
+    std::size_t BurstPoolSize() const { return _listOfDustParticles.size() + _listOfBrickPlacementParticles.size(); }
 
 private:
     void Spawn(engine::GameObject* templ, int count, std::vector<Helpers::BrickMovementScript*>& pool);
     static Helpers::BrickMovementScript* Next(std::vector<Helpers::BrickMovementScript*>& pool, int& count);
 
+    void Show(std::vector<engine::GameObject*>& pool, engine::Transform& at);
+
+    std::vector<engine::GameObject*> _listOfDustParticles;
+    std::vector<engine::GameObject*> _listOfBrickPlacementParticles;
+    int _count = 0;
     std::vector<Helpers::BrickMovementScript*> _listOfTemporaryBricks;
     std::vector<Helpers::BrickMovementScript*> _listOfWood;
     std::vector<Helpers::BrickMovementScript*> _listOfMirror;

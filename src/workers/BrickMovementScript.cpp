@@ -61,6 +61,9 @@ void BrickMovementScript::Landed() {
     if (auto* particles = Other::ParticleManagerScript::Instance) {
         particles->ShowBrickParticle(transform());
     }
+    if (auto* sounds = SoundManager::Instance) {
+        sounds->PlayPlaceSound(sound);
+    }
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
         gui->ShowTextPopUp(_upPosition);
     }

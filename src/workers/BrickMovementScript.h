@@ -4,6 +4,7 @@
 #include "engine/Material.h"
 
 #include <glm/glm.hpp>
+#include "ui/SoundManager.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,8 @@ public:
     engine::GameObject* goldenEffect = nullptr;
     bool _placeBrick = false;
     float _movingSpeed = 10.0f;
+    // What the piece sounds like as it lands.
+    SoundManager::Material sound = SoundManager::Material::Brick;
 
     static constexpr float riseAbove = 0.4f;
     static constexpr float landingSeconds = 0.12f;

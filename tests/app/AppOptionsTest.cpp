@@ -113,6 +113,7 @@ TEST(AppOptionsTest, DataDirectoryFromTheEnvironmentWhenNotGiven) {
 TEST(AppOptionsTest, EveryOptionInTheHelpTableIsAccepted) {
     const std::map<std::string_view, std::string> samples{{"WxH", "600x900"},
                                                           {"FILE.png", "a.png"},
+                                                          {"FILE.wav", "a.wav"},
                                                           {"SECONDS", "1"},
                                                           {"DIR", "/tmp/plinthor-options"},
                                                           {"CODE", "DE"},

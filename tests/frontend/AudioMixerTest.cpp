@@ -62,10 +62,24 @@ TEST(AudioMixerTest, ResamplesToTheOutputRate) {
     EXPECT_FALSE(mixer.IsPlaying(voice)) << "a 22050 Hz second lasts 44100 output frames";
 }
 
+TEST(AudioMixerTest, MusicAndEffectsVolumesApplyToPlayingVoicesAtOnce) {
+    AudioMixer mixer(1000);
+    mixer.Play(Constant(1000, 100, 1000), 1.0f, true, engine::AudioBus::Effects);
+    mixer.Play(Constant(1000, 100, 2000), 1.0f, true, engine::AudioBus::Music);
+    std::vector<std::int16_t> out(2 * 10);
+    mixer.SetBusVolume(engine::AudioBus::Music, 0.25f);
+    mixer.Mix(out.data(), 10);
+    EXPECT_EQ(out[0], 1500);
+    mixer.SetBusVolume(engine::AudioBus::Effects, 0.0f);
+    mixer.Mix(out.data(), 10);
+    EXPECT_EQ(out[0], 500);
+}
+
 TEST(AudioMixerTest, GameSoundsAreSmallAudibleClips) {
     auto root = engine::AssetService::FindDefaultRoot();
     ASSERT_FALSE(root.empty());
-    for (const char* name : {"coin", "place", "upgrade", "level-up", "click", "whoosh", "music"}) {
+    for (const char* name : {"coin", "place-brick", "place-wood", "place-glass", "upgrade", "level-up", "panel-open",
+                             "panel-close", "bonus", "wheel-tick", "wheel-win", "click", "whoosh", "music"}) {
         auto result = engine::AssetService::ReadFile(name, root / "audio" / (std::string(name) + ".wav"));
         ASSERT_TRUE(result.Ok()) << name << ": " << result.error;
         const engine::PcmSound* clip = result.asset->AsAudio();

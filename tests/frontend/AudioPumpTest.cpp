@@ -37,7 +37,7 @@ TEST_F(AudioPumpTest, SourcesPlayByNameStopAndFollowTheListenerVolume) {
     auto& source = object.AddComponent<engine::AudioSource>();
     Frame();
     source.PlayOneShot(engine::AudioClip::Make("coin", 0.35f));
-    source.PlayOneShot(engine::AudioClip::Make("place", 0.2f));
+    source.PlayOneShot(engine::AudioClip::Make("place-brick", 0.2f));
     source.clip = engine::AudioClip::Make("music", 6.0f);
     source.loop = true;
     source.Play();

@@ -203,7 +203,7 @@ TEST_F(BoosterShopTest, SuperWorkersAreMadeHiddenPerUnitAndComeAndGoTogether) {
         EXPECT_EQ(s.groupIndex, 3);
     }
     EXPECT_EQ(shop->_superEmployeesList[1].path.stopPosition, &stop.transform());
-    EXPECT_EQ(pool.transform().ChildCount(), 2u * 70u) << "flying bricks for each super worker";
+    EXPECT_EQ(pool.BrickPoolSize(), 2u * 70u) << "flying bricks for each super worker";
 
     gm->GiveSuperWorkerBoosterReward();
     EXPECT_TRUE(shop->_superEmployeesList[0].object->ActiveSelf());

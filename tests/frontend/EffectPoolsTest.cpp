@@ -1,0 +1,57 @@
+#include "app/HeadlessRunner.h"
+#include "economy/Money.h"
+#include "engine/Audio.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PreferenceStore.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "support/TempDir.h"
+#include "ui/ParticleManagerScript.h"
+#include "workers/BrickMovementScript.h"
+#include "workers/EmployeeSpawner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A crew of 255, the most a landmark allows, placing bricks on the largest landmark:
+// the carried-brick pool holds one piece per worker, and no effect pool grows.
+TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
+    testsupport::TempDir data;
+    {
+        auto store = engine::PreferenceStore::Open(data.Path() / "preferences.db");
+        store->SetString("building_order", "18");
+        store->SetString("max_worker_order", "255");
+        store->SetInt("AbTestIsSet", 1);
+        store->Flush();
+    }
+    app::HeadlessRunner::Settings s;
+    s.dataDir = data.Path();
+    s.frameSeconds = 1.0 / 15.0;
+    app::HeadlessRunner run(s);
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    ASSERT_TRUE(run.RunUntil([] { return Managers::GameManager::Instance->StartSequenceDone(); }, 60.0));
+    Managers::GameManager& gm = *Managers::GameManager::Instance;
+    gm.totalMoney = Money(1.0, MoneyPrefix::Q);
+    for (int i = 1; i < 255; ++i) {
+        gm.UpdateEmployeeCount();
+    }
+    ASSERT_TRUE(run.RunUntil([] { return Managers::EmployeeSpawner::Instance->employeeCount >= 255; }, 160.0));
+    auto& pools = *Other::ParticleManagerScript::Instance;
+    engine::World& world = run.Session().World();
+    auto counts = [&] {
+        return std::tuple(pools.BrickPoolSize(), pools.BurstPoolSize(),
+                          world.FindObjectsOfType<engine::ParticleSystem>(true).size(),
+                          world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size());
+    };
+    EXPECT_EQ(pools.BrickPoolSize(), 255u) << "one carried brick per worker";
+    EXPECT_EQ(pools.BurstPoolSize(), 140u);
+    const auto warm = counts();
+    const std::size_t heard = engine::Audio::Of(world).PlayCount("place-brick");
+    run.RunFor(20.0);
+    EXPECT_GT(engine::Audio::Of(world).PlayCount("place-brick"), heard) << "the crew placed bricks";
+    EXPECT_EQ(counts(), warm) << "bricks placed, nothing created";
+}
+
+} // namespace
