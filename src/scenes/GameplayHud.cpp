@@ -12,8 +12,8 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "scenes/AdsWiring.h"
 #include "rewards/RewardButton.h"
+#include "scenes/AdsWiring.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StartupConfig.h"
@@ -204,12 +204,14 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
 void BuildLoadErrorPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& panel = Backdrop(world, root, "LoadErrorPanel", 0.7f);
     auto& box = Panel(world, panel, "Window", {980.0f, 640.0f}, {0.0f, 0.0f}, kWindow).gameObject();
-    Label(world, box, "Title", "This landmark could not be loaded", 52, {940.0f, 90.0f}, {0.0f, 220.0f}, kGold);
+    Label(world, box, "Title", "This landmark could not be loaded", 52, {940.0f, 90.0f}, {0.0f, 220.0f},
+          kGold);
     for (int i = 0; i < 4; ++i) {
         gui.loadErrorLines.push_back(&Label(world, box, "Line" + std::to_string(i), "", 34, {940.0f, 60.0f},
                                             {0.0f, 100.0f - 70.0f * static_cast<float>(i)}));
     }
-    Label(world, box, "Hint", "Its file is damaged: reinstall the game.", 36, {940.0f, 60.0f}, {0.0f, -240.0f});
+    Label(world, box, "Hint", "Its file is damaged: reinstall the game.", 36, {940.0f, 60.0f},
+          {0.0f, -240.0f});
     panel.SetActive(false);
     gui.pnLoadError = &panel;
 }
@@ -232,7 +234,8 @@ void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::G
     auto& panel = Backdrop(world, root, "QuitPanel", 0.6f);
     auto& box = Panel(world, panel, "Window", {860.0f, 560.0f}, {0.0f, 0.0f}, kWindow).gameObject();
     Label(world, box, "Title", "Quit the game?", 76, {820.0f, 110.0f}, {0.0f, 170.0f}, kGold);
-    gui.quitSaveText = &Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
+    gui.quitSaveText =
+        &Label(world, box, "Text", "Your progress is saved.", 44, {820.0f, 70.0f}, {0.0f, 60.0f});
     auto& quit = MakeButton(world, box, "QuitButton", {360.0f, 130.0f}, {-200.0f, -140.0f},
                             {0.85f, 0.3f, 0.25f, 1.0f}, [&world] { world.RequestQuit(); });
     Label(world, quit.gameObject(), "Text", "QUIT", 56);
@@ -342,7 +345,9 @@ void ArrangeForLandscape(engine::GameObject& root, engine::Canvas& canvas) {
 
 void ArrangeBetweenColumns(UiScripts::GamePlayGui& gui, engine::RectTransform& stretched) {
     if (auto* layout = gui.gameObject().GetComponent<UiScripts::HudLayout>()) {
-        layout->Arrange(stretched, {glm::vec2(0.0f), glm::vec2(1.0f), {-(kLeftColumn + kRightColumn), 0.0f},
+        layout->Arrange(stretched, {glm::vec2(0.0f),
+                                    glm::vec2(1.0f),
+                                    {-(kLeftColumn + kRightColumn), 0.0f},
                                     {0.5f * (kLeftColumn - kRightColumn), 0.0f}});
     }
 }

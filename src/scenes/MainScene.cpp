@@ -13,19 +13,19 @@
 #include "scenes/AdScreenLayout.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoosterPanels.h"
-#include "scenes/GameAssets.h"
 #include "scenes/CompletionPanels.h"
+#include "scenes/GameAssets.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
+#include "ui/GamePlayGui.h"
+#include "ui/HudLayout.h"
 #include "ui/ParticleManagerScript.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/CameraScript.h"
 #include "world/RotateAround.h"
 #include "world/SiteFraming.h"
-#include "ui/GamePlayGui.h"
-#include "ui/HudLayout.h"
 
 namespace scenes {
 

@@ -12,7 +12,6 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
-
 #include "ui/OptionalRefs.h"
 #include "ui/ResetData.h"
 
@@ -183,9 +182,8 @@ void GamePlayGui::UpdateOrnamentPanelUi() {
         if (i >= ornaments || button == nullptr) {
             continue;
         }
-        const float p = i < static_cast<int>(script->progressValue.size())
-                            ? script->progressValue[slot]
-                            : 0.0f;
+        const float p =
+            i < static_cast<int>(script->progressValue.size()) ? script->progressValue[slot] : 0.0f;
         if (name != nullptr && slot < script->ornamentsName.size()) {
             name->text = script->ornamentsName[slot];
         }

@@ -1,13 +1,16 @@
+#include "analytics/AnalyticsStore.h"
 #include "app/HeadlessRunner.h"
 #include "app/QaScript.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,19 @@ protected:
         return nlohmann::json::parse(in);
     }
     std::string At(const std::string& name) const { return (dir / name).string(); }
+    // The analytics events the last run stored, as "destination name=value" lines.
+    std::vector<std::string> StoredEvents() const {
+        std::vector<std::string> rows;
+        std::string error;
+        EXPECT_TRUE(SDKBundle::AnalyticsStore::ReadAll(
+            dir / ("run" + std::to_string(_runs)),
+            [&rows](const SDKBundle::StoredEvent& e) {
+                rows.push_back(e.destination + " " + e.name + (e.param ? "=" + e.param->Text() : ""));
+            },
+            error))
+            << error;
+        return rows;
+    }
 
     static constexpr const char* kLevelUp = "wait 36\nclick GameplayHud/LevelUpButton\n";
     static constexpr const char* kVideo = "click GameplayHud/LevelUpPanel/Window/VideoButton\n";
@@ -133,6 +149,9 @@ TEST_F(AdScriptTest, TheLevelUpInterstitialWaitsForItsFirstDelay) {
                   err),
               0)
         << err;
+    // The pacing reports the interstitial it showed to analytics.
+    const auto rows = StoredEvents();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "analytics ad_interstitial_shown=level up"), rows.end());
 }
 
 TEST(AdScriptParseTest, TheAdCommandTakesAnOutcome) {

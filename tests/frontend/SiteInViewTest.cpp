@@ -160,8 +160,8 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
         }
     }
     const glm::vec2 span = (landmarkHi - landmarkLo) / (hi - lo);
-    EXPECT_GT(std::max(span.x, span.y), kLandmarkSpan)
-        << "building " << c.building << ": the landmark spans " << span.x << " x " << span.y << " of the view";
+    EXPECT_GT(std::max(span.x, span.y), kLandmarkSpan) << "building " << c.building << ": the landmark spans "
+                                                       << span.x << " x " << span.y << " of the view";
 
     const auto* manager = BuildingScripts::BuildingManagerScript::Instance;
     ASSERT_NE(manager, nullptr);
@@ -200,8 +200,8 @@ TEST_P(SiteInView, PileQueueAndBusStopOfUnitZeroAreInTheClearView) {
         world.Step(1.0f / 60.0f);
         seen = busInView();
     }
-    EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by "
-                      << world.time().time - sceneStart << " s";
+    EXPECT_TRUE(seen) << "building " << c.building << ": no bus in view by " << world.time().time - sceneStart
+                      << " s";
 }
 
 // Turning the window (a phone rotated, a desktop window resized) moves the HUD and
