@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "scenes/HudWidgets.h"
@@ -53,7 +54,10 @@ void BuildSettingsScreen(engine::World& world, engine::GameObject& hud, engine::
 
     auto& gear = MakeButton(world, hud, "SettingsButton", {120.0f, 120.0f}, {0.0f, 0.0f}, {0.2f, 0.24f, 0.4f, 0.9f},
                             [s] { s->Open(); });
-    Rect(gear.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {120.0f, 120.0f}, {-85.0f, -250.0f});
+    // Under the gem counter, top right (the button is made centred; move its own rect).
+    auto& gearRect = *gear.gameObject().GetComponent<engine::RectTransform>();
+    gearRect.anchorMin = gearRect.anchorMax = {1.0f, 1.0f};
+    gearRect.SetAnchoredPosition({-85.0f, -250.0f});
     // A gear drawn from squares: a turned square behind a square, a dark hub.
     Panel(world, gear.gameObject(), "Teeth", {74.0f, 74.0f}, {0.0f, 0.0f}, glm::vec4(0.85f))
         .transform()
