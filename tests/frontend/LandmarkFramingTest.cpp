@@ -4,6 +4,7 @@
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
 #include "frontend/GameWindow.h"
+#include "frontend/WindowFixture.h"
 #include "support/BuildingFixture.h"
 #include "world/RotateAround.h"
 
@@ -51,14 +52,7 @@ protected:
         auto& sun = world.CreateObject("Directional light");
         sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
         sun.AddComponent<engine::Light>();
-        WindowOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.hidden = true;
-        options.lockstep = true;
-        options.vsync = false;
-        options.audio = false;
-        window = std::make_unique<GameWindow>(world, options);
+        window = std::make_unique<GameWindow>(world, frontend::test::HiddenWindow({540, 960}));
         if (!window->Open()) {
             std::string why = window->Error();
             window.reset();
