@@ -5,7 +5,8 @@
 #   scripts/setup.sh [--preset release|dev] [TARGET...]
 #
 # The release preset builds into build/ ($PLINTHOR_BUILD_DIR), the dev preset
-# (Debug, AddressSanitizer, UBSan) into build/dev/. With targets, only those
+# (Debug, AddressSanitizer, UBSan) into build/dev/. PLINTHOR_JOBS caps the
+# parallel jobs (default: every core). With targets, only those
 # are built (./play builds the game alone); without, everything.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -42,4 +43,4 @@ targets=()
 for t in "$@"; do
   targets+=(--target "$t")
 done
-cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+cmake --build "$build" -j "${PLINTHOR_JOBS:-$(nproc)}" "${targets[@]}"
