@@ -84,7 +84,7 @@ void Autoplay::Step(engine::World& world, double now) {
     if (AcceptConsent(world)) {
         return;
     }
-    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
+    if (Press(world, welcomeBackCollect) || Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
         return;
     }
     // A new ornament is offered: open the panel; the next look adds it.

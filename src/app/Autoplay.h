@@ -11,8 +11,8 @@ namespace app {
 
 // A simple player for headless runs. A few times a second it looks at the screen and
 // presses what a player would, by object path, through the controls' own click: the
-// consent popup's switches and its validate button (as a player who agrees), the
-// tap-to-continue panel, the gem prestige after the last landmark, every ornament the
+// consent popup's switches and its validate button (as a player who agrees), COLLECT on
+// the welcome-back panel, the tap-to-continue panel, the gem prestige after the last landmark, every ornament the
 // panel offers, and otherwise an upgrade whose button can be pressed, chosen by its
 // strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
@@ -31,6 +31,7 @@ public:
 
     // The paths it presses.
     static constexpr const char* consentPopup = "GDPRCanvas/Popup";
+    static constexpr const char* welcomeBackCollect = "GameplayHud/WelcomeBackPanel/Window/CollectButton";
     static constexpr const char* tapToContinue = "GameplayHud/TapToContinuePanel";
     static constexpr const char* prestigeGems = "GameplayHud/PrestigePanel/Window/GemsButton";
     static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";

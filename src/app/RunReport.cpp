@@ -47,6 +47,8 @@ nlohmann::json RunReport::ToJson() const {
         {"rewardedVideoReady", rewardedVideoReady},
         {"rewardedVideos", rewardedVideos},
         {"interstitials", interstitials},
+        {"offlinePaid", offlinePaid},
+        {"offlineSeconds", offlineSeconds},
         {"abTestState", abTestState},
         {"launchToGameScene", launchToGameScene},
         {"completed", done},

@@ -60,6 +60,10 @@ struct RunReport {
     bool rewardedVideoReady = false;
     int rewardedVideos = 0;
     int interstitials = 0;
+    // Money the welcome-back panel paid in this launch (its text, "0" when none), and the
+    // time away measured at the launch's last return to the game, in seconds.
+    std::string offlinePaid = "0";
+    double offlineSeconds = 0.0;
     // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
     std::string abTestState = "undrawn";
     // From the last launch to its game scene: game seconds and wall seconds; -1 before.

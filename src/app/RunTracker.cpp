@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/ABTesting.h"
+#include "rewards/OfflineBonusManager.h"
 #include "scenes/MainScene.h"
 #include "ui/AdScreen.h"
 #include "ui/ClosablePanel.h"
@@ -160,6 +161,10 @@ RunReport RunTracker::Report(const engine::World* world) const {
         r.boostFactor = Number(gm->boostFactor);
         r.booster = gm->GetBoosterTimer();
         r.earningFactor = Number(gm->permanentEarningFactor);
+    }
+    if (const auto* offline = Managers::OfflineBonusManager::Instance) {
+        r.offlinePaid = offline->PaidThisLaunch().ToString();
+        r.offlineSeconds = offline->OfflineTime;
     }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
