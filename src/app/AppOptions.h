@@ -36,6 +36,9 @@ struct AppOptions {
     std::filesystem::path tuning;
     std::filesystem::path report;
     std::filesystem::path script;
+    // Headless: the wall clock the game reads moves on with game time (as for a player
+    // playing in real time) instead of standing still within a launch.
+    bool clockRuns = false;
     // The random seed; headless runs use a fixed one when none is given.
     std::optional<std::uint64_t> seed;
     // Headless: saved values written into the store before the game starts.

@@ -58,6 +58,8 @@ constexpr OptionHelp kOptions[] = {
     {"--pref-int", "KEY=N", "start from a saved whole number, written before the game starts (repeatable)",
      true},
     {"--pref-text", "KEY=TEXT", "start from a saved text, written before the game starts (repeatable)", true},
+    {"--clock-runs", "", "the wall clock the game sees moves on with game time (default: still within a launch)",
+     true},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };

@@ -124,6 +124,7 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.prefs = options.prefs;
+    settings.clockRuns = options.clockRuns;
     if (options.seed) {
         settings.seed = *options.seed;
     }

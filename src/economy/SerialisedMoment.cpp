@@ -29,9 +29,6 @@ std::optional<SerialisedMoment::Moment> SerialisedMoment::Decode(std::int64_t nu
         if (ticks > maxTicks) {
             ticks -= wrap; // an instant just after 0001-01-01 local, before it in universal time
         }
-        if (ticks < 0 || ticks > maxTicks) {
-            return std::nullopt;
-        }
         return FromTicks(ticks);
     }
     if (ticks > maxTicks) {

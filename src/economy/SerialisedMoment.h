@@ -24,7 +24,7 @@ public:
     static std::int64_t Encode(Moment moment);
     // The instant a number stands for. Numbers without the local mark are read too: bit 62
     // alone marks universal time, no mark at all local wall-clock ticks (read with the
-    // offset in force now). Nothing for ticks outside 0001-01-01 to 9999-12-31.
+    // offset in force now). Nothing for unmarked or universal ticks past 9999-12-31.
     static std::optional<Moment> Decode(std::int64_t number);
 
     static std::string Format(Moment moment) { return std::to_string(Encode(moment)); }
