@@ -39,8 +39,8 @@ void BuildingOfflineCurrencyScript::Awake() {
 
 void BuildingOfflineCurrencyScript::Start() {
     std::optional<double> bound;
-    if (const OfflineBonusManager* game = OfflineBonusManager::Instance) {
-        bound = game->LastAway();
+    if (OfflineBonusManager* game = OfflineBonusManager::Instance) {
+        bound = game->TakeAwayBound();
     }
     Accrue(bound);
     if (GameManager* gm = GameManager::Instance) {

@@ -43,7 +43,7 @@ public:
 
     void Awake() override;
     // The first accrual: the time since the stored moment, bounded by the game's own
-    // measure of its time away when there is one.
+    // measure of its time away when there is one (OfflineBonusManager::TakeAwayBound).
     void Start() override;
     void OnDisable() override;
     void OnApplicationQuit() override;

@@ -5,6 +5,7 @@
 #include "economy/SerialisedMoment.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PersistentSingleton.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -30,27 +31,33 @@ OfflineBonusManager::~OfflineBonusManager() {
     if (GameManager* gm = GameManager::Instance) {
         gm->RemovePlayStateWriter(*this);
     }
-    if (Instance == this) {
-        Instance = nullptr;
-    }
+    engine::ReleaseInstance(*this, Instance);
 }
 
 void OfflineBonusManager::Awake() {
-    Instance = this;
+    engine::ClaimPersistentInstance(*this, Instance);
 }
 
 // A launch is a return: measured against the moment the last launch left.
 void OfflineBonusManager::Start() {
     GetOfflineTime();
-    if (GameManager* gm = GameManager::Instance) {
-        gm->AddPlayStateWriter(*this);
-    }
 }
 
 void OfflineBonusManager::Update() {
     _lastSeen = RoundTripTime::Now(world().clock());
     _away = false;
+    // Each game scene has its own game manager: its saves write our moment too.
+    if (GameManager* gm = GameManager::Instance; gm != nullptr && gm != _writerOf.Get()) {
+        gm->AddPlayStateWriter(*this);
+        _writerOf = gm;
+    }
     AttachToBuilding();
+}
+
+std::optional<double> OfflineBonusManager::TakeAwayBound() {
+    const std::optional<double> bound = _pendingAway;
+    _pendingAway = 0.0;
+    return bound;
 }
 
 // The landmark under construction carries the balance; a landmark loaded later (the next
@@ -136,17 +143,17 @@ void OfflineBonusManager::GetOfflineTime() {
                                  std::to_string(static_cast<long long>(-seconds)) +
                                  " s; nothing paid, the moment reset");
         OfflineTime = 0.0;
-        _lastAway = 0.0;
+        _pendingAway = 0.0;
         Save_data();
         return;
     }
     OfflineTime = seconds;
-    _lastAway = seconds;
+    _pendingAway = seconds;
     _lastSeen = _currentDate;
     engine::EngineLog().Info("Offline time: " + std::to_string(seconds) + " s");
     // Within a launch the landmark's balance grows now: a pause soon after saves its moment.
     if (BuildingOfflineCurrencyScript* building = CurrentBuilding(); inLaunch && building && building->Accrued()) {
-        building->Accrue(_lastAway);
+        building->Accrue(TakeAwayBound());
     }
     if (seconds > minimumAwaySeconds) {
         CancelInvoke("GetOfflineReward");

@@ -4,6 +4,7 @@
 #include "economy/RoundTripTime.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
+#include "engine/WeakRef.h"
 #include "gameplay/PlayStateWriter.h"
 #include "rewards/OfflinePayout.h"
 
@@ -13,8 +14,10 @@
 namespace Managers {
 
 class BuildingOfflineCurrencyScript;
+class GameManager;
 
-// The game's time away and the welcome-back payout. It keeps the moment the game was last
+// The game's time away and the welcome-back payout; one for the whole launch (it survives
+// scene changes: a visit to the world viewer is not time away). It keeps the moment the game was last
 // seen ("sysString", written on focus loss, pause, quit and disable and with every save of
 // the play state) and measures the time away when the game comes back: at launch against
 // that moment, within a launch against the last frame it saw run (a window left in the
@@ -77,9 +80,11 @@ public:
 
     void WriteWithPlayState() override;
 
-    // The time away of the last return, 0 for a clock moved back; nothing before one was
-    // measured. A landmark counts no more time away than this.
-    std::optional<double> LastAway() const { return _lastAway; }
+    // The time away of the last return not yet counted by a landmark (0 for a clock moved
+    // back), and from then on 0: a landmark counts no more time away than this, so a landmark
+    // loaded again within the launch (back from the world viewer, the next landmark) counts
+    // none. Nothing when the launch could measure nothing (a first launch).
+    std::optional<double> TakeAwayBound();
     // The landmark under construction's balance as the panel offers it.
     OfflinePayout Offer() const;
     // The most time away one payout pays for (`offline_max_hours`, 8 unless set).
@@ -95,7 +100,8 @@ private:
     void AttachToBuilding();
 
     std::optional<Moment> _lastSeen; // the last frame that ran in this launch
-    std::optional<double> _lastAway;
+    std::optional<double> _pendingAway;
+    engine::WeakRef<GameManager> _writerOf; // the game manager that writes our moment
     bool _away = false;              // focus or pause lost since the last frame
     std::uint64_t _rewardRoutine = 0;
     Money _paid{0.0, MoneyPrefix::EMPTY};

@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/WeakRef.h"
 #include "engine/World.h"
 #include "rewards/OfflineBonusManager.h"
 #include "rewards/RewardButton.h"
@@ -24,8 +25,13 @@ const glm::vec4 kGreen{0.2f, 0.7f, 0.3f, 1.0f};
 const glm::vec4 kVideo{0.58f, 0.3f, 0.9f, 1.0f};
 const glm::vec4 kRow{0.0f, 0.0f, 0.0f, 0.3f};
 
-UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePlayGui& gui,
-                                        Managers::OfflineBonusManager& manager) {
+void Collect(int factor) {
+    if (auto* offline = Managers::OfflineBonusManager::Instance) {
+        offline->Collect(factor);
+    }
+}
+
+UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePlayGui& gui) {
     engine::GameObject& root = gui.gameObject();
     auto& backdrop = Backdrop(world, root, "WelcomeBackPanel", 0.62f);
     auto& panel = backdrop.AddComponent<UiScripts::WelcomeBackPanel>();
@@ -56,13 +62,13 @@ UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePla
     auto& reward = video.gameObject().AddComponent<RewardButton>();
     reward.myRewardType = RewardType::DOUBLEOFFLINE;
     reward.myButton = &video;
-    reward.grant = [&manager] { manager.Collect(2); };
+    reward.grant = [] { Collect(2); };
     if (auto* list = root.GetComponent<RVListManager>()) {
         list->myRewardedList.push_back(&reward);
     }
 
     auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 140.0f}, {0.0f, -400.0f}, kGreen,
-                               [&manager] { manager.Collect(1); });
+                               [] { Collect(1); });
     Label(world, collect.gameObject(), "Text", "COLLECT", 60);
     // Esc collects, as the button does: the time away is never lost to a key.
     backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &collect;
@@ -72,19 +78,31 @@ UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePla
 } // namespace
 
 void BuildWelcomeBackScreen(engine::World& world, UiScripts::GamePlayGui& gui) {
-    auto& holder = world.CreateObject("OfflineBonusManager");
-    holder.SetActive(false); // wakes once the panel is wired
-    auto& manager = holder.AddComponent<Managers::OfflineBonusManager>();
-    UiScripts::WelcomeBackPanel& panel = BuildPanel(world, gui, manager);
-    manager.showPanel = [&panel](const OfflinePayout& payout, int capHours) { return panel.Show(payout, capHours); };
-    manager.hidePanel = [&panel](bool gemsPaid) { panel.Hide(gemsPaid); };
+    // The manager lives for the whole launch; each game scene brings its own panel.
+    Managers::OfflineBonusManager* manager = Managers::OfflineBonusManager::Instance;
+    engine::GameObject* holder = nullptr;
+    if (manager == nullptr) {
+        holder = &world.CreateObject("OfflineBonusManager");
+        holder->SetActive(false); // wakes once the panel is wired
+        manager = &holder->AddComponent<Managers::OfflineBonusManager>();
+    }
+    const engine::WeakRef<UiScripts::WelcomeBackPanel> panel(BuildPanel(world, gui));
+    manager->showPanel = [panel](const OfflinePayout& payout, int capHours) {
+        return panel && panel->Show(payout, capHours);
+    };
+    manager->hidePanel = [panel](bool gemsPaid) {
+        if (panel) {
+            panel->Hide(gemsPaid);
+        }
+    };
     if (AdsIntegration* ads = AdsIntegration::Instance) {
-        // The pacing outlives the scene: it reaches the manager of the moment.
         ads->rewardedVideoShown = [] {
             if (auto* offline = Managers::OfflineBonusManager::Instance) {
                 offline->IsRewardedVideoShow();
             }
         };
     }
-    holder.SetActive(true);
+    if (holder != nullptr) {
+        holder->SetActive(true);
+    }
 }

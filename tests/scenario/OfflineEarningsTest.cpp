@@ -71,8 +71,9 @@ public:
         const auto* t = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
         return t != nullptr ? t->text : "(no text at " + name + ")";
     }
-    bool Click(const std::string& name) {
-        engine::GameObject* o = World().Find(window + name);
+    bool Click(const std::string& name) { return ClickAt(window + name); }
+    bool ClickAt(const std::string& path) {
+        engine::GameObject* o = World().Find(path);
         auto* b = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
         return b != nullptr && b->Click();
     }
@@ -216,6 +217,35 @@ TEST(OfflineEarnings, WithinALaunchAPauseIsTimeAwayAndALossOfFocusWhilePlayingIs
     ASSERT_TRUE(run.PanelShown());
     EXPECT_EQ(run.Text("Money"), "$900.0K");
     EXPECT_EQ(run.Text("Gems"), "3");
+}
+
+// The world viewer is another scene of the same launch: the time spent in it is play, not
+// time away, and the landmark loaded again on return counts none.
+TEST(OfflineEarnings, TimeInTheWorldViewerIsNotTimeAway) {
+    engine::FakeClock clock; // outlives the run, which reads it until it quits
+    OfflineRun run;
+    run.Start();
+    run.Relaunch(3600);
+    ASSERT_TRUE(run.Click("CollectButton"));
+    engine::World& world = run.World();
+    clock.Set(world.clock().Now());
+    world.SetClock(clock);
+    ASSERT_TRUE(run.ClickAt("GameplayHud/OtherPanel/WorldButton"));
+    run.Runner().RunFor(1.0);
+    ASSERT_TRUE(run.ClickAt("GameplayHud/WorldList/Window/Viewport/Content/Card0/ActivePanel/OpenButton"));
+    for (int i = 0; i < 120; ++i) {
+        clock.Advance(std::chrono::seconds(1));
+        run.Runner().RunFor(1.0);
+    }
+    ASSERT_NE(world.Find("WorldCanvas/Controls/CloseButton"), nullptr) << "not in the world viewer";
+    ASSERT_TRUE(run.ClickAt("WorldCanvas/Controls/CloseButton"));
+    ASSERT_TRUE(run.Runner().RunUntil(
+        [] { return Managers::GameManager::Instance != nullptr && Managers::GameManager::Instance->StartSequenceDone(); },
+        30.0));
+    run.Runner().RunFor(5.0);
+    EXPECT_FALSE(run.PanelShown());
+    EXPECT_EQ(DataManager::Instance->GetBuildingOfflineEarningAmount("Building-1").value, 0.0);
+    EXPECT_EQ(run.Runner().Report().offlinePaid, "1.8M");
 }
 
 // A rewarded video on screen makes the next 10 s of returns measure nothing (on a phone the
