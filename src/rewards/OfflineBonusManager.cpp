@@ -148,7 +148,8 @@ void OfflineBonusManager::GetOfflineTime() {
         return;
     }
     OfflineTime = seconds;
-    _pendingAway = seconds;
+    // A landmark still loading counts this return together with the launch's.
+    _pendingAway = _pendingAway.value_or(0.0) + seconds;
     _lastSeen = _currentDate;
     engine::EngineLog().Info("Offline time: " + std::to_string(seconds) + " s");
     // Within a launch the landmark's balance grows now: a pause soon after saves its moment.
