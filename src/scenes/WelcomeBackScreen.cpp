@@ -36,24 +36,25 @@ UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePla
     auto& backdrop = Backdrop(world, root, "WelcomeBackPanel", 0.62f);
     auto& panel = backdrop.AddComponent<UiScripts::WelcomeBackPanel>();
     panel.gui = &gui;
-    auto& window = Panel(world, backdrop, "Window", {900.0f, 1180.0f}, {0.0f, 40.0f}, kWindow).gameObject();
-    Label(world, window, "Title", "WELCOME BACK!", 92, {860.0f, 120.0f}, {0.0f, 480.0f}, kGold);
-    panel.awayText = &Label(world, window, "Away", "You were away 0s", 46, {860.0f, 70.0f}, {0.0f, 370.0f});
-    panel.capText = &Label(world, window, "Cap", "max 8h", 34, {860.0f, 50.0f}, {0.0f, 315.0f},
+    // At most 1000 reference pixels high: it fits a landscape screen (1080) too.
+    auto& window = Panel(world, backdrop, "Window", {900.0f, 1000.0f}, {0.0f, 0.0f}, kWindow).gameObject();
+    Label(world, window, "Title", "WELCOME BACK!", 92, {860.0f, 120.0f}, {0.0f, 405.0f}, kGold);
+    panel.awayText = &Label(world, window, "Away", "You were away 0s", 46, {860.0f, 70.0f}, {0.0f, 305.0f});
+    panel.capText = &Label(world, window, "Cap", "max 8h", 34, {860.0f, 50.0f}, {0.0f, 252.0f},
                            {0.75f, 0.78f, 0.9f, 1.0f});
 
     // What the crew earned meanwhile: money, then gems.
-    auto& money = Panel(world, window, "MoneyRow", {760.0f, 150.0f}, {0.0f, 185.0f}, kRow).gameObject();
+    auto& money = Panel(world, window, "MoneyRow", {760.0f, 150.0f}, {0.0f, 140.0f}, kRow).gameObject();
     auto& coin = Panel(world, money, "Coin", {100.0f, 100.0f}, {-290.0f, 0.0f}, kGold);
     Label(world, coin.gameObject(), "Mark", "$", 70, kDark);
-    panel.moneyText = &Label(world, window, "Money", "$0", 92, {560.0f, 130.0f}, {70.0f, 185.0f}, kGold);
-    auto& gems = Panel(world, window, "GemRow", {760.0f, 130.0f}, {0.0f, 20.0f}, kRow).gameObject();
+    panel.moneyText = &Label(world, window, "Money", "$0", 92, {560.0f, 130.0f}, {70.0f, 140.0f}, kGold);
+    auto& gems = Panel(world, window, "GemRow", {760.0f, 130.0f}, {0.0f, -15.0f}, kRow).gameObject();
     auto& gem = Panel(world, gems, "Gem", {72.0f, 72.0f}, {-290.0f, 0.0f}, kGem);
     gem.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-    panel.gemsText = &Label(world, window, "Gems", "0", 76, {560.0f, 110.0f}, {70.0f, 20.0f}, kGem);
+    panel.gemsText = &Label(world, window, "Gems", "0", 76, {560.0f, 110.0f}, {70.0f, -15.0f}, kGem);
 
     // Twice everything for a rewarded video; greyed while none is loaded.
-    auto& video = MakeButton(world, window, "DoubleButton", {740.0f, 170.0f}, {0.0f, -170.0f}, kVideo, nullptr);
+    auto& video = MakeButton(world, window, "DoubleButton", {740.0f, 170.0f}, {0.0f, -185.0f}, kVideo, nullptr);
     Label(world, video.gameObject(), "Label", "WATCH VIDEO  COLLECT x2", 40, {700.0f, 56.0f}, {0.0f, 38.0f});
     panel.doubleMoneyText =
         &Label(world, video.gameObject(), "Amount", "$0", 56, {700.0f, 70.0f}, {0.0f, -32.0f});
@@ -67,7 +68,7 @@ UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePla
         list->myRewardedList.push_back(&reward);
     }
 
-    auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 140.0f}, {0.0f, -400.0f}, kGreen,
+    auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 140.0f}, {0.0f, -380.0f}, kGreen,
                                [] { Collect(1); });
     Label(world, collect.gameObject(), "Text", "COLLECT", 60);
     // Esc collects, as the button does: the time away is never lost to a key.
