@@ -15,6 +15,7 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/DeveloperPanel.h"
 #include "scenes/RewardPanels.h"
@@ -111,6 +112,7 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
+    gm.screen = &managerObject.AddComponent<GameScreenLink>();
     analytics_wiring::WireGameManager(gm);
     managerObject.SetActive(true);
 
