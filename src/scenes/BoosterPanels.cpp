@@ -217,15 +217,9 @@ Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameO
     auto& offer = MakeButton(world, side, "PermanentEarningButton", {150.0f, 150.0f}, {0.0f, -100.0f}, kGold,
                              nullptr);
     offer.gameObject().SetActive(false); // shown by the bonus when due
-    auto& reward = offer.gameObject().AddComponent<RewardButton>();
-    reward.myRewardType = RewardType::x2Permanent;
-    reward.myButton = &offer;
-    reward.enabeState = true;
-    reward.grant = [&bonus] { bonus.RewardedToUser(); };
+    scenes::WireRewardButton(gui, offer, RewardType::x2Permanent, [&bonus] { bonus.RewardedToUser(); }, true,
+                             &RVListManager::btnx2Permanent);
     bonus.isVideoLoaded = [] { return AdsIntegration::Instance != nullptr && AdsIntegration::Instance->rvLoaded; };
-    if (auto* list = root.GetComponent<RVListManager>()) {
-        list->btnx2Permanent = &reward;
-    }
     Label(world, offer.gameObject(), "Mark", "$x2", 48, {150.0f, 80.0f}, {0.0f, 22.0f}, kDark);
     bonus.permanentBoosterTimer =
         &Label(world, offer.gameObject(), "Label", "for 5 min", 24, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);

@@ -13,6 +13,7 @@
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/RewardWiring.h"
+#include "scenes/WheelArt.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DiamondRewardPanel.h"
 #include "ui/DisabledTint.h"
@@ -93,34 +94,6 @@ void BuildFreeGemsButton(engine::World& world, engine::GameObject& side, UiScrip
     });
 }
 
-// How a sector of the wheel looks: its colour, its mark and its caption. The caption of
-// the two money sectors is the wheel's own label, written when the wheel opens.
-struct SectorLook {
-    glm::vec4 color;
-    std::string mark;
-    std::string caption;
-};
-
-SectorLook LookOf(WheelPrize prize) {
-    switch (prize) {
-    case WheelPrize::Boost:
-        return {{0.25f, 0.78f, 0.35f, 1.0f}, ">>", "x2 BOOST"};
-    case WheelPrize::CashLarge:
-        return {{0.98f, 0.62f, 0.12f, 1.0f}, "$", ""};
-    case WheelPrize::Gems10:
-        return {{0.2f, 0.5f, 0.95f, 1.0f}, "", "10 GEMS"};
-    case WheelPrize::TimeJump10:
-        return {{0.85f, 0.3f, 0.55f, 1.0f}, "10m", "WARP"};
-    case WheelPrize::CashSmall:
-        return {{0.95f, 0.8f, 0.2f, 1.0f}, "$", ""};
-    case WheelPrize::Gems15:
-        return {{0.55f, 0.32f, 0.9f, 1.0f}, "", "15 GEMS"};
-    case WheelPrize::Nothing:
-        break;
-    }
-    return {{0.5f, 0.5f, 0.5f, 1.0f}, "", ""};
-}
-
 // The wheel: six sectors of 60 degrees on a turning disc; the sector a spin to entry e
 // stops under the pointer is drawn e degrees counter-clockwise from the top, and its art
 // is the prize the stop pays there, so picture and payout cannot disagree.
@@ -132,7 +105,7 @@ void BuildWheel(engine::World& world, engine::GameObject& window, FortuneWheelMa
     const auto& entries = wheel._sectorsAngles;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) { // the last entry, 360, is the first sector again
         const float entry = entries[i];
-        const SectorLook look = LookOf(WheelPrizeAt(-static_cast<int>(entry)));
+        const WheelSectorLook look = WheelSectorLookOf(WheelPrizeAt(-static_cast<int>(entry)));
         auto& sector = Round(world, disc, "Sector" + std::to_string(i), kWheelSize, {}, look.color);
         sector.type = engine::Image::Type::Filled;
         sector.fillOrigin = 2; // from the top
@@ -144,7 +117,7 @@ void BuildWheel(engine::World& world, engine::GameObject& window, FortuneWheelMa
     auto& labels = Box(world, area, "Labels", glm::vec2(kWheelSize), {});
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
         const WheelPrize prize = WheelPrizeAt(-static_cast<int>(entries[i]));
-        const SectorLook look = LookOf(prize);
+        const WheelSectorLook look = WheelSectorLookOf(prize);
         auto& label = Box(world, labels, "Sector" + std::to_string(i), {230.0f, 150.0f}, {});
         auto& ride = label.AddComponent<UiScripts::WheelLabel>();
         ride.wheel = &disc.transform();
@@ -219,7 +192,7 @@ void BuildSpinWheelButton(engine::World& world, engine::GameObject& root, UiScri
     // A little wheel with the big one's colours.
     for (int i = 0; i < 6; ++i) {
         auto& slice = Round(world, button.gameObject(), "Slice" + std::to_string(i), 120.0f, {0.0f, 16.0f},
-                            LookOf(WheelPrizeAt(-60 * i)).color);
+                            WheelSectorLookOf(WheelPrizeAt(-60 * i)).color);
         slice.type = engine::Image::Type::Filled;
         slice.fillOrigin = 2;
         slice.fillClockwise = false;

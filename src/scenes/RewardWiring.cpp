@@ -10,7 +10,8 @@
 namespace scenes {
 
 RewardButton& WireRewardButton(UiScripts::GamePlayGui& gui, engine::Button& button, RewardType type,
-                               std::function<void()> grant, bool hideWithoutVideo) {
+                               std::function<void()> grant, bool hideWithoutVideo,
+                               RewardReceiver* RVListManager::*optional) {
     engine::GameObject& o = button.gameObject();
     // The reward button binds itself to its control when it is enabled: give it the
     // control before it wakes.
@@ -29,7 +30,11 @@ RewardButton& WireRewardButton(UiScripts::GamePlayGui& gui, engine::Button& butt
     }
     o.SetActive(active);
     if (auto* list = gui.gameObject().GetComponent<RVListManager>()) {
-        list->myRewardedList.push_back(&reward);
+        if (optional != nullptr) {
+            list->*optional = &reward;
+        } else {
+            list->myRewardedList.push_back(&reward);
+        }
     }
     return reward;
 }
