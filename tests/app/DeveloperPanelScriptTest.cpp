@@ -63,6 +63,11 @@ TEST_F(DeveloperPanelScriptTest, EveryActionWorksAndDeletingThePreferencesLeaves
                                 "expect booster 02:00s\n"
                                 "click " + p + "QueueWait/Slider/Down\n"
                                 "expect-text " + p + "QueueWait/Value 0.25 s\n"
+                                "click " + p + "SkipButton\n"
+                                "wait-until GameplayHud/OtherPanel/DeveloperButton 20\nwait 3\n"
+                                "expect currentWorkingIndex 1\n"
+                                "click GameplayHud/OtherPanel/DeveloperButton\n"
+                                "expect-text " + p + "Building Building 2\n"
                                 "click " + p + "CloseButton\n"
                                 "expect-hidden GameplayHud/InfiniteEarning/DeveloperPanel\n"
                                 "click GameplayHud/BottomPanel/CountButton\n" // a game worth saving
