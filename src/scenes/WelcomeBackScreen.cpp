@@ -1,7 +1,6 @@
 #include "scenes/WelcomeBackScreen.h"
 
 #include "ads/AdsIntegration.h"
-#include "ads/RVListManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,10 +10,9 @@
 #include "engine/WeakRef.h"
 #include "engine/World.h"
 #include "rewards/OfflineBonusManager.h"
-#include "rewards/RewardButton.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/RewardWiring.h"
 #include "ui/ClosablePanel.h"
-#include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/WelcomeBackPanel.h"
 
@@ -58,15 +56,7 @@ UiScripts::WelcomeBackPanel& BuildPanel(engine::World& world, UiScripts::GamePla
     Label(world, video.gameObject(), "Label", "WATCH VIDEO  COLLECT x2", 40, {700.0f, 56.0f}, {0.0f, 38.0f});
     panel.doubleMoneyText =
         &Label(world, video.gameObject(), "Amount", "$0", 56, {700.0f, 70.0f}, {0.0f, -32.0f});
-    video.interactable = false;
-    video.gameObject().AddComponent<UiScripts::DisabledTint>();
-    auto& reward = video.gameObject().AddComponent<RewardButton>();
-    reward.myRewardType = RewardType::DOUBLEOFFLINE;
-    reward.myButton = &video;
-    reward.grant = [] { Collect(2); };
-    if (auto* list = root.GetComponent<RVListManager>()) {
-        list->myRewardedList.push_back(&reward);
-    }
+    scenes::WireRewardButton(gui, video, RewardType::DOUBLEOFFLINE, [] { Collect(2); });
 
     auto& collect = MakeButton(world, window, "CollectButton", {560.0f, 140.0f}, {0.0f, -380.0f}, kGreen,
                                [] { Collect(1); });
