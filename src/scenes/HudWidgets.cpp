@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "ui/PopUpWindow.h"
 
 namespace hud_widgets {
 
@@ -64,6 +65,8 @@ engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, con
     auto& o = world.CreateObject(name, &root);
     o.AddComponent<engine::RectTransform>().Stretch();
     o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
+    // Every panel opens the same way: the dimming fades in, its window pops up.
+    o.AddComponent<UiScripts::PopUpWindow>();
     return o;
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/TutorialPanels.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
@@ -120,6 +121,7 @@ void MainScene::Build(engine::World& world) {
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildTutorial(world, gui);
     BuildAdScreen(world); // over everything of the game screen
 }
 

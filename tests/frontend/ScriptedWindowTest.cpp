@@ -1,8 +1,10 @@
+#include "engine/PreferenceStore.h"
 #include "frontend/Screenshot.h"
 #include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -109,6 +111,13 @@ TEST_F(ScriptedWindowTest, TheGamesQuitButtonEndsTheScriptAsQuitDoes) {
                                      "expect openPanel QuitPanel\n"
                                      "click GameplayHud/QuitPanel/Window/QuitButton\n"
                                      "wait 3000\n";
+    {
+        // Past the tutorial, whose welcome would take the Esc.
+        std::filesystem::create_directories(dir / "data");
+        auto store = engine::PreferenceStore::Open(dir / "data" / "preferences.db");
+        store->SetInt("tutorial", 1);
+        ASSERT_TRUE(store->Flush());
+    }
     const Outcome o = Plinthor("--script qa.txt --data-dir data --report r.json --no-vsync", dir.Path());
     ASSERT_EQ(o.status, 0) << o.output;
     std::ifstream report(dir / "r.json");
