@@ -87,8 +87,8 @@ void UiPainter::DrawText(const engine::UiDrawItem& item) {
     if (font == nullptr || text.text.empty() || item.color.a <= 0.0f) {
         return;
     }
-    float pixels = static_cast<float>(text.fontSize) * item.element.scale.y / _fbScale.y;
-    if (pixels < 1.0f) {
+    const float wanted = static_cast<float>(text.fontSize) * item.element.scale.y / _fbScale.y;
+    if (wanted < 1.0f) {
         return;
     }
     glm::vec2 topLeft = ToScreen(item.element, {0.0f, 1.0f});
@@ -97,13 +97,30 @@ void UiPainter::DrawText(const engine::UiDrawItem& item) {
     float height = bottomRight.y - topLeft.y;
     const char* begin = text.text.c_str();
     const char* end = begin + text.text.size();
+    // Smaller until it fits: a long amount or caption never leaves its label.
+    float pixels = wanted;
     ImVec2 extent = font->CalcTextSizeA(pixels, 1e9f, width, begin, end);
+    while ((extent.x > width || extent.y > height) && pixels > wanted * minFit) {
+        pixels = std::max(wanted * minFit, pixels * 0.92f);
+        extent = font->CalcTextSizeA(pixels, 1e9f, width, begin, end);
+    }
     int a = static_cast<int>(text.alignment);
     int column = a % 3; // left, centre, right
     int row = a / 3;    // upper, middle, lower
     ImVec2 at(topLeft.x + (width - extent.x) * 0.5f * static_cast<float>(column),
               topLeft.y + (height - extent.y) * 0.5f * static_cast<float>(row));
+    const int firstVertex = _list.VtxBuffer.Size;
     _list.AddText(font, pixels, at, Color(item.color), begin, end, width);
+    if (_report == nullptr) {
+        return;
+    }
+    DrawnText drawn{item.element.object, topLeft, bottomRight, glm::vec2(1e9f), glm::vec2(-1e9f), pixels};
+    for (int v = firstVertex; v < _list.VtxBuffer.Size; ++v) {
+        const ImVec2 p = _list.VtxBuffer[v].pos;
+        drawn.inkMin = glm::min(drawn.inkMin, glm::vec2(p.x, p.y));
+        drawn.inkMax = glm::max(drawn.inkMax, glm::vec2(p.x, p.y));
+    }
+    _report->push_back(drawn);
 }
 
 void UiPainter::DrawSlider(const engine::UiDrawItem& item) {

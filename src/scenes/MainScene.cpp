@@ -15,6 +15,7 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GamePanels.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/TutorialPanels.h"
@@ -121,6 +122,7 @@ void MainScene::Build(engine::World& world) {
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildGamePanels(world, gui);
     BuildTutorial(world, gui);
     BuildAdScreen(world); // over everything of the game screen
 }

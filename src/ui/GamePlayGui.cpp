@@ -99,6 +99,7 @@ void GamePlayGui::Start() {
     if (gm->flagDownloaded) {
         UpdateButtonsUi();
     }
+    StartPanelSchedules();
     IsUpdateAvailable();
     InvokeRepeating("IsNewOrnamentAvailable", 0.0f, 2.0f, [this] { IsNewOrnamentAvailable(); });
 }
