@@ -194,8 +194,9 @@ void GamePlayGui::HideBoost() {
 }
 
 void GamePlayGui::ShowBooster() {
-    // The running boost's badge slides in by itself; the offer goes while a boost runs.
-    if (IsStackEmpty) {
+    // The running boost's badge slides in by itself; the offer goes while a boost runs,
+    // also when the boost came from its own panel.
+    if (boosterButton != nullptr && boosterButton->ActiveSelf()) {
         CancelInvoke("HideBoost");
         SlideBoosterButton(boosterButtonOutX, true);
     }

@@ -1,6 +1,7 @@
 // The tutorial of a new player on the game scene, driven by the game's events and
 // answered by clicks on its controls.
 #include "scenario/GameSceneTest.h"
+#include "scenario/GameRun.h"
 #include "ui/TutorialHandler.h"
 
 namespace {
@@ -140,6 +141,38 @@ TEST_F(TutorialScenario, AStepWaitsForTheSlotAndNeverClosesAnUnpaidReward) {
     EXPECT_TRUE(Money::Greater(gm->totalMoney, before)) << "the reward was still there to collect";
     driver->StepFrames(1);
     EXPECT_EQ(Open(), "UpgradeWorkerPanel") << "then the hint takes the free slot";
+}
+
+} // namespace
+
+namespace {
+
+// A fresh start played only by pressing controls (the simple player of headless runs):
+// through every step of the tutorial, as the game's events bring them, to the end of the
+// first landmark.
+TEST(TutorialPlayThrough, AFreshStartPressingOnlyControlsGoesThroughTheTutorialAndFinishesLandmarkOne) {
+    scenario::GameRun run(true);
+    ASSERT_TRUE(run.Start());
+    std::vector<std::string> seen;
+    ASSERT_TRUE(run.Runner().RunUntil(
+        [&] {
+            const auto* tutorial = run.Runner().Session().World().FindObjectOfType<UiScripts::TutorialHandler>();
+            const engine::GameObject* panel = tutorial != nullptr ? tutorial->ShownPanel() : nullptr;
+            if (panel != nullptr && (seen.empty() || seen.back() != panel->Name())) {
+                seen.push_back(panel->Name());
+            }
+            const Managers::GameManager* gm = scenario::GameRun::GM();
+            return gm != nullptr && gm->CurrentWorkingIndex == 1;
+        },
+        1200.0))
+        << run.Runner().Report().ToJson().dump();
+    // The bar fills (35 s) before the first worker can be paid: the level-up hint comes
+    // in between, and the worker hint returns once the reward is collected.
+    const std::vector<std::string> expected{"WelcomeWindow", "UpgradeWorkerPanel", "LevelUpPanel",
+                                            "UpgradeWorkerPanel", "TapTapPanel"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(DataManager::Store().GetInt("tutorial"), 1);
+    EXPECT_EQ(run.Runner().Report().completed.size(), 1u);
 }
 
 } // namespace
