@@ -16,6 +16,7 @@
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GamePanels.h"
+#include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/TutorialPanels.h"
@@ -111,6 +112,7 @@ void MainScene::Build(engine::World& world) {
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
+    gm.screen = &managerObject.AddComponent<GameScreenLink>();
     analytics_wiring::WireGameManager(gm);
     managerObject.SetActive(true);
 
