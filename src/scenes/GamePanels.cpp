@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/RewardButton.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
@@ -96,7 +97,9 @@ void BuildBoosterOffer(engine::World& world, engine::GameObject& root, UiScripts
                        RVListManager* list) {
     // Slides in from the right edge now and then, and away after a while.
     auto& holder = world.CreateObject("BoosterOffer", &root);
-    holder.AddComponent<engine::RectTransform>().Stretch();
+    auto& area = holder.AddComponent<engine::RectTransform>();
+    area.Stretch();
+    ArrangeBetweenColumns(gui, area); // in landscape, off the upgrades' column
     auto& button = MakeButton(world, holder, "BoosterOfferButton", {150.0f, 150.0f}, {0.0f, 0.0f}, kBoost,
                               [&gui] { gui.OnShowBoosterButtunClick(); });
     auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();

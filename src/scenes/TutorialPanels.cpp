@@ -7,9 +7,11 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "ui/ClosablePanel.h"
 #include "ui/GamePlayGui.h"
+#include "ui/HudLayout.h"
 #include "ui/PopUpWindow.h"
 #include "ui/TutorialHandler.h"
 
@@ -82,9 +84,12 @@ void BuildWelcome(engine::World& world, engine::GameObject& holder, UiScripts::T
     tutorial.WelcomeWindow = &panel;
 }
 
-void BuildTapping(engine::World& world, engine::GameObject& holder, UiScripts::TutorialHandler& tutorial) {
+void BuildTapping(engine::World& world, engine::GameObject& holder, UiScripts::GamePlayGui& gui,
+                  UiScripts::TutorialHandler& tutorial) {
     auto& panel = world.CreateObject("TapTapPanel", &holder);
-    panel.AddComponent<engine::RectTransform>().Stretch();
+    auto& panelRect = panel.AddComponent<engine::RectTransform>();
+    panelRect.Stretch();
+    ArrangeBetweenColumns(gui, panelRect); // in landscape, between the HUD's columns
     // Over the site only: the counters above and the upgrades below stay in reach.
     auto& area = world.CreateObject("TapArea", &panel);
     Rect(area, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -760.0f}, {0.0f, 30.0f});
@@ -127,10 +132,25 @@ UiScripts::TutorialHandler& BuildTutorial(engine::World& world, UiScripts::GameP
     if (engine::Transform* pointer = tutorial.UpgradeWorkerPanel->transform().Find("Window/Pointer")) {
         pointer->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({265.0f, -110.0f});
     }
-    BuildTapping(world, holder, tutorial);
+    BuildTapping(world, holder, gui, tutorial);
     // Under the LEVEL UP! button, which takes the level bar's place.
     tutorial.LevelUpPanel = &Hint(world, holder, "LevelUpPanel", {0.5f, 1.0f}, {0.0f, -470.0f},
                                   "Level up!", "Tap LEVEL UP! for your reward", 110.0f);
+    // In landscape the hints stand beside the columns that hold their buttons.
+    if (auto* layout = root.GetComponent<UiScripts::HudLayout>()) {
+        using Placement = UiScripts::HudLayout::Placement;
+        auto arrange = [layout](engine::GameObject* panel, const char* child, const Placement& p) {
+            if (engine::Transform* t = panel->transform().Find(child)) {
+                layout->Arrange(*t->gameObject().GetComponent<engine::RectTransform>(), p);
+            }
+        };
+        arrange(tutorial.UpgradeWorkerPanel, "Window", {{1.0f, 0.5f}, {1.0f, 0.5f}, {760.0f, 220.0f}, {-790.0f, -345.0f}});
+        arrange(tutorial.UpgradeWorkerPanel, "Window/Pointer", {glm::vec2(0.5f), glm::vec2(0.5f), {70.0f, 70.0f}, {380.0f, 0.0f}});
+        arrange(tutorial.LevelUpPanel, "Window", {{0.0f, 1.0f}, {0.0f, 1.0f}, {760.0f, 220.0f}, {950.0f, -410.0f}});
+        // The edge over the bottom row has no row to edge in landscape.
+        layout->Arrange(*strip.GetComponent<engine::RectTransform>(), {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f)});
+        arrange(tutorial.LevelUpPanel, "Window/Pointer", {glm::vec2(0.5f), glm::vec2(0.5f), {70.0f, 70.0f}, {-380.0f, 0.0f}});
+    }
     holder.SetActive(true);
     return tutorial;
 }

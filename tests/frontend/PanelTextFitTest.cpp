@@ -148,7 +148,7 @@ TEST_P(PanelTextFit, EveryPanelKeepsItsLongestTextsInsideTheirLabels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, PanelTextFit, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, PanelTextFit, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(960, 540)),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 } // namespace
