@@ -117,9 +117,10 @@ UiScripts::TutorialHandler& BuildTutorial(engine::World& world, UiScripts::GameP
     holder.SetActive(false); // wakes with its panels in place
     holder.AddComponent<engine::RectTransform>().Stretch();
     auto& tutorial = holder.AddComponent<UiScripts::TutorialHandler>();
-    // A gold edge over the upgrade row, where the hints point; it steps back for the welcome.
-    auto& strip = world.CreateObject("BottomStrip", &holder);
-    Rect(strip, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 10.0f}, {0.0f, 355.0f});
+    // A gold edge on the upgrade row, where the hints point, under every panel; it steps
+    // back for the welcome and goes with the tutorial.
+    auto& strip = world.CreateObject("TutorialEdge", gui.bottomPanel != nullptr ? gui.bottomPanel : &root);
+    Rect(strip, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 10.0f}, {0.0f, 5.0f});
     auto& stripImage = strip.AddComponent<engine::Image>();
     stripImage.color = kGold;
     stripImage.raycastTarget = false;

@@ -35,6 +35,7 @@ bool TutorialHandler::IsDone(const engine::PreferenceStore& store) {
 void TutorialHandler::OnEnable() {
     engine::PreferenceStore& store = DataManager::Store();
     if (IsDone(store)) {
+        SetActive(bottomBG, false);
         gameObject().SetActive(false);
         return;
     }
@@ -153,6 +154,7 @@ void TutorialHandler::See(int steps) {
     store.SetInt(stepsKey.key, _seen);
     if (_seen == allSteps) {
         store.SetInt(doneKey.key, 1);
+        SetActive(bottomBG, false);
     }
     store.Flush();
     if (_shown != nullptr && Wanted() != _shown) {

@@ -41,7 +41,7 @@ public:
     // The guide slides from where it is built to `hookManPos` (local) when the welcome opens.
     engine::GameObject* hookMan = nullptr;
     glm::vec3 hookManPos{0.0f};
-    // Hidden while the welcome window shows.
+    // Hidden while the welcome window shows, and once the tutorial is done.
     engine::GameObject* bottomBG = nullptr;
     // "Tap to continue", shown once the welcome may be closed.
     engine::GameObject* tapToSkip = nullptr;

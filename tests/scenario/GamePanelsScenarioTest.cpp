@@ -3,6 +3,8 @@
 #include "scenario/GameSceneTest.h"
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingOrnamentScript.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
 #include "rewards/RewardButton.h"
 
 namespace {
@@ -181,6 +183,34 @@ TEST_F(GamePanelsScenario, ABoughtOrnamentIsStillThereAfterARelaunch) {
     ASSERT_TRUE(Click(Hud("OtherPanel/OrnamentButton")));
     EXPECT_EQ(TextAt(window + "Slot0/AddButton/Price"), "Added");
     EXPECT_EQ(TextAt(window + "Slot0/Notify"), "Added To Building");
+}
+
+} // namespace
+
+namespace {
+
+class PanelOpening : public scenario::GameSceneTest {};
+
+// Every panel opens alike: the dimming fades in and the window grows with an out-back
+// ease, past its size and back.
+TEST_F(PanelOpening, TheWindowPopsUpPastItsSizeAndSettlesWhileTheDimmingFadesIn) {
+    store->SetInt("tutorial", 1);
+    Launch();
+    ASSERT_TRUE(Click(Hud("OtherPanel/BoosterShopButton")));
+    engine::GameObject* panel = Find(Hud("BoosterShopPanel"));
+    ASSERT_NE(panel, nullptr);
+    const engine::Transform& window = *panel->transform().Find("Window");
+    const auto* dim = panel->GetComponent<engine::Image>();
+    EXPECT_NEAR(window.LocalScale().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(dim->color.a, 0.0f, 1e-4f);
+    float largest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        driver->StepFrames(1);
+        largest = std::max(largest, window.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.02f) << "out-back overshoots";
+    EXPECT_NEAR(window.LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(dim->color.a, 0.6f, 1e-4f);
 }
 
 } // namespace
