@@ -70,7 +70,24 @@ void UiPainter::Shape(const engine::UiElement& e, const std::vector<glm::vec2>& 
 
 void UiPainter::DrawImage(const engine::UiDrawItem& item) {
     const engine::Image& image = *item.image;
-    Shape(item.element, FillShape::Triangles(image), _textures.Get(image.sprite), item.color);
+    const bool rounded = image.cornerRadius > 0.0f && image.sprite.empty() &&
+                         image.type == engine::Image::Type::Simple && item.element.rotation == 0.0f;
+    if (!rounded) {
+        Shape(item.element, FillShape::Triangles(image), _textures.Get(image.sprite), item.color);
+        return;
+    }
+    // Windows and buttons: a plain shape with round corners and, when asked, a thin edge.
+    const glm::vec2 a = ToScreen(item.element, {0.0f, 1.0f});
+    const glm::vec2 b = ToScreen(item.element, {1.0f, 0.0f});
+    const float scale = item.element.scale.y / _fbScale.y;
+    const float radius = std::min(image.cornerRadius * scale, 0.5f * std::min(b.x - a.x, b.y - a.y));
+    if (item.color.a > 0.0f) {
+        _list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(item.color), radius);
+    }
+    if (image.edgeColor.a > 0.0f) {
+        const glm::vec4 edge(glm::vec3(image.edgeColor), image.edgeColor.a * item.color.a);
+        _list.AddRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(edge), radius, 0, std::max(1.0f, 4.0f * scale));
+    }
 }
 
 void UiPainter::DrawRaw(const engine::UiDrawItem& item) {

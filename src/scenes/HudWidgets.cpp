@@ -76,7 +76,7 @@ engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, con
     auto& o = Box(world, parent, name, size, position);
     // The colour is the button's tint, so that a disabled button turns a flat
     // grey instead of a darker shade of its own colour.
-    o.AddComponent<engine::Image>();
+    o.AddComponent<engine::Image>().cornerRadius = 22.0f;
     auto& button = o.AddComponent<engine::Button>();
     button.normalColor = color;
     button.disabledColor = {0.36f, 0.37f, 0.42f, 1.0f};

@@ -20,6 +20,13 @@ void PopUpWindow::Awake() {
 
 void PopUpWindow::OnEnable() {
     if (engine::Transform* window = transform().Find("Window")) {
+        // The screen's window look: round corners and a light edge (the window is built
+        // after its backdrop, so it is styled when it first opens).
+        if (auto* image = window->gameObject().GetComponent<engine::Image>();
+            image != nullptr && image->cornerRadius == 0.0f) {
+            image->cornerRadius = windowCornerRadius;
+            image->edgeColor = {1.0f, 1.0f, 1.0f, 0.18f};
+        }
         engine::KillTweens(*window);
         window->SetLocalScale(glm::vec3(startScale));
         engine::DoScale(*window, 1.0f, growSeconds).SetEase(engine::Ease::OutBack);

@@ -60,7 +60,8 @@ void FillAmounts(engine::GameObject& panel) {
     const std::string longest = LongestMoney();
     for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>(true)) {
         const std::string& t = text->text;
-        if (t.empty() || (t[0] != '$' && (t[0] < '0' || t[0] > '9'))) {
+        if (t.empty() || (t[0] != '$' && (t[0] < '0' || t[0] > '9')) ||
+            t.find_first_of("0123456789") == std::string::npos) {
             continue; // not an amount
         }
         text->text = (text->text.starts_with("$") ? "$" : "") + longest;
@@ -120,9 +121,11 @@ TEST_P(PanelTextFit, EveryPanelKeepsItsLongestTextsInsideTheirLabels) {
             t->gameObject().SetActive(true); // a finished tutorial or prompt switches its holder off
         }
         FillAmounts(*panel);
-        for (int i = 0; i < 30; ++i) {
-            window.RunFrame(); // past the pop-in
+        // Past the pop-in: logic frames, then one drawn.
+        for (int i = 0; i < 24; ++i) {
+            world.Step(1.0f / 60.0f);
         }
+        window.RunFrame();
         if (shots != nullptr) {
             std::string file = std::string(name) + "-" + std::to_string(size.x) + ".png";
             std::replace(file.begin(), file.end(), '/', '-');
