@@ -14,7 +14,9 @@ namespace app {
 // consent popup's switches and its validate button (as a player who agrees), the
 // tutorial (the welcome window, the worker its hint asks for, the tapping panel), the
 // level-up button and its reward, the tap-to-continue panel, the gem prestige after the
-// last landmark, every ornament the panel offers, and otherwise an upgrade whose button can be pressed, chosen by its
+// last landmark, every ornament the panel offers, a spin of the fortune wheel that is
+// already paid for and the prize it pays, and otherwise an upgrade whose button can be
+// pressed, chosen by its
 // strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
 public:
@@ -41,6 +43,13 @@ public:
     static constexpr const char* tapArea = "GameplayHud/Tutorial/TapTapPanel/TapArea";
     static constexpr const char* levelUpButton = "GameplayHud/LevelUpButton";
     static constexpr const char* levelUpCollect = "GameplayHud/LevelUpPanel/Window/CollectButton";
+    // A spin of the fortune wheel that is already paid for, and the prizes' panels.
+    static constexpr const char* wheelSpin = "GameplayHud/SpinWheelPanel/Window/PlayButton";
+    static constexpr const char* prizeButtons[] = {
+        "GameplayHud/DiamondRewardPanel/Window/CollectButton",
+        "GameplayHud/TimeRewardPanel/Window/CollectButton",
+        "GameplayHud/BoosterStartedPanel/Window/OkButton",
+    };
 
     // The amount a price text shows ("950", "1.5K", "2.0aa"), as a plain number.
     // Texts that are not a price ("MAX") give -1.
@@ -52,6 +61,8 @@ private:
     // Does what the tutorial asks; true while a tutorial panel is open.
     bool FollowTutorial(engine::World& world);
     bool AddOrnaments(engine::World& world);
+    // Spins the wheel when a spin costs nothing more, and takes what it paid.
+    bool TakeWheelPrizes(engine::World& world);
     bool BuyCheapest(engine::World& world);
 
     Strategy _strategy = Strategy::CheapestFirst;

@@ -71,6 +71,7 @@ void UiPainter::Shape(const engine::UiElement& e, const std::vector<glm::vec2>& 
 void UiPainter::DrawImage(const engine::UiDrawItem& item) {
     const engine::Image& image = *item.image;
     const bool rounded = image.cornerRadius > 0.0f && image.sprite.empty() &&
+                         image.shape == engine::Image::Shape::Rectangle &&
                          image.type == engine::Image::Type::Simple && item.element.rotation == 0.0f;
     if (!rounded) {
         Shape(item.element, FillShape::Triangles(image), _textures.Get(image.sprite), item.color);

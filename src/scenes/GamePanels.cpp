@@ -104,7 +104,7 @@ void BuildBoosterOffer(engine::World& world, engine::GameObject& root, UiScripts
                               [&gui] { gui.OnShowBoosterButtunClick(); });
     auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
-    rect.SetAnchoredPosition({kOfferOutX, -700.0f});
+    rect.SetAnchoredPosition({kOfferOutX, -950.0f}); // under the wheel's button
     Label(world, button.gameObject(), "Mark", "x2", 56, {150.0f, 90.0f}, {0.0f, 20.0f}, kDark);
     Label(world, button.gameObject(), "Label", "1 MIN", 30, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);
     button.gameObject().SetActive(false);

@@ -10,20 +10,12 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "gameplay/GameManager.h"
-#include "rewards/BoosterManager.h"
 #include "ui/GamePlayGui.h"
 #include "ui/OptionalRefs.h"
 
 namespace UiScripts {
 
 using Managers::GameManager;
-
-namespace {
-bool Completed() {
-    const GameManager* gm = GameManager::Instance;
-    return gm != nullptr && gm->IsBuildingCompleted();
-}
-} // namespace
 
 Money GamePlayGui::BonusAmount() const {
     const GameManager* gm = GameManager::Instance;
@@ -42,7 +34,7 @@ void GamePlayGui::StartPanelSchedules() {
                         [this] { ShowBonusObject(); });
     }
     InvokeRepeating("ShowBoosterButton", boosterButtonFirst, boosterButtonEvery, [this] {
-        if (Completed()) {
+        if (BuildingCompleted()) {
             CancelInvoke("ShowBoosterButton");
             return;
         }
@@ -57,7 +49,7 @@ void GamePlayGui::StartPanelSchedules() {
 // ---- in-game bonus ----
 
 void GamePlayGui::ShowBonusObject() {
-    if (Completed()) {
+    if (BuildingCompleted()) {
         CancelInvoke("ShowBonusObject");
         return;
     }
@@ -135,16 +127,6 @@ void GamePlayGui::OnShowBoosterButtunClick() {
 }
 
 void GamePlayGui::OnHideBoosterPanel() {
-    HidePopUp();
-}
-
-void GamePlayGui::OnBoostButtonClick() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->SetBoostFactors(boosterOfferFactor, boosterOfferSeconds);
-    }
-    if (auto* shop = Managers::BoosterManager::Instance) {
-        shop->ShowBoosterPanel(0);
-    }
     HidePopUp();
 }
 

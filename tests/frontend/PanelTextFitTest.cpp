@@ -48,6 +48,8 @@ const char* const kPanels[] = {
     "TapToContinuePanel",
     "PrestigePanel",
     "SettingsPanel",
+    "DiamondRewardPanel",
+    "SpinWheelPanel",
 };
 
 // The longest money text: a mantissa of three digits and a decimal, three letters.
