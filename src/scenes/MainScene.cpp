@@ -15,11 +15,13 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GamePanels.h"
 #include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/DeveloperPanel.h"
 #include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/TutorialPanels.h"
 #include "scenes/WelcomeBackScreen.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
@@ -129,6 +131,8 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     }
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildGamePanels(world, gui);
+    BuildTutorial(world, gui);
     BuildWelcomeBackScreen(world, gui);
     BuildAdScreen(world); // over everything of the game screen
 }

@@ -34,6 +34,7 @@ public:
         app::HeadlessRunner::Settings s;
         s.dataDir = _dir.Path();
         s.prefs = std::move(prefs);
+        s.prefs.emplace("tutorial", 1); // a player past the tutorial, whose panels would hold the slot
         s.hasScript = !script.empty();
         s.script = std::move(script);
         _runner = std::make_unique<app::HeadlessRunner>(s);

@@ -72,7 +72,7 @@ TEST(OfflineKill, AKillRightAfterCollectingPaysNothingAgain) {
     }
     testsupport::TempDir dir;
     const auto data = dir / "data";
-    ASSERT_EQ(Play("", data, Script(dir, "a.txt", "wait 5\nquit\n")), 0);
+    ASSERT_EQ(Play("", data, "--pref-int tutorial=1 " + Script(dir, "a.txt", "wait 5\nquit\n")), 0);
     // An hour later: collect, and the game dies the moment that save is on disk.
     const std::string collect = "wait-until " + kPanel + "/Window/CollectButton 10\nexpect-text " + kPanel +
                                 "/Window/Money $1.8M\nclick " + kPanel + "/Window/CollectButton\nwait 30\n";
@@ -104,7 +104,7 @@ TEST(OfflineKill, TenMinutesOfPlayBeforeAKillAreNotPaidAsTimeAway) {
     testsupport::TempDir dir;
     const auto data = dir / "data";
     const std::string day = kFaketime + "'@2027-03-01 10:00:00' ";
-    ASSERT_EQ(Play(day, data, Script(dir, "a.txt", "wait 5\nquit\n")), 0);
+    ASSERT_EQ(Play(day, data, "--pref-int tutorial=1 " + Script(dir, "a.txt", "wait 5\nquit\n")), 0);
     // The first autosave comes 600 game seconds into the launch (4 s of them the loader).
     EXPECT_EQ(Play("PLINTHOR_KILL_AFTER_SAVE=autosave " + day, data,
                    "--clock-runs --autosave 600 --seconds 80000"),
@@ -128,7 +128,7 @@ TEST(OfflineKill, AClockMovedBackADayPaysNothingAndStartsTheMomentsAgain) {
     }
     testsupport::TempDir dir;
     const auto data = dir / "data";
-    ASSERT_EQ(Play("", data, Script(dir, "a.txt", "wait 5\nquit\n")), 0);
+    ASSERT_EQ(Play("", data, "--pref-int tutorial=1 " + Script(dir, "a.txt", "wait 5\nquit\n")), 0);
     const auto before = SerialisedMoment::Parse(Saved(data)->GetString("sysString"));
     ASSERT_TRUE(before.has_value());
     ASSERT_EQ(Play(kFaketime + "-1d ", data,
