@@ -59,9 +59,9 @@ void GameObject::CollectActiveChanges(std::vector<WeakRef<GameObject>>& changed)
 void GameObject::RefreshActive() {
     // Flags of the whole subtree change first, so that callbacks see a
     // consistent hierarchy; then each changed object gets its calls.
-    std::vector<WeakRef<GameObject>> changed;
-    CollectActiveChanges(changed);
-    for (auto& ref : changed) {
+    auto changed = _world->objectLists().Take();
+    CollectActiveChanges(*changed);
+    for (auto& ref : *changed) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
             continue;

@@ -68,12 +68,17 @@ public:
 
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Into a list the caller keeps (cleared first), for passes that run every frame.
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
                 out.push_back(t);
             }
         }
-        return out;
     }
 
     // Depth first, this object first; inactive objects only when asked.

@@ -288,9 +288,9 @@ void World::CompactUpdateList() {
 void World::RunStarts() {
     // Behaviours enabled by a Start get their own Start in the same pass.
     for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
-        std::vector<Behaviour*> batch;
-        batch.swap(_startQueue);
-        for (Behaviour*& b : batch) {
+        auto batch = _behaviourLists.Take();
+        batch->swap(_startQueue);
+        for (Behaviour*& b : *batch) {
             if (b == nullptr) {
                 continue;
             }
@@ -412,9 +412,9 @@ void World::SendApplicationQuit() {
 
 void World::ProcessDestroyQueue() {
     for (int round = 0; round < 64 && (!_destroyQueue.empty() || !_componentDestroyQueue.empty()); ++round) {
-        std::vector<WeakRef<Component>> components;
-        components.swap(_componentDestroyQueue);
-        for (auto& ref : components) {
+        auto components = _componentLists.Take();
+        components->swap(_componentDestroyQueue);
+        for (auto& ref : *components) {
             Component* c = ref.Get();
             if (c == nullptr) {
                 continue;
@@ -436,9 +436,9 @@ void World::ProcessDestroyQueue() {
                 list.erase(it);
             }
         }
-        std::vector<WeakRef<GameObject>> objects;
-        objects.swap(_destroyQueue);
-        for (auto& ref : objects) {
+        auto objects = _objectLists.Take();
+        objects->swap(_destroyQueue);
+        for (auto& ref : *objects) {
             if (GameObject* o = ref.Get()) {
                 DestroyTree(*o);
             }

@@ -40,6 +40,12 @@ void Show(engine::GameObject* object, bool shown) {
 
 void EmployeeScript::Awake() {
     _animator = gameObject().GetComponent<engine::Animator>();
+    if (_animator != nullptr) {
+        // Both parameters exist from the start (unset reads as false), so a worker's
+        // first trip adds nothing to its animator.
+        _animator->SetBool(Walk, _animator->GetBool(Walk));
+        _animator->SetBool(WithObject, _animator->GetBool(WithObject));
+    }
     _coll = gameObject().GetComponent<engine::Collider>();
     if (_coll != nullptr) {
         _coll->SetEnabled(false); // until its place is the head of a queue
@@ -92,6 +98,13 @@ const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
 }
 
 void EmployeeScript::TakePaths(const Managers::FloorPath& path) {
+    // Room for the longer paths of the floors above: a copy within the capacity
+    // allocates nothing, so the crew's trips stop allocating once the first is made.
+    constexpr std::size_t room = 64;
+    if (ForwardPath.capacity() < room) {
+        ForwardPath.reserve(room);
+        BackwardPath.reserve(room);
+    }
     ForwardPath = path.pathTowardsBuilding;
     BackwardPath = path.pathTowardsBricksFromBuilding;
     ExitPoint = path.exitPoint;
