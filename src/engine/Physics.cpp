@@ -124,15 +124,17 @@ void Physics::AfterLateUpdate(World& /*world*/) {
     std::vector<Cached>& triggers = _triggers;
     solids.clear();
     triggers.clear();
+    // Solids first: most frames have none enabled (a worker's collider is on only at
+    // the head of its queue), and then no trigger's shape need be worked out.
     for (Collider* c : _colliders) {
-        if (c->isTrigger) {
-            triggers.push_back(Cached{c, c->WorldShape()});
+        if (!c->isTrigger) {
+            solids.push_back(Cached{c, c->WorldShape()});
         }
     }
-    if (!triggers.empty()) {
+    if (!solids.empty()) {
         for (Collider* c : _colliders) {
-            if (!c->isTrigger) {
-                solids.push_back(Cached{c, c->WorldShape()});
+            if (c->isTrigger) {
+                triggers.push_back(Cached{c, c->WorldShape()});
             }
         }
         for (const Cached& s : solids) {

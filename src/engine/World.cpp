@@ -48,7 +48,7 @@ World::~World() {
     }
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) {
-            auto* b = dynamic_cast<Behaviour*>(_objects[i]->_components[c].get());
+            auto* b = _objects[i]->_components[c]->AsBehaviour();
             if (b != nullptr && b->_awoken) {
                 b->_awoken = false;
                 b->OnDestroy();
@@ -363,7 +363,9 @@ void World::Step(float dt) {
     _scheduler->Run();
     _routines->RunFrame();
     _tweens->Update(_time.deltaTime, dt);
+    _time.inLateUpdate = true;
     ForEachActive([](Behaviour& b) { b.LateUpdate(); });
+    _time.inLateUpdate = false;
         for (std::size_t i = 0; i < _systems.size(); ++i) {
         _systems[i]->AfterLateUpdate(*this);
     }
@@ -420,7 +422,7 @@ void World::ProcessDestroyQueue() {
                 continue;
             }
             GameObject& owner = c->gameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 if (b->_registered) {
                     Unregister(*b);
                     b->OnDisable();
@@ -486,7 +488,7 @@ void World::DestroyTrees(const std::vector<WeakRef<GameObject>>& tops) {
             continue;
         }
         for (std::size_t c = 0; c < o->_components.size(); ++c) {
-            auto* b = dynamic_cast<Behaviour*>(o->_components[c].get());
+            auto* b = o->_components[c]->AsBehaviour();
             if (b != nullptr && b->_awoken) {
                 b->_awoken = false;
                 b->OnDestroy();

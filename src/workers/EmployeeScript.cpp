@@ -11,8 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Tween.h"
-#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "ui/ParticleManagerScript.h"
@@ -210,11 +208,52 @@ void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
     }
     _tempRotation = target + glm::vec3(0.001f);
     const float factor = Managers::GameManager::Instance != nullptr ? Game().boostFactor : 1.0f;
+    engine::Transform& t = transform();
     glm::vec3 level = _tempRotation;
-    level.y = transform().Position().y; // turn about the vertical axis only
-    engine::KillTweens(transform(), false);
-    engine::DoLookAt(transform(), level, turnSeconds / (factor > 0.0f ? factor : 1.0f))
-        .SetEase(engine::Ease::Linear);
+    level.y = t.Position().y; // turn about the vertical axis only
+    const glm::quat from = t.Rotation();
+    glm::quat look;
+    _turnFrom = from;
+    // Where a look would leave it (set rotations are normalised); standing on the spot, it keeps facing.
+    _turnTo = t.LookRotation(level, look) ? (t.Parent() != nullptr ? t.Parent()->Rotation() *
+                                                                         glm::normalize(glm::inverse(t.Parent()->Rotation()) * look)
+                                                                   : glm::normalize(look))
+                                          : from;
+    _turnDuration = turnSeconds / (factor > 0.0f ? factor : 1.0f);
+    _turnElapsed = 0.0f;
+    // A turn asked for in the LateUpdate pass starts moving next frame, one asked for in
+    // Update this frame, as the frame's tween pass lies between the two.
+    const engine::Time& time = world().time();
+    _turnFrame = time.inLateUpdate ? time.frameCount : -1;
+    _turning = true;
+}
+
+void EmployeeScript::AdvanceTurn() {
+    if (!_turning) {
+        return;
+    }
+    const engine::Time& time = world().time();
+    if (_turnFrame == time.frameCount) {
+        return;
+    }
+    _turnElapsed += time.deltaTime;
+    if (_turnDuration <= 0.0f || _turnElapsed >= _turnDuration) {
+        EndTurn();
+        return;
+    }
+    transform().SetRotation(glm::slerp(_turnFrom, _turnTo, _turnElapsed / _turnDuration));
+}
+
+void EmployeeScript::EndTurn() {
+    transform().SetRotation(glm::slerp(_turnFrom, _turnTo, 1.0f));
+    _turning = false;
+}
+
+void EmployeeScript::OnDisable() {
+    // A worker put away mid-turn is found facing where it was turning to.
+    if (_turning) {
+        EndTurn();
+    }
 }
 
 void EmployeeScript::SimpleWalk() {
@@ -255,6 +294,7 @@ void EmployeeScript::LateUpdate() {
     if (Managers::GameManager::Instance == nullptr) {
         return;
     }
+    AdvanceTurn();
     switch (employeeState) {
     case Managers::State::Forward:
         MoveTowardsBuilding();
