@@ -76,6 +76,20 @@ BuildingScripts::BuildingUnitScript* EmployeeScript::Unit() const {
                : nullptr;
 }
 
+std::span<const Managers::FloorPath> EmployeeScript::UnitFloorPaths() const {
+    auto* registry = Managers::ReferenceManager::Instance;
+    if (registry == nullptr || workerGroupIndex < 0 ||
+        workerGroupIndex >= static_cast<int>(registry->buildingReferenceScript.size())) {
+        return {};
+    }
+    const auto& units =
+        registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
+    if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size())) {
+        return {};
+    }
+    return units[static_cast<std::size_t>(unitIndex)].buildingPath;
+}
+
 const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
     auto* registry = Managers::ReferenceManager::Instance;
     auto* gm = Managers::GameManager::Instance;
@@ -96,12 +110,19 @@ const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
 }
 
 void EmployeeScript::TakePaths(const Managers::FloorPath& path) {
-    // Room for the longer paths of the floors above: a copy within the capacity
-    // allocates nothing, so the crew's trips stop allocating once the first is made.
-    constexpr std::size_t room = 64;
-    if (ForwardPath.capacity() < room) {
-        ForwardPath.reserve(room);
-        BackwardPath.reserve(room);
+    // Room for the longest path of any floor of the unit, taken the first time a path
+    // does not fit: a copy within the capacity allocates nothing, so the crew's trips
+    // stop allocating as the landmark climbs.
+    if (ForwardPath.capacity() < path.pathTowardsBuilding.size() ||
+        BackwardPath.capacity() < path.pathTowardsBricksFromBuilding.size()) {
+        std::size_t forward = path.pathTowardsBuilding.size();
+        std::size_t backward = path.pathTowardsBricksFromBuilding.size();
+        for (const Managers::FloorPath& floor : UnitFloorPaths()) {
+            forward = std::max(forward, floor.pathTowardsBuilding.size());
+            backward = std::max(backward, floor.pathTowardsBricksFromBuilding.size());
+        }
+        ForwardPath.reserve(forward);
+        BackwardPath.reserve(backward);
     }
     ForwardPath = path.pathTowardsBuilding;
     BackwardPath = path.pathTowardsBricksFromBuilding;

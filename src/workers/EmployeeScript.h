@@ -4,6 +4,7 @@
 #include "workers/State.h"
 
 #include <cstdint>
+#include <span>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -123,6 +124,8 @@ private:
     bool _turning = false;
     BuildingScripts::BuildingUnitScript* Unit() const;
     const Managers::FloorPath* CurrentFloorPath() const;
+    // Every floor's path of this worker's unit (empty when it has none yet).
+    std::span<const Managers::FloorPath> UnitFloorPaths() const;
 };
 
 } // namespace Helpers
