@@ -338,10 +338,21 @@ void EmployeeScript::LateUpdate() {
         return;
     }
     const Managers::GameManager& gm = Game();
-    Show(fireEffect, gm.TempBooster());
-    Show(trailEffect, gm.IsTap || gm.IsBoostEnable);
-    if (_animator != nullptr) {
+    // Only this worker switches its effects and sets its animation speed, so they are
+    // touched when the wanted state changes, not read back from every object each frame.
+    const bool fire = gm.TempBooster();
+    if (_fireShown != static_cast<int>(fire)) {
+        Show(fireEffect, fire);
+        _fireShown = fire;
+    }
+    const bool trail = gm.IsTap || gm.IsBoostEnable;
+    if (_trailShown != static_cast<int>(trail)) {
+        Show(trailEffect, trail);
+        _trailShown = trail;
+    }
+    if (_animator != nullptr && _animatorSpeed != gm.boostFactor) {
         _animator->speed = gm.boostFactor;
+        _animatorSpeed = gm.boostFactor;
     }
 }
 

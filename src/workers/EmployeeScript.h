@@ -4,6 +4,7 @@
 #include "workers/State.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -122,6 +123,10 @@ private:
     float _turnDuration = 0.0f;
     std::int64_t _turnFrame = -1; // the frame it was asked for during LateUpdate, else -1
     bool _turning = false;
+    // What the effects and the animation speed were last set to (-1, NaN: not yet).
+    int _fireShown = -1;
+    int _trailShown = -1;
+    float _animatorSpeed = std::numeric_limits<float>::quiet_NaN();
     BuildingScripts::BuildingUnitScript* Unit() const;
     const Managers::FloorPath* CurrentFloorPath() const;
     // Every floor's path of this worker's unit (empty when it has none yet).
