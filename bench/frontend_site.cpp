@@ -5,6 +5,7 @@
 //   xvfb-run -a build/bench/frontend_site
 // BUILDING=N picks another landmark; NO_EFFECTS=1 leaves the effects off, for
 // comparison; SITE_SHOT=FILE.png also saves a frame.
+#include "WindowFrames.h"
 #include "app/GameSession.h"
 #include "engine/AssetService.h"
 #include "engine/GameObject.h"
@@ -61,11 +62,6 @@ struct Folder {
     }
 };
 
-double Percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 void SiteFrame(benchmark::State& state) {
     const int building = LargestLandmark();
     Folder data;
@@ -93,16 +89,11 @@ void SiteFrame(benchmark::State& state) {
         return;
     }
     engine::World& world = session.World();
-    frontend::WindowOptions options;
-    options.hidden = true;
-    options.lockstep = true;
-    options.vsync = false;
-    options.audio = false;
-    frontend::GameWindow window(world, options);
-    if (!window.Open()) {
-        state.SkipWithError(("no window: " + window.Error()).c_str());
+    auto opened = OpenBenchWindow(world, state);
+    if (opened == nullptr) {
         return;
     }
+    frontend::GameWindow& window = *opened;
     auto* framing = world.FindObjectOfType<SiteFraming>();
     for (int i = 0; i < 600 && (framing == nullptr || !framing->Framed()); ++i) {
         window.RunFrame();
@@ -149,16 +140,7 @@ void SiteFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         window.RunFrame();
     }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        gm->IsTap = effects; // a player tapping away
-        const auto start = std::chrono::steady_clock::now();
-        window.RunFrame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1000.0);
-    }
+    TimeFrames(state, window, [&] { gm->IsTap = effects; }); // a player tapping away
     if (const char* shot = std::getenv("SITE_SHOT")) {
         frontend::Screenshot::WritePng(shot, window.CaptureFrame());
     }
@@ -170,10 +152,6 @@ void SiteFrame(benchmark::State& state) {
     state.counters["items"] = items;
     state.counters["workers"] = active;
     state.counters["particles"] = static_cast<double>(window.Stats().particles);
-    state.counters["median_ms"] = Percentile(frames, 0.5);
-    state.counters["p95_ms"] = Percentile(frames, 0.95);
-    state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
-    state.counters["render_ms"] = window.Timing().renderMs;
 }
 BENCHMARK(SiteFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
