@@ -5,6 +5,7 @@
 //   xvfb-run -a build/bench/frontend_site
 // BUILDING=N picks another landmark; NO_EFFECTS=1 leaves the effects off, for
 // comparison; SITE_SHOT=FILE.png also saves a frame.
+#include "BenchDir.h"
 #include "WindowFrames.h"
 #include "app/GameSession.h"
 #include "engine/AssetService.h"
@@ -52,39 +53,29 @@ int LargestLandmark() {
     return best;
 }
 
-// A fresh folder under the temp directory, removed at the end.
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("plinthor-site-" + std::to_string(std::rand()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 void SiteFrame(benchmark::State& state) {
     const int building = LargestLandmark();
-    Folder data;
-    Folder assets;
+    BenchDir data; // mkdtemp: a run never meets the folder of another
+    BenchDir assets;
     std::string error;
     // The landmark stands in for the first of the order, in an asset folder of its own.
     int first = 0;
     {
-        Folder probeData;
+        BenchDir probeData;
         app::GameSession probe;
-        if (!probe.Open(probeData.path, error)) {
+        if (!probe.Open(probeData.Path(), error)) {
             state.SkipWithError(error.c_str());
             return;
         }
         first = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
     }
     const fs::path real = engine::AssetService::FindDefaultRoot();
-    fs::create_directories(assets.path / "buildings");
-    fs::create_directory_symlink(real / "audio", assets.path / "audio");
+    fs::create_directories(assets.Path() / "buildings");
+    fs::create_directory_symlink(real / "audio", assets.Path() / "audio");
     fs::create_symlink(real / "buildings" / ("Building-" + std::to_string(building) + ".json"),
-                       assets.path / "buildings" / ("Building-" + std::to_string(first) + ".json"));
+                       assets.Path() / "buildings" / ("Building-" + std::to_string(first) + ".json"));
     app::GameSession session;
-    if (!session.Open(data.path, error, assets.path)) {
+    if (!session.Open(data.Path(), error, assets.Path())) {
         state.SkipWithError(error.c_str());
         return;
     }
