@@ -338,6 +338,10 @@ void GamePlayGui::PulseCounter(engine::GameObject* frame) {
 
 void GamePlayGui::ShowCoinParticle() {
     ShowMoveAbleCoins();
+    Burst();
+}
+
+void GamePlayGui::Burst() {
     if (!coinParticle.empty()) {
         engine::GameObject* burst = coinParticle[static_cast<std::size_t>(_particleIndex)];
         // Off and on again, so that an effect still running starts afresh.
