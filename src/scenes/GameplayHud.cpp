@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "rewards/RewardButton.h"
 #include "scenes/AdsWiring.h"
+#include "scenes/HudEffects.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StartupConfig.h"
@@ -418,6 +419,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
     BuildSettingsScreen(world, root, canvas);
+    scenes::HudEffects::AddTo(world, root, gui);
     ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);

@@ -15,12 +15,15 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/HudEffects.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
+#include "ui/ObjectPooler.h"
 #include "ui/ParticleManagerScript.h"
+#include "ui/VibrationManager.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/CameraScript.h"
@@ -52,7 +55,9 @@ void MainScene::Build(engine::World& world) {
 
     world.CreateObject("SoundManager").AddComponent<SoundManager>();
 
+    world.CreateObject("VibrationHelpers").AddComponent<vibrationManager>();
     auto& particles = world.CreateObject("ParticleManager").AddComponent<Other::ParticleManagerScript>();
+    particles.gameObject().AddComponent<ObjectPooler>().objectToPool = &assets.BrickPiece();
     particles.tempBrick = &assets.BrickPiece();
     particles.tempWood = &assets.WoodPiece();
     particles.tempMirror = &assets.MirrorPiece();
@@ -120,6 +125,7 @@ void MainScene::Build(engine::World& world) {
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    HudEffects::AddToPanels(gui);
     BuildAdScreen(world); // over everything of the game screen
 }
 
