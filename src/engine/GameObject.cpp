@@ -58,8 +58,28 @@ void GameObject::CollectActiveChanges(std::vector<WeakRef<GameObject>>& changed)
 
 void GameObject::RefreshActive() {
     // Flags of the whole subtree change first, so that callbacks see a
-    // consistent hierarchy; then each changed object gets its calls.
-    std::vector<WeakRef<GameObject>> changed;
+    // consistent hierarchy; then each changed object gets its calls. The lists are
+    // kept from call to call, one per depth (a callback may show or hide objects in
+    // turn): effects are shown and hidden many times a frame, and this allocates nothing
+    // once the lists have grown.
+    thread_local std::vector<std::vector<WeakRef<GameObject>>> lists;
+    thread_local std::size_t depth = 0;
+    if (lists.size() <= depth) {
+        lists.resize(depth + 1);
+    }
+    std::vector<WeakRef<GameObject>> changed = std::move(lists[depth]);
+    changed.clear();
+    ++depth;
+    struct Return {
+        std::vector<WeakRef<GameObject>>& list;
+        std::vector<std::vector<WeakRef<GameObject>>>& lists;
+        std::size_t& depth;
+        ~Return() {
+            --depth;
+            list.clear();
+            lists[depth] = std::move(list);
+        }
+    } giveBack{changed, lists, depth};
     CollectActiveChanges(changed);
     for (auto& ref : changed) {
         GameObject* o = ref.Get();

@@ -68,12 +68,16 @@ public:
 
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        CollectComponents(out);
+        return out;
+    }
+    // The same, appended to a list the caller keeps (no allocation once it has grown).
+    template <class T> void CollectComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
                 out.push_back(t);
             }
         }
-        return out;
     }
 
     // Depth first, this object first; inactive objects only when asked.

@@ -20,8 +20,12 @@ bool Contains(const std::vector<Collider*>& list, const Collider* c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-template <class F> void ForEachBehaviour(GameObject& object, F&& f) {
-    for (Behaviour* b : object.GetComponents<Behaviour>()) {
+// The behaviours are listed first (a call may add components); into a list kept from
+// event to event, since workers cross triggers all the time.
+template <class F> void ForEachBehaviour(GameObject& object, std::vector<Behaviour*>& list, F&& f) {
+    list.clear();
+    object.CollectComponents(list);
+    for (Behaviour* b : list) {
         if (b->IsActiveAndEnabled()) {
             f(*b);
         }
@@ -163,15 +167,15 @@ void Physics::Dispatch(const std::vector<TriggerEvent>& events) {
             if (solid == nullptr || trigger == nullptr) {
                 continue;
             }
-            ForEachBehaviour(*solid, [&](Behaviour& b) { b.OnTriggerEnter(*trigger); });
+            ForEachBehaviour(*solid, _dispatchList, [&](Behaviour& b) { b.OnTriggerEnter(*trigger); });
             // The first call may have destroyed or deactivated either object.
             if ((solid = e.solid.Get()) != nullptr) {
-                ForEachBehaviour(*trigger, [&](Behaviour& b) { b.OnTriggerEnter(*solid); });
+                ForEachBehaviour(*trigger, _dispatchList, [&](Behaviour& b) { b.OnTriggerEnter(*solid); });
             }
         } else if (solid != nullptr && trigger != nullptr) {
-            ForEachBehaviour(*solid, [&](Behaviour& b) { b.OnTriggerExit(*trigger); });
+            ForEachBehaviour(*solid, _dispatchList, [&](Behaviour& b) { b.OnTriggerExit(*trigger); });
             if ((solid = e.solid.Get()) != nullptr) {
-                ForEachBehaviour(*trigger, [&](Behaviour& b) { b.OnTriggerExit(*solid); });
+                ForEachBehaviour(*trigger, _dispatchList, [&](Behaviour& b) { b.OnTriggerExit(*solid); });
             }
         }
     }
@@ -246,7 +250,7 @@ void Physics::Step(Rigidbody& body, float dt) {
         body.velocity = glm::vec3(0.0f);
         body._resting = true;
         Collision collision{&hit->gameObject(), hit, hit->WorldShape().ClosestPoint(own->WorldShape().center)};
-        ForEachBehaviour(body.gameObject(), [&](Behaviour& b) { b.OnCollisionEnter(collision); });
+        ForEachBehaviour(body.gameObject(), _dispatchList, [&](Behaviour& b) { b.OnCollisionEnter(collision); });
         return;
     }
 }

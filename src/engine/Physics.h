@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -85,6 +87,7 @@ private:
     std::vector<TriggerEvent> _events;
     std::vector<Cached> _solids;
     std::vector<Cached> _triggers;
+    std::vector<Behaviour*> _dispatchList;
 };
 
 } // namespace engine

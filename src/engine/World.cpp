@@ -288,9 +288,11 @@ void World::CompactUpdateList() {
 void World::RunStarts() {
     // Behaviours enabled by a Start get their own Start in the same pass.
     for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
-        std::vector<Behaviour*> batch;
-        batch.swap(_startQueue);
-        for (Behaviour*& b : batch) {
+        // Two lists taking turns, so that neither loses its room: objects of the pools are
+        // shown again and again, and queueing their starts then allocates nothing.
+        _startBatch.clear();
+        _startBatch.swap(_startQueue);
+        for (Behaviour*& b : _startBatch) {
             if (b == nullptr) {
                 continue;
             }

@@ -162,6 +162,7 @@ private:
     std::vector<Behaviour*> _updateList;
     std::size_t _updateHoles = 0;
     std::vector<Behaviour*> _startQueue;
+    std::vector<Behaviour*> _startBatch;
     std::vector<WeakRef<GameObject>> _destroyQueue;
     std::vector<WeakRef<Component>> _componentDestroyQueue;
     double _fixedAccumulator = 0.0;

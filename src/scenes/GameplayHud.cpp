@@ -21,6 +21,7 @@
 #include "ui/ClosablePanel.h"
 #include "ui/CoinMovement.h"
 #include "ui/CoinsMove.h"
+#include "ui/CounterPulse.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudKeys.h"
@@ -65,6 +66,7 @@ void BuildCounters(engine::World& world, engine::GameObject& root, UiScripts::Ga
     moneyText.alignment = engine::TextAnchor::MiddleLeft;
     gui.totalMoney = &moneyText;
     gui.totalMoneyParent = &money;
+    money.AddComponent<UiScripts::CounterPulse>();
 
     auto& gems = world.CreateObject("GemCounter", &bar);
     Rect(gems, {1.0f, 0.5f}, {1.0f, 0.5f}, {340.0f, 120.0f}, {-210.0f, 0.0f});
@@ -74,6 +76,7 @@ void BuildCounters(engine::World& world, engine::GameObject& root, UiScripts::Ga
     gemText.alignment = engine::TextAnchor::MiddleLeft;
     gui.totalDiamondsText = &gemText;
     gui.totalGemParent = &gems;
+    gems.AddComponent<UiScripts::CounterPulse>();
 }
 
 void BuildLevelBar(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {

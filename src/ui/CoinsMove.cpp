@@ -2,10 +2,11 @@
 
 #include "engine/Ease.h"
 #include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "ui/CoinMovement.h"
 #include "ui/GamePlayGui.h"
+
+#include <algorithm>
 
 namespace UiScripts {
 
@@ -25,25 +26,27 @@ float CoinsMove::NextPopSeconds() {
 
 void CoinsMove::OnEnable() {
     engine::Transform& t = transform();
-    engine::KillTweens(t);
     isMove = false;
     t.SetLocalPosition(startPostion);
     t.SetLocalScale(glm::vec3(0.0f));
-    engine::DoScale(t, 1.0f, NextPopSeconds()).SetEase(engine::Ease::OutBounce).OnComplete([this] {
-        isMove = true;
-    });
+    _popSeconds = NextPopSeconds();
+    _popped = 0.0f;
 }
 
 void CoinsMove::OnDisable() {
-    engine::KillTweens(transform());
     isMove = false;
 }
 
 void CoinsMove::Update() {
+    engine::Transform& t = transform();
     if (!isMove) {
+        // The pop, stepped here rather than by a tween: coins fly many times a second.
+        _popped += static_cast<float>(world().time().deltaTime);
+        const float k = std::min(1.0f, _popped / _popSeconds);
+        t.SetLocalScale(glm::vec3(engine::Evaluate(engine::Ease::OutBounce, k)));
+        isMove = k >= 1.0f;
         return;
     }
-    engine::Transform& t = transform();
     const glm::vec3 here = t.LocalPosition();
     const glm::vec3 toGo = destination - here;
     const float distance = glm::length(toGo);

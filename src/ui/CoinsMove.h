@@ -47,6 +47,8 @@ private:
     void Arrive();
 
     std::uint32_t _draw = 0;
+    float _popSeconds = shortestPop;
+    float _popped = 0.0f;
     int _arrivals = 0;
 };
 

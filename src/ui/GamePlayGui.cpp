@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/CounterPulse.h"
 #include "ui/OptionalRefs.h"
 #include "ui/SoundManager.h"
 
@@ -136,7 +137,9 @@ void GamePlayGui::Update() {
         saveProblemBanner->SetActive(!text.empty());
     }
     if (quitSaveText != nullptr) {
-        const std::string line = text.empty() ? "Your progress is saved." : text;
+        // Compared in place: a text this long would be an allocation every frame.
+        static const std::string saved = "Your progress is saved.";
+        const std::string& line = text.empty() ? saved : text;
         if (quitSaveText->text != line) {
             quitSaveText->text = line;
         }
@@ -326,6 +329,10 @@ void GamePlayGui::GemPopUp() {
 
 void GamePlayGui::PulseCounter(engine::GameObject* frame) {
     if (frame == nullptr) {
+        return;
+    }
+    if (auto* pulse = frame->GetComponent<CounterPulse>()) {
+        pulse->Pulse();
         return;
     }
     engine::Transform& t = frame->transform();

@@ -2,31 +2,38 @@
 
 #include "engine/Ease.h"
 #include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "engine/World.h"
 
+#include <algorithm>
+#include <cmath>
+
 void MoveUpDownAnim::OnEnable() {
-    _nextAt = world().time().time + waitStart;
+    _startAt = world().time().time + waitStart;
 }
 
 void MoveUpDownAnim::OnDisable() {
-    engine::KillTweens(transform());
     glm::vec3 at = transform().LocalPosition();
     at.y = myY;
     transform().SetLocalPosition(at); // whole again at the next showing
 }
 
 void MoveUpDownAnim::Update() {
-    if (world().time().time + 1e-6 >= _nextAt) {
-        _nextAt += period;
-        Dip();
+    const double since = world().time().time - _startAt;
+    float y = myY;
+    if (since >= 0.0) {
+        // Within one period: down, a wait at the bottom, back up, then still until the next.
+        const auto t = static_cast<float>(std::fmod(since, static_cast<double>(period)));
+        if (t < backT) {
+            y = myY + (downY - myY) * engine::Evaluate(engine::Ease::InBack, t / backT);
+        } else if (t < backT + waitDelay) {
+            y = downY;
+        } else if (t < backT + waitDelay + upT) {
+            y = downY + (myY - downY) * engine::Evaluate(engine::Ease::OutBack, (t - backT - waitDelay) / upT);
+        }
     }
-}
-
-void MoveUpDownAnim::Dip() {
-    engine::Transform& t = transform();
-    engine::KillTweens(t);
-    engine::DoLocalMoveAxis(t, 1, downY, backT).SetEase(engine::Ease::InBack).OnComplete([this] {
-        engine::DoLocalMoveAxis(transform(), 1, myY, upT).SetDelay(waitDelay).SetEase(engine::Ease::OutBack);
-    });
+    glm::vec3 at = transform().LocalPosition();
+    if (at.y != y) {
+        at.y = y;
+        transform().SetLocalPosition(at);
+    }
 }

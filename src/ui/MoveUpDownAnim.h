@@ -4,7 +4,8 @@
 
 // A hint that dips and springs back every `period` seconds from `waitStart` on: down to
 // `downY` in `backT` (in-back ease), then after `waitDelay` back to `myY` in `upT`
-// (out-back ease). Local y, in its parent's units.
+// (out-back ease). Local y, in its parent's units. Stepped here rather than by tweens:
+// a hint on screen for long would otherwise make two tweens every three seconds.
 class MoveUpDownAnim : public engine::Behaviour {
 public:
     float myY = 0.0f;
@@ -20,6 +21,5 @@ public:
     void Update() override;
 
 private:
-    void Dip();
-    double _nextAt = 0.0;
+    double _startAt = 0.0;
 };
