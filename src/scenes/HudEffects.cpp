@@ -42,8 +42,11 @@ void AddShine(engine::World& world, engine::GameObject& control) {
     if (button == nullptr || rect == nullptr) {
         return;
     }
-    control.AddComponent<engine::RectMask>();
-    auto& band = Panel(world, control, "Shine", {56.0f, rect->sizeDelta.y * 1.6f}, {0.0f, 0.0f},
+    // A window of the control's own size clips the band (and nothing else of the control).
+    auto& window = world.CreateObject("ShineMask", &control);
+    Rect(window, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f));
+    window.AddComponent<engine::RectMask>();
+    auto& band = Panel(world, window, "Shine", {56.0f, rect->sizeDelta.y * 1.6f}, {0.0f, 0.0f},
                        {1.0f, 1.0f, 1.0f, 0.32f});
     band.transform().SetLocalEulerAngles({0.0f, 0.0f, -20.0f});
     band.gameObject().SetActive(false);

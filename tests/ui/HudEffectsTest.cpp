@@ -29,13 +29,13 @@ TEST_F(HudEffectsTest, AnUpgradeShinesOnlyWhileItCanBeBought) {
     Build();
     ASSERT_TRUE(ButtonAt(Hud("BottomPanel/EarningButton")).interactable);
     ASSERT_FALSE(ButtonAt(Hud("BottomPanel/SpeedButton")).interactable);
-    EXPECT_TRUE(ShownWithin(Hud("BottomPanel/EarningButton/Shine"), 3.0));
-    EXPECT_FALSE(ShownWithin(Hud("BottomPanel/SpeedButton/Shine"), 3.0));
+    EXPECT_TRUE(ShownWithin(Hud("BottomPanel/EarningButton/ShineMask/Shine"), 3.0));
+    EXPECT_FALSE(ShownWithin(Hud("BottomPanel/SpeedButton/ShineMask/Shine"), 3.0));
     // Spent: the shine stops.
     gm->totalMoney = Money(0.0);
     gui->UpdateMoney();
     driver.StepFrames(1);
-    EXPECT_FALSE(ShownWithin(Hud("BottomPanel/EarningButton/Shine"), 3.0));
+    EXPECT_FALSE(ShownWithin(Hud("BottomPanel/EarningButton/ShineMask/Shine"), 3.0));
 }
 
 TEST_F(HudEffectsTest, TheBoostBadgeShowsExactlyWhileABoostRuns) {
