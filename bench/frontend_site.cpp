@@ -11,7 +11,11 @@
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Screenshot.h"
+#include "engine/Button.h"
+#include "engine/Transform.h"
 #include "gameplay/GameManager.h"
+#include "ui/GamePlayGui.h"
+#include "ui/ParticleManagerScript.h"
 #include "buildings/BuildingOrderManager.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeScript.h"
@@ -149,9 +153,35 @@ void SiteFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         window.RunFrame();
     }
+    // Items the crew "places" for the earning effects: spread over the landmark.
+    std::vector<engine::GameObject*> placed;
+    for (Managers::Bricks& group : gm->bricks) {
+        for (engine::GameObject* item : group.listOfBricks) {
+            placed.push_back(item);
+        }
+    }
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    auto* pools = Other::ParticleManagerScript::Instance;
+    std::size_t next = 0;
+    int frame = 0;
+    auto earn = [&] {
+        if (!effects || gui == nullptr || pools == nullptr || placed.empty()) {
+            return;
+        }
+        for (int i = 0; i < 4; ++i) {
+            next = (next + 997) % placed.size();
+            engine::Transform& at = placed[next]->transform();
+            gui->ShowItemEarning(at.Position());
+            pools->ShowBrickParticle(at);
+        }
+        if (frame++ % 60 == 0) {
+            gui->ShowCoinParticle(gui->employeeEarningButton->gameObject());
+        }
+    };
     std::vector<double> frames;
     for (auto _ : state) {
         gm->IsTap = effects; // a player tapping away
+        earn();
         const auto start = std::chrono::steady_clock::now();
         window.RunFrame();
         const double seconds =

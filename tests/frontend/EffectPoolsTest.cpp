@@ -68,7 +68,6 @@ TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
             coinsSeen += coin->gameObject().ActiveSelf() ? 1 : 0;
         }
     }
-    printf("texts %d coins %d\n", textsSeen, coinsSeen);
     EXPECT_GT(textsSeen, 0);
     EXPECT_GT(coinsSeen, 0);
     run.RunFor(16.0);
