@@ -84,7 +84,14 @@ void Autoplay::Step(engine::World& world, double now) {
     if (AcceptConsent(world)) {
         return;
     }
-    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
+    if (FollowTutorial(world)) {
+        return;
+    }
+    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world) ||
+        TakeWheelPrizes(world)) {
+        return;
+    }
+    if (Press(world, levelUpCollect) || Press(world, levelUpButton)) {
         return;
     }
     // A new ornament is offered: open the panel; the next look adds it.
@@ -105,6 +112,18 @@ bool Autoplay::AcceptConsent(engine::World& world) {
     return true;
 }
 
+bool Autoplay::FollowTutorial(engine::World& world) {
+    if (world.Find(welcomeWindow) != nullptr) {
+        Press(world, welcomeWindow); // closes it once it may be closed
+        return true;
+    }
+    if (world.Find(workerHint) != nullptr) {
+        Press(world, upgradeButtons[0]); // the worker it asks for, once affordable
+        return true;
+    }
+    return Press(world, tapArea);
+}
+
 bool Autoplay::AddOrnaments(engine::World& world) {
     if (world.Find(ornamentPanel) == nullptr) {
         return false;
@@ -120,6 +139,19 @@ bool Autoplay::AddOrnaments(engine::World& world) {
     }
     // Nothing left to add: back, when the panel lets the player go.
     return Press(world, std::string(ornamentPanel) + "/BackButton");
+}
+
+bool Autoplay::TakeWheelPrizes(engine::World& world) {
+    // It watches no video itself: a spin is taken only once one was watched for it.
+    if (world.Find(wheelSpin) != nullptr && Press(world, wheelSpin)) {
+        return true;
+    }
+    for (const char* prize : prizeButtons) {
+        if (world.Find(prize) != nullptr && Press(world, prize)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplay::BuyCheapest(engine::World& world) {

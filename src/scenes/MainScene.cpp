@@ -15,10 +15,14 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GamePanels.h"
 #include "scenes/GameScreenLink.h"
 #include "scenes/HudEffects.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/DeveloperPanel.h"
+#include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/TutorialPanels.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
@@ -46,7 +50,7 @@ void EnsureLongLived(engine::World& world) {
 }
 } // namespace
 
-void MainScene::Build(engine::World& world) {
+void MainScene::Build(engine::World& world, bool developmentBuild) {
     EnsureLongLived(world);
     GameAssets& assets = GameAssets::Of(world);
     Managers::EmployeeSpawner::defaultEmployees = &assets.Employees();
@@ -125,8 +129,14 @@ void MainScene::Build(engine::World& world) {
     analytics_wiring::WireHud(gui);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildRewardPanels(world, gui);
+    if (developmentBuild) {
+        BuildDeveloperPanel(world, gui);
+    }
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildGamePanels(world, gui);
+    BuildTutorial(world, gui);
     HudEffects::AddToPanels(gui);
     BuildAdScreen(world); // over everything of the game screen
 }
