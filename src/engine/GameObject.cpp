@@ -58,30 +58,10 @@ void GameObject::CollectActiveChanges(std::vector<WeakRef<GameObject>>& changed)
 
 void GameObject::RefreshActive() {
     // Flags of the whole subtree change first, so that callbacks see a
-    // consistent hierarchy; then each changed object gets its calls. The lists are
-    // kept from call to call, one per depth (a callback may show or hide objects in
-    // turn): effects are shown and hidden many times a frame, and this allocates nothing
-    // once the lists have grown.
-    thread_local std::vector<std::vector<WeakRef<GameObject>>> lists;
-    thread_local std::size_t depth = 0;
-    if (lists.size() <= depth) {
-        lists.resize(depth + 1);
-    }
-    std::vector<WeakRef<GameObject>> changed = std::move(lists[depth]);
-    changed.clear();
-    ++depth;
-    struct Return {
-        std::vector<WeakRef<GameObject>>& list;
-        std::vector<std::vector<WeakRef<GameObject>>>& lists;
-        std::size_t& depth;
-        ~Return() {
-            --depth;
-            list.clear();
-            lists[depth] = std::move(list);
-        }
-    } giveBack{changed, lists, depth};
-    CollectActiveChanges(changed);
-    for (auto& ref : changed) {
+    // consistent hierarchy; then each changed object gets its calls.
+    auto changed = _world->objectLists().Take();
+    CollectActiveChanges(*changed);
+    for (auto& ref : *changed) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
             continue;
@@ -96,7 +76,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Activate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = _components[i]->AsBehaviour();
         if (b == nullptr || b->IsDestroyRequested()) {
             continue;
         }
@@ -106,7 +86,7 @@ void GameObject::Activate() {
 
 void GameObject::Deactivate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = _components[i]->AsBehaviour();
         if (b != nullptr && b->_registered) {
             _world->Unregister(*b);
             b->OnDisable();
@@ -118,7 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(raw);
+    auto* b = raw->AsBehaviour();
     if (b != nullptr && _activeInHierarchy) {
         b->WakeAndEnable();
     }

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Behaviour;
-
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -87,7 +85,6 @@ private:
     std::vector<TriggerEvent> _events;
     std::vector<Cached> _solids;
     std::vector<Cached> _triggers;
-    std::vector<Behaviour*> _dispatchList;
 };
 
 } // namespace engine

@@ -146,9 +146,8 @@ void GamePlayGui::Update() {
         saveProblemBanner->SetActive(!text.empty());
     }
     if (quitSaveText != nullptr) {
-        // Compared in place: a text this long would be an allocation every frame.
-        static const std::string saved = "Your progress is saved.";
-        const std::string& line = text.empty() ? saved : text;
+        // A view, not a copy: this runs every frame.
+        const std::string_view line = text.empty() ? std::string_view("Your progress is saved.") : text;
         if (quitSaveText->text != line) {
             quitSaveText->text = line;
         }
