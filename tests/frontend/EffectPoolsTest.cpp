@@ -45,7 +45,7 @@ TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
                           world.FindObjectsOfType<engine::ParticleSystem>(true).size(),
                           world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size());
     };
-    EXPECT_EQ(pools.BrickPoolSize(), 255u) << "one carried brick per worker";
+    EXPECT_EQ(pools.BrickPoolSize(), 255u + 70u) << "one carried brick per worker, 70 for the super worker";
     EXPECT_EQ(pools.BurstPoolSize(), 140u);
     const auto warm = counts();
     const std::size_t heard = engine::Audio::Of(world).PlayCount("place-brick");
