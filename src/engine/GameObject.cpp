@@ -59,10 +59,12 @@ void GameObject::CollectActiveChanges(std::vector<WeakRef<GameObject>>& changed)
 void GameObject::RefreshActive() {
     // Flags of the whole subtree change first, so that callbacks see a
     // consistent hierarchy; then each changed object gets its calls.
-    std::vector<WeakRef<GameObject>> changed;
+    const std::size_t depth = _world->_activeChangeDepth++;
+    std::vector<WeakRef<GameObject>>& changed = _world->ActiveChangesAt(depth);
+    changed.clear();
     CollectActiveChanges(changed);
-    for (auto& ref : changed) {
-        GameObject* o = ref.Get();
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        GameObject* o = changed[i].Get();
         if (o == nullptr) {
             continue;
         }
@@ -72,6 +74,8 @@ void GameObject::RefreshActive() {
             o->Deactivate();
         }
     }
+    changed.clear();
+    --_world->_activeChangeDepth;
 }
 
 void GameObject::Activate() {

@@ -219,6 +219,13 @@ std::vector<GameObject*> World::Roots() const {
     return out;
 }
 
+std::vector<WeakRef<GameObject>>& World::ActiveChangesAt(std::size_t depth) {
+    while (_activeChanges.size() <= depth) {
+        _activeChanges.emplace_back(); // a deque keeps the outer levels' lists in place
+    }
+    return _activeChanges[depth];
+}
+
 void World::MoveRootToScene(GameObject& root, Scene* scene) {
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
 
+#include <deque>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -127,6 +128,11 @@ public:
     void ForgetBehaviour(Behaviour& b);
     void DestroyScene(Scene& scene);
     void MoveRootToScene(GameObject& root, Scene* scene);
+    // Scratch lists of GameObject::RefreshActive, one per nesting level (an object's
+    // OnEnable may switch others): kept between calls, so that switching pooled
+    // objects on and off allocates nothing once warm.
+    std::vector<WeakRef<GameObject>>& ActiveChangesAt(std::size_t depth);
+    std::size_t _activeChangeDepth = 0;
 
 private:
     bool _quitRequested = false;
@@ -148,6 +154,7 @@ private:
 
     Time _time;
     Random _random;
+    std::deque<std::vector<WeakRef<GameObject>>> _activeChanges;
     SystemClock _systemClock;
     const Clock* _clock = &_systemClock;
     MainThreadQueue _mainThread;

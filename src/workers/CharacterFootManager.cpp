@@ -11,6 +11,9 @@ namespace {
 constexpr float printLift = 0.02f;
 // Further than this in one frame is a jump (off a bus, out of the spawner), not a walk.
 constexpr float jumpDistance = 3.0f * CharacterFootManager::stride;
+// Where a print waits, out of sight, until it is put down: moving it costs nothing,
+// switching it on and off would cost an allocation each time.
+constexpr glm::vec3 parkedAt{0.0f, -100.0f, 0.0f};
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -31,7 +34,8 @@ void CharacterFootManager::Awake() {
         }
         engine::GameObject& print = world().Instantiate(*footObject);
         print.SetName("Footprint");
-        print.SetActive(false);
+        print.transform().SetPosition(parkedAt);
+        print.SetActive(true);
         _listOfFootEffects.emplace_back(print);
     }
 }
@@ -90,14 +94,13 @@ void CharacterFootManager::Place(const engine::Transform* foot) {
     const engine::Transform& at = foot != nullptr ? *foot : transform();
     print->transform().SetPositionAndRotation(at.Position() + glm::vec3(0.0f, printLift, 0.0f),
                                               transform().Rotation());
-    print->SetActive(true);
 }
 
 void CharacterFootManager::OnDisable() {
     // A character that leaves takes its trail with it.
     for (const auto& print : _listOfFootEffects) {
         if (print.Alive()) {
-            print->SetActive(false);
+            print->transform().SetPosition(parkedAt);
         }
     }
 }

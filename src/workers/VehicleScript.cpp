@@ -33,6 +33,16 @@ void VehicleScript::Awake() {
     }
 }
 
+void VehicleScript::OnCloned(const engine::CloneMap& map) {
+    bricks = map.Remap(bricks);
+    for (engine::MeshRenderer*& r : brickList) {
+        r = map.RemapComponent(r);
+    }
+    for (engine::MeshRenderer*& r : _particleBricks) {
+        r = map.RemapComponent(r);
+    }
+}
+
 void VehicleScript::OnEnable() {
     RoadVehicle::OnEnable();
     _unloading = false;
@@ -45,49 +55,69 @@ void VehicleScript::OnEnable() {
 }
 
 void VehicleScript::Arrived() {
-    _unloading = true;
-    StartCoroutine(UnloadBricks());
-}
-
-engine::Routine VehicleScript::UnloadBricks() {
     const auto* gm = Managers::GameManager::Instance;
     const bool wood = gm != nullptr && groupIndex >= 0 && groupIndex < static_cast<int>(gm->bricks.size()) &&
                       gm->bricks[static_cast<std::size_t>(groupIndex)].isWoodWorkingStart;
     // Wood and glass come by other means: a truck arriving then only refills.
-    if (!wood) {
-        for (std::size_t i = 0; i < brickList.size() && i < _particleBricks.size(); ++i) {
-            engine::MeshRenderer* brick = brickList[i];
-            engine::MeshRenderer* copy = _particleBricks[i];
-            if (brick == nullptr || copy == nullptr) {
-                continue;
-            }
-            engine::Transform& flying = copy->transform();
-            engine::KillTweens(flying, false);
-            flying.SetPosition(brick->transform().Position());
-            flying.SetRotation(brick->transform().Rotation());
-            copy->gameObject().SetActive(true);
-            if (i < targetTransform.size() && targetTransform[i] != nullptr) {
-                engine::Transform* landing = targetTransform[i];
-                // The puff shows where the brick lands, also when its copy was hidden
-                // on the way (the truck does not wait for the last ones).
-                engine::DoMove(flying, landing->Position(), flightSeconds)
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([landing] {
-                        if (auto* particles = Other::ParticleManagerScript::Instance) {
-                            particles->ShowDustParticle(*landing);
-                        }
-                    });
-            }
-            brick->gameObject().SetActive(false);
-            co_await engine::WaitForSeconds{brickGapSeconds};
-        }
-        for (engine::MeshRenderer* copy : _particleBricks) {
-            if (copy != nullptr) {
-                copy->gameObject().SetActive(false);
-            }
-        }
+    if (wood) {
+        Refill();
+        return;
     }
-    Refill();
+    _unloading = true;
+    _unloadIndex = 0;
+    _unloadWait = 0.0f;
+}
+
+void VehicleScript::Update() {
+    if (!_unloading) {
+        RoadVehicle::Update();
+        return;
+    }
+    // One brick each gap, stepped here rather than in a routine so that a trip
+    // allocates nothing.
+    _unloadWait -= world().time().deltaTime;
+    while (_unloading && _unloadWait <= 0.0f) {
+        if (_unloadIndex >= brickList.size()) {
+            for (engine::MeshRenderer* copy : _particleBricks) {
+                if (copy != nullptr) {
+                    copy->gameObject().SetActive(false);
+                }
+            }
+            Refill();
+            return;
+        }
+        ThrowBrick(_unloadIndex++);
+        _unloadWait += brickGapSeconds;
+    }
+}
+
+void VehicleScript::ThrowBrick(std::size_t i) {
+    engine::MeshRenderer* brick = brickList[i];
+    engine::MeshRenderer* copy = i < _particleBricks.size() ? _particleBricks[i] : nullptr;
+    if (brick == nullptr) {
+        return;
+    }
+    brick->gameObject().SetActive(false);
+    if (copy == nullptr) {
+        return;
+    }
+    engine::Transform& flying = copy->transform();
+    engine::KillTweens(flying, false);
+    flying.SetPosition(brick->transform().Position());
+    flying.SetRotation(brick->transform().Rotation());
+    copy->gameObject().SetActive(true);
+    if (i < targetTransform.size() && targetTransform[i] != nullptr) {
+        engine::Transform* landing = targetTransform[i];
+        // The puff shows where the brick lands, also when its copy was hidden on the
+        // way (the truck does not wait for the last ones).
+        engine::DoMove(flying, landing->Position(), flightSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([landing] {
+                if (auto* particles = Other::ParticleManagerScript::Instance) {
+                    particles->ShowDustParticle(*landing);
+                }
+            });
+    }
 }
 
 void VehicleScript::Refill() {

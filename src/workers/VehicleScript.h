@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Material.h"
-#include "engine/Routine.h"
 #include "workers/RoadVehicle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace Helpers {
 
 // The brick truck of one pile: shown when the pile runs low, it drives in, unloads
 // its bricks onto the pile one after another, refills the pile and drives off.
-class VehicleScript : public RoadVehicle {
+class VehicleScript : public engine::Cloneable<VehicleScript, RoadVehicle> {
 public:
     std::int32_t index = 0;
     std::int32_t groupIndex = 0;
@@ -37,17 +37,22 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
+    // A copy drives the same roads with its own load.
+    void OnCloned(const engine::CloneMap& map) override;
 
 protected:
     void Arrived() override;
     void Departed() override;
 
 private:
-    engine::Routine UnloadBricks();
+    void ThrowBrick(std::size_t i);
     void Refill();
     static glm::vec3 LoadScale();
 
     bool _unloading = false;
+    std::size_t _unloadIndex = 0;
+    float _unloadWait = 0.0f;
 };
 
 } // namespace Helpers

@@ -283,10 +283,8 @@ def traffic(radius):
     helipad = {"name": "Helipad", "pos": pt(pad[0], 0.01, pad[2]), "scale": [7, 0.02, 7], "components": [
         {"type": "MeshRenderer", "mesh": "cylinder", "material": "helipad", "color": [0.35, 0.36, 0.38],
          "castShadows": False}]}
-    spawner = {"name": "TrafficSpawner", "components": [
-        {"type": "RandomVehicleSpawner", "spawnTime": 5,
-         "vehicles": ["Site/Traffic/" + c["name"] for c in cars]}]}
-    return cars + [heli, helipad, spawner]
+    spawner = {"type": "RandomVehicleSpawner", "spawnTime": 5, "vehicles": ["Site/Traffic/" + c["name"] for c in cars]}
+    return {"name": "Traffic", "components": [spawner], "children": cars + [heli, helipad]}
 
 
 def piece_numbers(pieces):
@@ -590,7 +588,7 @@ def generate(number, tables):
                      "pathTowardsStopPoint": flat([pt(60, 0, -(radius + 18)), pt(radius + 6, 0, -(radius + 14))]),
                      "pathTowardsEndPoint": flat([pt(radius + 4, 0, -(radius + 20)), pt(-60, 0, -(radius + 22))]),
                      "vipBasePosition": pt(radius + 6, 0, -(radius + 14)), "isShip": False}]},
-                {"name": "Traffic", "children": traffic(radius)},
+                traffic(radius),
                 {"name": "SuperWorkerPoints", "components": [
                     {"type": "AssignSuperEmployeePoints", "workerGroupIndex": 0, "superEmployeePath": [
                         {"startPosition": pt(px - 20, 0, pz), "stopPosition": pt(px + 2.5, 0, pz + 1.5),
