@@ -7,8 +7,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "rewards/TimeJumpScript.h"
-#include "ui/GamePlayGui.h"
-#include "ui/ParticleManagerScript.h"
+#include "gameplay/GameScreen.h"
 #include "workers/SuperEmployeeScript.h"
 
 #include <charconv>
@@ -156,9 +155,9 @@ void BoosterManager::OnTimeWarpCollectButtonClick() {
     if (_isFreeTimeWarpBonus) {
         if (auto* gm = GameManager::Instance) {
             gm->UpdateMoney(_tmpMoney);
-        }
-        if (auto* gui = UiScripts::GamePlayGui::Instance) {
-            gui->ShowCoinParticle();
+            if (gm->screen != nullptr) {
+                gm->screen->ShowCoinParticle();
+            }
         }
         _isFreeTimeWarpBonus = false;
     } else if (InRange(_timeWarpIndex, jumpTime.size())) {
@@ -229,8 +228,8 @@ void BoosterManager::SpawnSuperEmployee(int superEmployeesToSpawn,
             script->SuperEmployeeGroupIndex = groupIndex;
         }
         _superEmployeesList.push_back({engine::WeakRef<engine::GameObject>(worker), paths[k], k, groupIndex});
-        if (auto* particles = Other::ParticleManagerScript::Instance) {
-            particles->SpawnBrickParticles(superWorkerBrickParticleCount);
+        if (auto* gm = GameManager::Instance; gm != nullptr && gm->screen != nullptr) {
+            gm->screen->SpawnBrickParticles(superWorkerBrickParticleCount);
         }
     }
 }
