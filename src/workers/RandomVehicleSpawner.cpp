@@ -1,8 +1,15 @@
 #include "workers/RandomVehicleSpawner.h"
 
+#include "buildings/BuildingOrderManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+
+void RandomVehicleSpawner::Awake() {
+    if (Managers::BuildingOrderManager::flagIsWorldWindow) {
+        gameObject().SetActive(false);
+    }
+}
 
 void RandomVehicleSpawner::Start() {
     if (vehicles.empty() || spawnTime <= 0) {

@@ -17,6 +17,9 @@ public:
     std::vector<engine::GameObject*> vehicles;
     std::int32_t spawnTime = 10;
 
+    // On the world map's turntable the scenery it carries (its object and children)
+    // stays hidden: the landmark is shown alone.
+    void Awake() override;
     void Start() override;
     void SpawnVehicle();
 };
