@@ -49,6 +49,9 @@ void SuperEmployeeScript::ShowSuperWorker() {
     if (wasOut && StartPosition != nullptr) {
         transform().SetPosition(StartPosition->Position());
     }
+    if (_leaving) {
+        _boosterTimer = throwingSeconds; // a new reward, a new 15 s
+    }
     _leaving = false;
     _canDropBricks = false;
     if (StopPosition == nullptr) {
