@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
+#include "engine/ScratchPool.h"
 #include "engine/SystemClock.h"
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
 
-#include <deque>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -128,11 +128,10 @@ public:
     void ForgetBehaviour(Behaviour& b);
     void DestroyScene(Scene& scene);
     void MoveRootToScene(GameObject& root, Scene* scene);
-    // Scratch lists of GameObject::RefreshActive, one per nesting level (an object's
-    // OnEnable may switch others): kept between calls, so that switching pooled
-    // objects on and off allocates nothing once warm.
-    std::vector<WeakRef<GameObject>>& ActiveChangesAt(std::size_t depth);
-    std::size_t _activeChangeDepth = 0;
+    // Working lists for a frame's passes over objects, components and behaviours.
+    ScratchPool<WeakRef<GameObject>>& objectLists() { return _objectLists; }
+    ScratchPool<WeakRef<Component>>& componentLists() { return _componentLists; }
+    ScratchPool<Behaviour*>& behaviourLists() { return _behaviourLists; }
 
 private:
     bool _quitRequested = false;
@@ -154,7 +153,6 @@ private:
 
     Time _time;
     Random _random;
-    std::deque<std::vector<WeakRef<GameObject>>> _activeChanges;
     SystemClock _systemClock;
     const Clock* _clock = &_systemClock;
     MainThreadQueue _mainThread;
@@ -171,6 +169,9 @@ private:
     std::vector<Behaviour*> _startQueue;
     std::vector<WeakRef<GameObject>> _destroyQueue;
     std::vector<WeakRef<Component>> _componentDestroyQueue;
+    ScratchPool<WeakRef<GameObject>> _objectLists;
+    ScratchPool<WeakRef<Component>> _componentLists;
+    ScratchPool<Behaviour*> _behaviourLists;
     double _fixedAccumulator = 0.0;
     int _iterating = 0;
     bool _tearingDown = false;
