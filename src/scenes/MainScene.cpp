@@ -12,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/AdScreenLayout.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/BonusObjects.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
@@ -120,6 +121,7 @@ void MainScene::Build(engine::World& world) {
     BuildBoosterPanels(world, gui);
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildBonusObjects(world, gui);
     BuildAdScreen(world); // over everything of the game screen
 }
 

@@ -1,0 +1,255 @@
+#include "ui/BonusPanels.h"
+
+#include "buildings/BuildingManagerScript.h"
+#include "economy/Preferences.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "gameplay/GameManager.h"
+#include "rewards/Bonus.h"
+#include "rewards/BonusRotatingTimed.h"
+#include "rewards/BonusScript.h"
+#include "rewards/BonusSession.h"
+#include "rewards/BonusVip.h"
+#include "ui/GamePlayGui.h"
+
+#include <algorithm>
+
+namespace UiScripts {
+
+BonusPanels* BonusPanels::Instance = nullptr;
+
+namespace {
+void SetText(engine::Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+
+bool BuildingCompleted() {
+    const auto* gm = Managers::GameManager::Instance;
+    return gm != nullptr && gm->IsBuildingCompleted();
+}
+} // namespace
+
+BonusPanels::~BonusPanels() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void BonusPanels::Awake() {
+    Instance = this;
+}
+
+void BonusPanels::Start() {
+    const Preferences& prefs = Preferences::Instance();
+    if (prefs.Bonus_falling() != 1) {
+        return;
+    }
+    InvokeRepeating("ShowBonusObject", firstFallingBonus, static_cast<float>(prefs.Falling_bonus_frequency()),
+                    [this] { ShowBonusObject(); });
+    if (flyingBonus != nullptr) {
+        InvokeRepeating("ShowFlyingBonus", firstFlyingBonus, flyingEvery, [this] { ShowFlyingBonus(); });
+    }
+}
+
+// The building tells no one where its drop point is; the screen takes it once the
+// building is there, and again for each new one.
+void BonusPanels::Update() {
+    const auto* building = BuildingScripts::BuildingManagerScript::Instance;
+    engine::Transform* target = building != nullptr ? building->bonusPosition : nullptr;
+    if (target != nullptr && target != _bonusLocation) {
+        SetBonusLocation(target);
+    }
+}
+
+void BonusPanels::SetBonusLocation(engine::Transform* target) {
+    _bonusLocation = target;
+    for (Other::Bonus* bonus : inGameBonusObjects) {
+        if (bonus != nullptr) {
+            bonus->SetBonusPosition(target);
+        }
+    }
+}
+
+void BonusPanels::ShowBonusObject() {
+    if (BuildingCompleted()) {
+        CancelInvoke("ShowBonusObject");
+        return;
+    }
+    if (inGameBonusObjects.empty() || _bonusLocation == nullptr) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(_current) % inGameBonusObjects.size();
+    if (Other::Bonus* bonus = inGameBonusObjects[i]) {
+        bonus->ShowBonus();
+    }
+}
+
+void BonusPanels::ShowFlyingBonus() {
+    if (BuildingCompleted()) {
+        CancelInvoke("ShowFlyingBonus");
+        return;
+    }
+    // One at a time: a flight still under way is left to finish.
+    if (flyingBonus != nullptr && !flyingBonus->gameObject().ActiveSelf()) {
+        flyingBonus->gameObject().SetActive(true);
+    }
+}
+
+bool BonusPanels::IsStackEmpty() const {
+    return gui == nullptr || gui->IsStackEmpty;
+}
+
+bool BonusPanels::ShowBonusPanel() {
+    if (!inGameBonusObjects.empty()) {
+        _current = (_current + 1) % static_cast<int>(inGameBonusObjects.size());
+    }
+    const auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr || gui == nullptr || inGameBonusPanel == nullptr || !gui->IsStackEmpty) {
+        return false; // the slot is taken: this bonus is lost
+    }
+    _inGameBonusMoney = Other::Bonus::Amount(*gm);
+    SetText(inGameBonusAmountText, "$" + _inGameBonusMoney.ToString());
+    SetText(inGameBonus2XAmountText, "$" + Money::Multiply(_inGameBonusMoney, videoFactor).ToString());
+    gui->ShowPopUp(*inGameBonusPanel);
+    return true;
+}
+
+void BonusPanels::Pay(const Money& amount) {
+    if (gui != nullptr) {
+        gui->ShowCoinParticle();
+    }
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->UpdateMoney(amount);
+    }
+    if (gui != nullptr) {
+        gui->HidePopUp();
+    }
+}
+
+void BonusPanels::OnInGameBonusBackButtonClick() {
+    Pay(_inGameBonusMoney);
+}
+
+void BonusPanels::OnInGamex5BonusButtonClick() {
+    _inGameBonusMoney = Money::Multiply(_inGameBonusMoney, videoFactor);
+    Pay(_inGameBonusMoney);
+}
+
+void BonusPanels::OpenTimedPanel(engine::GameObject* button, engine::GameObject* panel) {
+    if (gui == nullptr || panel == nullptr || !gui->IsStackEmpty) {
+        return;
+    }
+    gui->ShowPopUp(*panel);
+    if (button != nullptr) {
+        button->SetActive(false);
+    }
+    Other::BonusSession::Of(world()).tapped += 1;
+}
+
+void BonusPanels::OnSpeedBoosterButtonClick() {
+    OpenTimedPanel(speedBoosterButton, speedBoosterPanel);
+}
+
+void BonusPanels::OnGoldenBrickButtonClick() {
+    OpenTimedPanel(goldenBrickButton, goldenBrickPanel);
+}
+
+void BonusPanels::OnSuperEmployeeButtonClick() {
+    OpenTimedPanel(superEmployeeButton, superEmployeePanel);
+}
+
+void BonusPanels::OnHideExtraBoosterButtonClick() {
+    if (gui != nullptr) {
+        gui->HidePopUp();
+    }
+}
+
+void BonusPanels::AfterTimedReward() {
+    if (BonusRotatingTimed::Instance != nullptr) {
+        BonusRotatingTimed::Instance->ResetDelay();
+    }
+    if (gui != nullptr) {
+        gui->HidePopUp();
+    }
+}
+
+void BonusPanels::GiveSpeedBoosterReward() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->GiveSpeedBoosterReward();
+    }
+    AfterTimedReward();
+}
+
+void BonusPanels::GiveGoldenBrickReward() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->GiveGoldenBrickReward();
+    }
+    AfterTimedReward();
+}
+
+void BonusPanels::GiveSuperEmployeeReward() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->GiveSuperWorkerBoosterReward();
+    }
+    AfterTimedReward();
+}
+
+void BonusPanels::OnTimedButtonElapsed(bool stillOut) {
+    if (stillOut) {
+        Other::BonusSession::Of(world()).lost += 1;
+    }
+    if (BonusRotatingTimed::Instance != nullptr) {
+        BonusRotatingTimed::Instance->ResetDelay();
+    }
+}
+
+Money BonusPanels::VipAmount(const Managers::GameManager& gm, int k) {
+    const Money* cheapest = &gm.currentEarningUpgradePrice;
+    for (const Money* price : {&gm.currentSpeedUpgradePrice, &gm.currentEmployeeCountPrice}) {
+        // CanMinus(a, b): b can be taken from a, i.e. a >= b.
+        if (Money::CanMinus(*cheapest, *price)) {
+            cheapest = price;
+        }
+    }
+    return Money::Multiply(Money::Multiply(*cheapest, vipShare), static_cast<double>(k));
+}
+
+bool BonusPanels::ShowVipBonusPanel() {
+    const auto* gm = Managers::GameManager::Instance;
+    if (gm == nullptr || gui == nullptr || pnVIPBonus == nullptr || !gui->IsStackEmpty) {
+        return false;
+    }
+    const Preferences& prefs = Preferences::Instance();
+    const int low = std::min(prefs.Bonus_vip_min(), prefs.Bonus_vip_max());
+    const int high = std::max(prefs.Bonus_vip_min(), prefs.Bonus_vip_max());
+    // A factor of 0 (bounds left at their default) would offer a video for nothing.
+    const int k = std::max(1, world().random().RangeInclusive(low, high));
+    _vipBonusMoney = VipAmount(*gm, k);
+    SetText(txtVIPBonus, "$" + _vipBonusMoney.ToString());
+    gui->ShowPopUp(*pnVIPBonus);
+    return true;
+}
+
+void BonusPanels::GiveVipBonusReward() {
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->UpdateMoney(_vipBonusMoney);
+    }
+    if (gui != nullptr) {
+        gui->ShowCoinParticle();
+        gui->HidePopUp();
+    }
+}
+
+void BonusPanels::OnVIPCancel() {
+    if (gui != nullptr) {
+        gui->HidePopUp();
+    }
+    if (auto* vip = VorlanSdk::Scripts::BonusVip::Instance()) {
+        vip->OnVipGone();
+    }
+}
+
+} // namespace UiScripts
