@@ -11,6 +11,17 @@
 
 namespace app {
 
+namespace {
+// "Canvas/Panel/Button", as scripts name objects.
+std::string PathOf(const engine::GameObject& o) {
+    std::string path = o.Name();
+    for (const engine::Transform* t = o.transform().Parent(); t != nullptr; t = t->Parent()) {
+        path = t->gameObject().Name() + "/" + path;
+    }
+    return path;
+}
+} // namespace
+
 std::optional<glm::vec2> WorldTap::PointFor(engine::World& world, const std::string& path, std::string& why) {
     engine::GameObject* target = world.Find(path);
     if (target == nullptr) {
@@ -37,13 +48,13 @@ std::optional<glm::vec2> WorldTap::PointFor(engine::World& world, const std::str
         return std::nullopt;
     }
     if (const engine::GameObject* ui = engine::UiLayout::RaycastTarget(world, at)) {
-        why = path + " is behind " + ui->Name() + " on the screen";
+        why = path + " is behind " + PathOf(*ui) + " on the screen";
         return std::nullopt;
     }
     const auto hit = engine::Physics::Of(world).Raycast(camera->ScreenPointToRay(at), camera->farClip);
     if (!hit || hit->gameObject == nullptr ||
         (hit->gameObject != target && !hit->gameObject->transform().IsChildOf(target->transform()))) {
-        why = path + " is hidden behind " + (hit && hit->gameObject ? hit->gameObject->Name() : "nothing");
+        why = path + " is hidden behind " + (hit && hit->gameObject ? PathOf(*hit->gameObject) : "nothing");
         return std::nullopt;
     }
     return at;
