@@ -57,6 +57,10 @@ void Bonus::ShowBonus() {
             body->velocity = glm::vec3(0.0f);
             body->WakeUp();
         }
+        // World text keeps its size whatever the bubble's scale: empty until it grows.
+        if (bonusAmount != nullptr) {
+            bonusAmount->text.clear();
+        }
         if (popUp != nullptr) {
             engine::KillTweens(popUp->transform());
             popUp->transform().SetLocalScale(glm::vec3(0.0f));

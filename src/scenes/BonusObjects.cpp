@@ -94,8 +94,8 @@ Other::Bonus& BuildCrate(engine::World& world, int index, const CrateKind& kind,
     engine::GameObject& root = world.CreateObject(std::string(kFallingBonusPath) + std::to_string(index));
     root.SetActive(false); // shown by the schedule
     auto& box = root.AddComponent<engine::BoxCollider>();
-    box.size = {1.4f, 1.1f, 1.4f};
-    box.center = {0.0f, 0.55f, 0.0f};
+    box.size = {1.9f, 1.4f, 1.9f};
+    box.center = {0.0f, 0.7f, 0.0f};
     root.AddComponent<engine::Rigidbody>();
     auto& bonus = root.AddComponent<Other::Bonus>();
     bonus.bonusName = kind.bonusName;
@@ -107,23 +107,23 @@ Other::Bonus& BuildCrate(engine::World& world, int index, const CrateKind& kind,
         }
     };
 
-    Look(Child(world, root, "Body", {0.0f, 0.45f, 0.0f}, {1.3f, 0.9f, 1.3f}), engine::MeshKind::Box, kind.body);
+    Look(Child(world, root, "Body", {0.0f, 0.6f, 0.0f}, {1.8f, 1.2f, 1.8f}), engine::MeshKind::Box, kind.body);
     // Bands round the body, so that it reads as a crate.
-    for (float y : {0.2f, 0.7f}) {
-        Look(Child(world, root, "Band", {0.0f, y, 0.0f}, {1.34f, 0.1f, 1.34f}), engine::MeshKind::Box, kind.lid);
+    for (float y : {0.25f, 0.95f}) {
+        Look(Child(world, root, "Band", {0.0f, y, 0.0f}, {1.85f, 0.12f, 1.85f}), engine::MeshKind::Box, kind.lid);
     }
-    engine::GameObject& hinge = Child(world, root, "Lid", {0.0f, 0.9f, -0.68f});
-    Look(Child(world, hinge, "Board", {0.0f, 0.06f, 0.68f}, {1.4f, 0.12f, 1.4f}), engine::MeshKind::Box, kind.lid);
+    engine::GameObject& hinge = Child(world, root, "Lid", {0.0f, 1.2f, -0.93f});
+    Look(Child(world, hinge, "Board", {0.0f, 0.08f, 0.93f}, {1.9f, 0.16f, 1.9f}), engine::MeshKind::Box, kind.lid);
     bonus.Door = &hinge;
 
-    engine::GameObject& popUp = Child(world, root, "PopUp", {0.0f, 2.3f, 0.0f});
+    engine::GameObject& popUp = Child(world, root, "PopUp", {0.0f, 3.0f, 0.0f});
     engine::GameObject& panel = Child(world, popUp, "Panel", glm::vec3(0.0f));
-    Look(Child(world, panel, "Bubble", {0.0f, 0.0f, 0.05f}, {2.6f, 1.0f, 0.08f}), engine::MeshKind::Box,
+    Look(Child(world, panel, "Bubble", {0.0f, 0.0f, 0.05f}, {3.4f, 1.3f, 0.08f}), engine::MeshKind::Box,
          {1.0f, 1.0f, 1.0f, 1.0f}, 0.35f);
-    Look(Child(world, panel, "Tail", {0.0f, -0.62f, 0.05f}, {0.3f, 0.3f, 0.08f}), engine::MeshKind::Box,
+    Look(Child(world, panel, "Tail", {0.0f, -0.8f, 0.05f}, {0.4f, 0.4f, 0.08f}), engine::MeshKind::Box,
          {1.0f, 1.0f, 1.0f, 1.0f}, 0.35f);
     bonus.bonusAmount = &WorldText(Child(world, panel, "Amount", {0.0f, 0.0f, -0.1f}), "$0",
-                                   {0.1f, 0.55f, 0.15f, 1.0f}, 0.7f);
+                                   {0.1f, 0.55f, 0.15f, 1.0f}, 0.95f);
     bonus.popUp = &popUp;
     bonus.panel = &panel.transform();
 
@@ -353,7 +353,7 @@ void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScri
         auto& window = modal.window;
         auto& icon = Panel(world, window, "Icon", {170.0f, 170.0f}, {0.0f, 140.0f}, kind.color);
         Label(world, icon.gameObject(), "Mark", kind.mark, 70, kDark);
-        Label(world, window, "Text", kind.text, 44, {780.0f, 130.0f}, {0.0f, -30.0f});
+        Label(world, window, "Text", kind.text, 44, {780.0f, 130.0f}, {0.0f, -10.0f});
         auto giver = give[i];
         auto& video = VideoButton(world, window, kind.reward, -170.0f, "WATCH VIDEO",
                                   [&panels, giver] { (panels.*giver)(); });
