@@ -2,6 +2,7 @@
 // refresh of the counter and the three buttons, and the floating "$" text.
 // Compare PaidBrick/hud:1 against PaidBrick/hud:0 (the same payment with no
 // HUD listening) for the HUD's share of a brick.
+#include "scenes/GameScreenLink.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
 #include "engine/PreferenceStore.h"
@@ -26,6 +27,7 @@ struct HudWorld {
         DataManager::SetStore(store.get());
         world.CreateObject("DataManager").AddComponent<DataManager>();
         gm = &world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+        gm->screen = &gm->gameObject().AddComponent<scenes::GameScreenLink>();
         gm->currentEarningUpgradePrice = Money(1.5, MoneyPrefix::K);
         gm->currentSpeedUpgradePrice = Money(2.0, MoneyPrefix::K);
         gm->currentEmployeeCountPrice = Money(1.0, MoneyPrefix::K);

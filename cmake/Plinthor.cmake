@@ -14,17 +14,33 @@ function(plinthor_target_options target)
   endif()
 endfunction()
 
-# A library made of every source file in one folder of src/.
+# The include root of a target: a folder of the build holding one link per source folder
+# the target owns (build/layers/<target>/<dir> -> src/<dir>). A library exposes its root
+# to those that link it, so code sees its own folders and those of the libraries below
+# it, nothing else: `#include "ui/GamePlayGui.h"` in a folder below ui/ does not compile.
+function(plinthor_include_root target)
+  set(root "${PROJECT_BINARY_DIR}/layers/${target}")
+  file(MAKE_DIRECTORY "${root}")
+  foreach(dir IN LISTS ARGN)
+    get_filename_component(parent "${root}/${dir}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${dir}" "${root}/${dir}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# A library made of every source file in its folders of src/. DEPS are the libraries
+# right below it; their folders (and theirs, down to the engine) are all it may include.
 function(plinthor_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+      "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  plinthor_include_root(${name} ${ARG_DIRS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   plinthor_target_options(${name})
   if(PLINTHOR_SANITIZE)

@@ -10,7 +10,7 @@ if(PLINTHOR_FRONTEND)
 
   file(GLOB_RECURSE frontend_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/frontend/*.cpp")
   add_library(plinthor_frontend STATIC ${frontend_sources})
-  target_include_directories(plinthor_frontend PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  plinthor_include_root(plinthor_frontend frontend)
   # Dear ImGui's SDL2 and OpenGL3 backends are compiled into libimgui; its
   # OpenGL loader opens libGL itself, hence the dl dependency.
   target_link_libraries(plinthor_frontend PUBLIC plinthor_engine PkgConfig::SDL2 PkgConfig::EPOXY

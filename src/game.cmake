@@ -1,32 +1,28 @@
-# The game libraries. Money and saved state sit at the bottom; the rest of the
-# game is one library because its subsystems call each other by design (the
-# game manager hands items to workers, workers report back to it).
-if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/economy")
-  plinthor_library(plinthor_economy DIRS economy DEPS plinthor_engine)
-endif()
+# The game libraries, one per folder of src/, lowest first. Each names the libraries
+# right below it; its code may include its own folder and theirs, nothing above
+# (plinthor_include_root): the build refuses a back-reference. A call that has to go
+# up is an interface or event declared in the lower folder, implemented above and
+# wired in scenes/ (docs/architecture.md, "Layers").
+plinthor_library(plinthor_economy DIRS economy DEPS plinthor_engine)
+# The cross-promotion kit stands on the engine alone.
+plinthor_library(plinthor_crosspromo DIRS crosspromo DEPS plinthor_engine)
+plinthor_library(plinthor_remoteconfig DIRS remoteconfig DEPS plinthor_economy)
+# The service layer's log and version live with analytics, the lower of the two
+# service folders; ads holds the service root (SDKBundleManager) above it.
+plinthor_library(plinthor_analytics DIRS analytics DEPS plinthor_economy)
+plinthor_library(plinthor_ads DIRS ads DEPS plinthor_analytics plinthor_crosspromo)
 
-# The cross-promotion kit stands on the engine alone: the service root holds it, and
-# nothing of the kit reaches up into the game.
-if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/crosspromo")
-  plinthor_library(plinthor_crosspromo DIRS crosspromo DEPS plinthor_engine)
-endif()
+plinthor_library(plinthor_site DIRS buildings workers gameplay rewards ui world
+  DEPS plinthor_ads plinthor_economy)
+# The landmark floor tables are data shared with the landmark builder; the game
+# carries them compiled in, so a build never runs without them.
+set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${landmark_tables}")
+file(READ "${landmark_tables}" PLINTHOR_LANDMARK_TABLES)
+configure_file("${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTablesText.cpp.in"
+  "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp" @ONLY)
+target_sources(plinthor_site PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
 
-set(PLINTHOR_GAME_DIRS gameplay rewards workers buildings ui world remoteconfig ads analytics scenes)
-set(game_dirs)
-foreach(dir IN LISTS PLINTHOR_GAME_DIRS)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
-  if(found)
-    list(APPEND game_dirs ${dir})
-  endif()
-endforeach()
-if(game_dirs)
-  plinthor_library(plinthor_game DIRS ${game_dirs} DEPS plinthor_economy plinthor_crosspromo)
-  # The landmark floor tables are data shared with the landmark builder; the game
-  # carries them compiled in, so a build never runs without them.
-  set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${landmark_tables}")
-  file(READ "${landmark_tables}" PLINTHOR_LANDMARK_TABLES)
-  configure_file("${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTablesText.cpp.in"
-    "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp" @ONLY)
-  target_sources(plinthor_game PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
-endif()
+# The scenes know every game folder: they build the objects and wire the upward calls.
+plinthor_library(plinthor_scenes DIRS scenes
+  DEPS plinthor_site plinthor_remoteconfig plinthor_ads plinthor_crosspromo)

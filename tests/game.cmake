@@ -1,19 +1,16 @@
-if(TARGET plinthor_economy)
-  plinthor_test_dir(test_economy DIR economy LABEL unit LIBS plinthor_economy rapidcheck rapidcheck_gtest)
-endif()
-if(TARGET plinthor_game)
-  foreach(dir IN ITEMS gameplay rewards workers buildings ui world remoteconfig ads analytics scenes)
-    plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_game)
-  endforeach()
-  plinthor_test_dir(test_landmarks DIR buildings/landmarks LABEL unit LIBS plinthor_game)
-  # The kit stands alone on the engine; its tests talk to the development campaign server.
-  plinthor_test_dir(test_crosspromo DIR crosspromo LABEL unit LIBS plinthor_crosspromo plinthor_campaign_server)
-  # Whole-game runs on the real scenes.
-  if(TARGET plinthor_app)
-    plinthor_test_dir(test_scenario DIR scenario LABEL scenario LIBS plinthor_app plinthor_campaign_server)
-    if(TARGET test_scenario AND TARGET plinthor)
-      target_compile_definitions(test_scenario PRIVATE PLINTHOR_BINARY="$<TARGET_FILE:plinthor>")
-      add_dependencies(test_scenario plinthor)
-    endif()
-  endif()
-endif()
+# Each test folder links the library of its src/ folder, and what its fixtures drive
+# beyond it (a HUD test runs the scene-built HUD, an ads test a reward button).
+plinthor_test_dir(test_economy DIR economy LABEL unit LIBS plinthor_economy rapidcheck rapidcheck_gtest)
+plinthor_test_dir(test_remoteconfig DIR remoteconfig LABEL unit LIBS plinthor_remoteconfig)
+plinthor_test_dir(test_analytics DIR analytics LABEL unit LIBS plinthor_analytics)
+plinthor_test_dir(test_ads DIR ads LABEL unit LIBS plinthor_ads plinthor_site)
+foreach(dir IN ITEMS buildings workers gameplay rewards ui world scenes)
+  plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_scenes)
+endforeach()
+plinthor_test_dir(test_landmarks DIR buildings/landmarks LABEL unit LIBS plinthor_scenes)
+# The kit stands alone on the engine; its tests talk to the development campaign server.
+plinthor_test_dir(test_crosspromo DIR crosspromo LABEL unit LIBS plinthor_crosspromo plinthor_campaign_server)
+# Whole-game runs on the real scenes.
+plinthor_test_dir(test_scenario DIR scenario LABEL scenario LIBS plinthor_app plinthor_campaign_server)
+target_compile_definitions(test_scenario PRIVATE PLINTHOR_BINARY="$<TARGET_FILE:plinthor>")
+add_dependencies(test_scenario plinthor)

@@ -4,7 +4,7 @@
 #include "ads/AdsHandler.h"
 #include "ads/MediationAdsHandler.h"
 #include "ads/RewardReceiver.h"
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "ads/SDKBundleManager.h"
 #include "analytics/ConversionAttributionManager.h"
 #include "economy/Preferences.h"

@@ -1,6 +1,6 @@
 #include "ads/DebuggerManager.h"
 
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ads/GDPRController.h"
 
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "ads/SDKBundleManager.h"
 #include "engine/BrowserOpener.h"
 #include "engine/Button.h"

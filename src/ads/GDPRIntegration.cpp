@@ -1,7 +1,7 @@
 #include "ads/GDPRIntegration.h"
 
 #include "ads/GDPRManager.h"
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "ads/SDKBundleManager.h"
 #include "economy/Preferences.h"
 #include "engine/PersistentSingleton.h"

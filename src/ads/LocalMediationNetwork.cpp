@@ -1,7 +1,7 @@
 #include "ads/LocalMediationNetwork.h"
 
 #include "ads/MediationSdkListener.h"
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 

@@ -1,7 +1,7 @@
 #include "ads/MediationAdsHandler.h"
 
 #include "ads/MediationSdk.h"
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "analytics/AnalyticsConfigHandler.h"
 
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "analytics/EventSink.h"
 
 namespace SDKBundle {

@@ -1,6 +1,6 @@
 #include "analytics/ConversionAttributionManager.h"
 
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 #include "analytics/EventSink.h"
 
 namespace SDKBundle {

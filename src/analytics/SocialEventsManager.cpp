@@ -1,7 +1,7 @@
 #include "analytics/SocialEventsManager.h"
 
 #include "analytics/EventSink.h"
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 
 namespace SDKBundle {
 

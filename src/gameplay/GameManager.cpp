@@ -7,6 +7,7 @@
 #include "buildings/BuildingOrnamentScript.h"
 #include "buildings/ReferenceManager.h"
 #include "economy/DataManager.h"
+#include "gameplay/GameScreen.h"
 #include "economy/Preferences.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,11 +15,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "engine/PreferenceStore.h"
-#include "ui/GamePlayGui.h"
-#include "ui/ParticleManagerScript.h"
 #include "workers/EmployeeSpawner.h"
-#include "world/LoadingAnimation.h"
-#include "world/RotateAround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,8 +147,8 @@ void GameManager::IsBuildingComplete() {
         return;
     }
     _isBuildingCompleted = true;
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->HideUiOnBuildingComplete();
+    if (screen != nullptr) {
+        screen->HideUiOnBuildingComplete();
     }
 }
 
@@ -198,9 +195,8 @@ void GameManager::StartWorking(int unit) {
         _isEmployeeSpawned = true;
     }
     if (!record.listOfDoorAndWindows.empty()) {
-        if (auto* particles = Other::ParticleManagerScript::Instance) {
-            particles->SpawnWoodsParticles();
-            particles->SpawnMirrorsParticles();
+        if (screen != nullptr) {
+            screen->SpawnDoorAndWindowParticles();
         }
         if (engine::GameObject* last = record.listOfDoorAndWindows.back()) {
             if (last->GetComponent<BuildingScripts::BuildingCompleteScript>() == nullptr) {
@@ -232,20 +228,20 @@ void GameManager::ShowCompleteEffect() {
             burst->Play(world().time().time);
         }
     }
-    if (auto* turntable = dynamic_cast<RotateAround*>(_rotateScript)) {
-        turntable->StartRotating();
+    if (screen != nullptr) {
+        screen->StartRotating();
     }
 }
 
 void GameManager::ShowOrnamentPanelOnBuildingComplete() {
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowOrnamentPanelOnBuildingComplete();
+    if (screen != nullptr) {
+        screen->ShowOrnamentPanelOnBuildingComplete();
     }
 }
 
 void GameManager::UnloadResourceBuilding() {
-    if (auto* loading = LoadingAnimation::Instance) {
-        loading->EnableMe();
+    if (screen != nullptr) {
+        screen->ShowLoading();
     }
     if (buildingLoader != nullptr) {
         engine::EngineLog().Info("Unloading " + buildingLoader->Key());

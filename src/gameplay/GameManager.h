@@ -27,6 +27,8 @@ class BuildingAssetLoader;
 
 namespace Managers {
 
+class GameScreen;
+
 // The one central behaviour of the gameplay scene: it owns the play state in memory
 // and walks the current building item by item.
 class GameManager : public engine::Behaviour, public Helpers::BoosterOwner {
@@ -77,7 +79,6 @@ public:
     int CurrentWorkingIndex = 0;
     engine::GameObject* _go = nullptr;
     bool _canUseSaveData = true;
-    engine::Behaviour* _rotateScript = nullptr; // the scene's rotating camera
     engine::Material tempBrickMaterial;
     engine::Material goldenBrickMaterial{"golden", {1.0f, 0.82f, 0.2f, 1.0f}, 0.6f};
     bool CanResetData = false;
@@ -109,6 +110,8 @@ public:
 
     // Loads and releases the building asset; given by the scene.
     BuildingScripts::BuildingAssetLoader* buildingLoader = nullptr;
+    // The HUD, effects and stage the manager drives; given by the scene (none: skipped).
+    GameScreen* screen = nullptr;
 
     // The next item for a worker of the group, or nullptr when it has nothing left.
     engine::GameObject* GetCurrentBrick(int workingGroupIndex);

@@ -9,8 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "rewards/BoosterManager.h"
-#include "ui/GamePlayGui.h"
+#include "gameplay/GameScreen.h"
 #include "workers/EmployeeSpawner.h"
 
 #include <algorithm>
@@ -133,16 +132,16 @@ void GameManager::HideBooster() {
     store.DeleteKey(totalActiveBoosterCount.key);
     boostFactor = 1.0f;
     CurrentSpeed = employeeSpeed * _tempBoosterFactor;
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->HideBooster();
+    if (screen != nullptr) {
+        screen->HideBooster();
     }
 }
 
 void GameManager::UpdateBoosterData() {
     CurrentSpeed = employeeSpeed * boostFactor * _tempBoosterFactor;
     if (IsBoostEnable) {
-        if (auto* gui = UiScripts::GamePlayGui::Instance) {
-            gui->ShowBooster();
+        if (screen != nullptr) {
+            screen->ShowBooster();
         }
     }
 }
@@ -265,14 +264,14 @@ void GameManager::GiveSuperWorkerBoosterReward() {
 }
 
 engine::Routine GameManager::SuperWorkerRoutine() {
-    if (auto* super = BoosterManager::Instance) {
-        super->ShowSuperEmployee();
+    if (screen != nullptr) {
+        screen->ShowSuperEmployee();
     }
     _isSuperEmployeeEnable = true;
     co_await engine::WaitForSeconds{15.0f};
     _isSuperEmployeeEnable = false;
-    if (auto* super = BoosterManager::Instance) {
-        super->HideSuperEmployee();
+    if (screen != nullptr) {
+        screen->HideSuperEmployee();
     }
 }
 

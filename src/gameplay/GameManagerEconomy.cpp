@@ -3,8 +3,7 @@
 #include "economy/EventManagerScript.h"
 #include "economy/Preferences.h"
 #include "gameplay/GameManager.h"
-#include "ui/GamePlayGui.h"
-#include "ui/SoundManager.h"
+#include "gameplay/GameScreen.h"
 #include "workers/EmployeeSpawner.h"
 
 namespace Managers {
@@ -38,8 +37,8 @@ void GameManager::UpdateDiamonds(int diamonds) {
 
 void GameManager::DetectDiamonds(int diamonds) {
     totalDiamonds -= diamonds;
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->UpdateDiamonds();
+    if (screen != nullptr) {
+        screen->UpdateDiamonds();
     }
 }
 
@@ -55,9 +54,9 @@ Money GameManager::NextPrice(int level, float divisor) {
 }
 
 namespace {
-void PlayUpgradeSound() {
-    if (auto* sound = SoundManager::Instance) {
-        sound->PlayButtonCloseSound();
+void PlayUpgradeSound(GameScreen* screen) {
+    if (screen != nullptr) {
+        screen->PlayUpgradeSound();
     }
 }
 } // namespace
@@ -75,7 +74,7 @@ void GameManager::UpdateEmployeeEarning() {
         spawner->ShowCoinParticles();
     }
     EventManagerScript::OnMoneyUpdateCalled();
-    PlayUpgradeSound();
+    PlayUpgradeSound(screen);
 }
 
 void GameManager::UpdateEmployeeSpeed() {
@@ -94,7 +93,7 @@ void GameManager::UpdateEmployeeSpeed() {
     } else {
         IsSpeedMax = true;
     }
-    PlayUpgradeSound();
+    PlayUpgradeSound(screen);
 }
 
 void GameManager::UpdateEmployeeCount() {
@@ -122,7 +121,7 @@ void GameManager::UpdateEmployeeCount() {
     } else if (countIndex >= 25) {
         SetQueueWait(0.2f);
     }
-    PlayUpgradeSound();
+    PlayUpgradeSound(screen);
 }
 
 void GameManager::GetEmployee() {

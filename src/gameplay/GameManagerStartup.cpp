@@ -11,11 +11,8 @@
 #include "engine/Routine.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "ui/GamePlayGui.h"
-#include "ui/ParticleManagerScript.h"
+#include "gameplay/GameScreen.h"
 #include "workers/EmployeeSpawner.h"
-#include "world/LoadingAnimation.h"
-#include "world/RotateAround.h"
 
 #include <algorithm>
 #include <limits>
@@ -124,8 +121,8 @@ void GameManager::LoadCurrentBuilding() {
             // The start sequence keeps waiting; the screen tells the player why.
             _loadError = result.error;
             engine::CrashLog().Error("Exception occur at GameManager OnLoadAssetDone " + result.error);
-            if (auto* gui = UiScripts::GamePlayGui::Instance) {
-                gui->ShowLoadError(result.error);
+            if (screen != nullptr) {
+                screen->ShowLoadError(result.error);
             }
             return;
         }
@@ -140,10 +137,8 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
     _building->SetActive(true);
     engine::EngineLog().Info("Building loaded: " + _building->Name());
     CurrentSpeed = employeeSpeed;
-    auto* turntable = world().FindObjectOfType<RotateAround>();
-    _rotateScript = turntable;
-    if (turntable != nullptr) {
-        turntable->FrameBuilding(*_building);
+    if (screen != nullptr) {
+        screen->FrameBuilding(*_building);
     }
     auto* order = BuildingOrderManager::Instance;
     const int maxWorkers = order != nullptr ? order->getMyMaxWorkerNumber(CurrentWorkingIndex) : 0;
@@ -159,12 +154,10 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
     if (spawner != nullptr) {
         spawner->SpawnEmployees();
     }
-    if (auto* particles = Other::ParticleManagerScript::Instance) {
-        particles->SpawnBrickParticles(std::min(maxWorkers, Other::ParticleManagerScript::maxCarriedBricks));
+    if (screen != nullptr) {
+        screen->SpawnCrewBrickParticles(maxWorkers);
     }
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->UpdateButtonsUi();
-    } else {
+    if (screen == nullptr || !screen->UpdateButtonsUi()) {
         engine::CrashLog().Error(
             "Exception occur at GameManager OnLoadAssetDone line 264 the gameplay screen is missing");
     }
@@ -179,7 +172,6 @@ engine::Routine GameManager::TestBuildingSequence() {
                                      testBuilding->transform().Rotation());
     _building->SetActive(true);
     CurrentSpeed = 4.0f;
-    _rotateScript = world().FindObjectOfType<RotateAround>();
     if (auto* spawner = EmployeeSpawner::Instance) {
         spawner->MaxEmployeesSpawn = 150;
     }
@@ -211,8 +203,8 @@ engine::Routine GameManager::StartSequence() {
     while (!flagDownloaded) {
         co_await engine::NextFrame{};
     }
-    if (auto* loading = LoadingAnimation::Instance) {
-        loading->DisableMe();
+    if (screen != nullptr) {
+        screen->HideLoading();
     }
     co_await engine::WaitForSeconds{0.25f};
     DataManager& data = *DataManager::Instance;
@@ -295,8 +287,8 @@ bool GameManager::SaveData() {
     data.SetCurrentLevel(currentLevel);
     data.SetIsEarningBoostEnable(IsEarningBoostEnable ? 1 : 0);
     data.SetIsBoostEnable(IsBoostEnable ? 1 : 0);
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        data.SetCurrentLevelFillBarValue(gui->LevelBarFill());
+    if (const std::optional<float> fill = screen != nullptr ? screen->LevelBarFill() : std::nullopt) {
+        data.SetCurrentLevelFillBarValue(*fill);
     }
     SaveBoosterData();
     if (!DataManager::Store().Flush()) {

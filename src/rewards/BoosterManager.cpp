@@ -7,8 +7,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "rewards/TimeJumpScript.h"
-#include "ui/GamePlayGui.h"
-#include "ui/ParticleManagerScript.h"
+#include "gameplay/GameScreen.h"
 
 #include <charconv>
 #include <cstddef>
@@ -151,9 +150,9 @@ void BoosterManager::OnTimeWarpCollectButtonClick() {
     if (_isFreeTimeWarpBonus) {
         if (auto* gm = GameManager::Instance) {
             gm->UpdateMoney(_tmpMoney);
-        }
-        if (auto* gui = UiScripts::GamePlayGui::Instance) {
-            gui->ShowCoinParticle();
+            if (gm->screen != nullptr) {
+                gm->screen->ShowCoinParticle();
+            }
         }
         _isFreeTimeWarpBonus = false;
     } else if (InRange(_timeWarpIndex, jumpTime.size())) {
@@ -217,8 +216,8 @@ void BoosterManager::SpawnSuperEmployee(int superEmployeesToSpawn,
         worker.SetName("SuperEmployee" + std::to_string(groupIndex) + "_" + std::to_string(k));
         worker.SetActive(false);
         _superEmployeesList.push_back({engine::WeakRef<engine::GameObject>(worker), paths[k], k, groupIndex});
-        if (auto* particles = Other::ParticleManagerScript::Instance) {
-            particles->SpawnBrickParticles(superWorkerBrickParticleCount);
+        if (auto* gm = GameManager::Instance; gm != nullptr && gm->screen != nullptr) {
+            gm->screen->SpawnBrickParticles(superWorkerBrickParticleCount);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "rewards/TimeJumpScript.h"
 
 #include "gameplay/GameManager.h"
-#include "ui/GamePlayGui.h"
+#include "gameplay/GameScreen.h"
 
 #include <cmath>
 
@@ -40,8 +40,8 @@ void TimeJumpScript::CalculateTimeJumpReward(float jumpTime) {
     _rewardMoney = Worth(jumpTime);
     if (auto* gm = Managers::GameManager::Instance) {
         gm->UpdateMoney(_rewardMoney);
-    }
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowCoinParticle();
+        if (gm->screen != nullptr) {
+            gm->screen->ShowCoinParticle();
+        }
     }
 }

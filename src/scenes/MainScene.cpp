@@ -16,6 +16,7 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
@@ -110,6 +111,7 @@ void MainScene::Build(engine::World& world) {
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
     gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
+    gm.screen = &managerObject.AddComponent<GameScreenLink>();
     analytics_wiring::WireGameManager(gm);
     managerObject.SetActive(true);
 

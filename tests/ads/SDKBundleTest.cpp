@@ -1,7 +1,7 @@
 #include "ads/GDPRController.h"
 #include "ads/GDPRManager.h"
-#include "ads/SDKBundleLogs.h"
-#include "ads/SDKBundleVersion.h"
+#include "analytics/SDKBundleLogs.h"
+#include "analytics/SDKBundleVersion.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/GameScreenLink.h"
 #include "ads/AdsIntegration.h"
 #include "ads/LocalMediationNetwork.h"
 #include "ads/MediationAdsHandler.h"
@@ -52,6 +53,7 @@ protected:
         world->SetClock(clock);
         world->CreateObject("DataManager").AddComponent<DataManager>();
         gm = &world->CreateObject("GameManager").AddComponent<Managers::GameManager>();
+        gm->screen = &gm->gameObject().AddComponent<scenes::GameScreenLink>();
         if (gems >= 0) {
             gm->totalDiamonds = gems;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/GameScreenLink.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
 #include "economy/Preferences.h"
@@ -36,6 +37,7 @@ protected:
         DataManager::SetStore(store.get());
         world.CreateObject("DataManager").AddComponent<DataManager>();
         gm = &world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+        gm->screen = &gm->gameObject().AddComponent<scenes::GameScreenLink>();
     }
 
     void TearDown() override {

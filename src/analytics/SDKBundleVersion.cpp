@@ -1,4 +1,4 @@
-#include "ads/SDKBundleVersion.h"
+#include "analytics/SDKBundleVersion.h"
 
 namespace SDKBundle {
 

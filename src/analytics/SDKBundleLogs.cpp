@@ -1,6 +1,6 @@
-#include "ads/SDKBundleLogs.h"
+#include "analytics/SDKBundleLogs.h"
 
-#include "ads/SDKBundleVersion.h"
+#include "analytics/SDKBundleVersion.h"
 #include "engine/Log.h"
 
 #include <string>
