@@ -3,6 +3,8 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
@@ -249,6 +251,23 @@ TEST(TimedBonus, TheButtonOpensItsPanelAndTheVideoGrantsTheSpeed) {
     EXPECT_FALSE(run.Shown("GameplayHud/SpeedBonusPanel"));
     EXPECT_TRUE(Other::BonusSession::Of(run.World()).flagDelay);
     EXPECT_FALSE(Other::BonusSession::Of(run.World()).lastEnabled);
+}
+
+// The timed bonus's flags belong to the app's run, not to the scene: a button out when
+// the game scene is opened again lets the next come at once, with no first delay again.
+TEST(TimedBonus, AButtonOutWhenTheSceneReopensLetsTheNextComeAtOnce) {
+    BonusRun run({{"bonus_speed", 1}, {"bonus_timed_delay", 20}, {"bonus_timed_frequency", 30}, {"bonus_falling", 0}});
+    ASSERT_TRUE(run.Start());
+    const std::string button = "GameplayHud/TimedBonus/SpeedButton";
+    ASSERT_TRUE(run.Until(button, true, 60.0));
+    EXPECT_TRUE(Other::BonusSession::Of(run.World()).lastEnabled);
+    EXPECT_EQ(run.Counts().shown, 1);
+    const double reopened = run.Now();
+    run.World().scenes().LoadScene(std::string(run.World().scenes().ActiveScene()->Name()));
+    ASSERT_TRUE(run.Runner().RunUntil([&] { return run.Counts().shown == 2; }, 30.0));
+    EXPECT_LT(run.Now() - reopened, 1.0) << "not another first delay of 20 s";
+    EXPECT_TRUE(run.Shown(button));
+    EXPECT_FALSE(Other::BonusSession::Of(run.World()).sessionCheck);
 }
 
 // The VIP switch, the landmark from which it runs, and when the first vehicle is called:
