@@ -140,12 +140,12 @@ Other::Bonus& BuildCrate(engine::World& world, int index, const CrateKind& kind,
 
 // A gold balloon that drifts across the site once, high over the landmark.
 BonusScript& BuildFlyingBonus(engine::World& world, UiScripts::BonusPanels& panels) {
-    // The path runs left to right across the screen; the drawn sideways places of its
-    // points (local x) move them nearer or further. 0.03 turns the +-400 into +-12 units.
+    // The path runs along its local z, which the screen turns across the view before each
+    // flight; the drawn sideways places of its points (local x) move them nearer or
+    // further. 0.02 turns the +-400 into +-8 units.
     engine::GameObject& route = world.CreateObject("FlyingBonusPath");
-    route.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
-    route.transform().SetLocalScale(glm::vec3(0.03f));
-    engine::GameObject& start = Child(world, route, "Start", {0.0f, 300.0f, 1400.0f});
+    route.transform().SetLocalScale(glm::vec3(0.02f));
+    engine::GameObject& start = Child(world, route, "Start", {0.0f, 200.0f, 600.0f});
 
     engine::GameObject& balloon = world.CreateObject(kFlyingBonusPath);
     balloon.SetActive(false);
@@ -155,8 +155,8 @@ BonusScript& BuildFlyingBonus(engine::World& world, UiScripts::BonusPanels& pane
     flying.parent = &balloon;
     flying.screen = &panels;
     flying.reportBonusDisplayed = scenes::analytics_wiring::BonusDisplayedReport();
-    const float along[] = {1200.0f, 400.0f, -400.0f, -1200.0f};
-    const float height[] = {330.0f, 380.0f, 350.0f, 400.0f};
+    const float along[] = {450.0f, 150.0f, -150.0f, -450.0f};
+    const float height[] = {220.0f, 300.0f, 260.0f, 330.0f};
     for (int i = 0; i < 4; ++i) {
         flying.path.push_back(
             &Child(world, route, "Point" + std::to_string(i), {0.0f, height[i], along[i]}).transform());
@@ -165,8 +165,9 @@ BonusScript& BuildFlyingBonus(engine::World& world, UiScripts::BonusPanels& pane
          kGold, 0.4f);
     Look(Child(world, balloon, "Basket", {0.0f, -1.4f, 0.0f}, {0.6f, 0.4f, 0.6f}), engine::MeshKind::Box,
          {0.55f, 0.38f, 0.2f, 1.0f});
-    WorldText(Child(world, balloon, "Mark", {0.0f, 0.0f, -1.0f}), "$", kDark, 1.2f);
+    WorldText(Child(world, balloon, "Mark", {0.0f, 1.9f, 0.0f}), "$", kGold, 1.0f);
     panels.flyingBonus = &flying;
+    panels.flyingPath = &route.transform();
     return flying;
 }
 

@@ -2,7 +2,9 @@
 
 #include "buildings/BuildingManagerScript.h"
 #include "economy/Preferences.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
@@ -14,6 +16,8 @@
 #include "ui/GamePlayGui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 namespace UiScripts {
 
@@ -93,9 +97,17 @@ void BonusPanels::ShowFlyingBonus() {
         return;
     }
     // One at a time: a flight still under way is left to finish.
-    if (flyingBonus != nullptr && !flyingBonus->gameObject().ActiveSelf()) {
-        flyingBonus->gameObject().SetActive(true);
+    if (flyingBonus == nullptr || flyingBonus->gameObject().ActiveSelf()) {
+        return;
     }
+    const engine::Camera* camera = engine::Camera::Main(world());
+    if (flyingPath != nullptr && camera != nullptr && _bonusLocation != nullptr) {
+        // Across the camera's view, over the drop point, which the camera always frames.
+        const glm::vec3 across = camera->transform().Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        flyingPath->SetPosition(_bonusLocation->Position() + glm::vec3(0.0f, flyingHeight, 0.0f));
+        flyingPath->SetEulerAngles({0.0f, glm::degrees(std::atan2(across.x, across.z)), 0.0f});
+    }
+    flyingBonus->gameObject().SetActive(true);
 }
 
 bool BonusPanels::IsStackEmpty() const {

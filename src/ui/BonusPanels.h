@@ -46,6 +46,10 @@ public:
 
     std::vector<Other::Bonus*> inGameBonusObjects;
     BonusScript* flyingBonus = nullptr;
+    // The holder of the flight's points: each flight it is put over the drop point and
+    // turned so that the balloon crosses the screen from side to side.
+    engine::Transform* flyingPath = nullptr;
+    float flyingHeight = 1.0f;
     engine::GameObject* inGameBonusPanel = nullptr;
     engine::Text* inGameBonusAmountText = nullptr;
     engine::Text* inGameBonus2XAmountText = nullptr;
