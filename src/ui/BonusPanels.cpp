@@ -255,6 +255,12 @@ void BonusPanels::GiveVipBonusReward() {
     }
 }
 
+void BonusPanels::OnVipButtonClick() {
+    if (gui != nullptr && pnVIPBonus != nullptr) {
+        gui->ShowPopUp(*pnVIPBonus);
+    }
+}
+
 void BonusPanels::OnVIPCancel() {
     if (gui != nullptr) {
         gui->HidePopUp();

@@ -95,6 +95,9 @@ public:
     bool ShowVipBonusPanel() override;
     void GiveVipBonusReward() override;
     void OnVIPCancel();
+    // Opens the VIP panel with the amount it last showed (for a scene control; the
+    // vehicle's tap goes through ShowVipBonusPanel).
+    void OnVipButtonClick();
 
     bool IsStackEmpty() const override;
 
