@@ -23,6 +23,7 @@
 #include "rewards/RewardButton.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/RewardWiring.h"
 #include "ui/BonusPanels.h"
 #include "ui/ButtonScript.h"
 #include "ui/ClosablePanel.h"
@@ -250,18 +251,16 @@ void BuildVipBonus(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts:
     vehicle.onLeftUntapped = [&world] { Other::BonusSession::Of(world).lost += 1; };
 }
 
-// A reward button of a bonus panel, registered with the ad pacing.
-RewardButton& VideoButton(engine::World& world, engine::GameObject& window, RewardType type, float y,
-                          const std::string& caption, std::function<void()> grant) {
+// A reward button of a bonus panel, registered with the ad pacing (in its own place of
+// the list when a setting can switch it off).
+RewardButton& VideoButton(engine::World& world, UiScripts::GamePlayGui& gui, engine::GameObject& window,
+                          RewardType type, float y, const std::string& caption, std::function<void()> grant,
+                          RewardReceiver* RVListManager::*optional = nullptr) {
     auto& button = MakeButton(world, window, "VideoButton", {620.0f, 140.0f}, {0.0f, y}, kVideo, nullptr);
     if (!caption.empty()) {
         Label(world, button.gameObject(), "Text", caption, 54);
     }
-    auto& reward = button.gameObject().AddComponent<RewardButton>();
-    reward.myRewardType = type;
-    reward.myButton = &button;
-    reward.grant = std::move(grant);
-    return reward;
+    return scenes::WireRewardButton(gui, button, type, std::move(grant), false, optional);
 }
 
 engine::Button& CloseButton(engine::World& world, engine::GameObject& window, const std::string& name,
@@ -273,20 +272,17 @@ engine::Button& CloseButton(engine::World& world, engine::GameObject& window, co
     return close;
 }
 
-void BuildInGameBonusPanel(engine::World& world, engine::GameObject& root, UiScripts::BonusPanels& panels,
-                           RVListManager* list) {
+void BuildInGameBonusPanel(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts::BonusPanels& panels) {
+    engine::GameObject& root = gui.gameObject();
     const Modal modal = Window(world, root, "InGameBonusPanel", {860.0f, 820.0f}, "BONUS!");
     auto& window = modal.window;
     Label(world, window, "Text", "You found", 48, {780.0f, 70.0f}, {0.0f, 170.0f});
     panels.inGameBonusAmountText = &Label(world, window, "Amount", "$0", 96, {780.0f, 130.0f}, {0.0f, 60.0f}, kGold);
-    auto& video = VideoButton(world, window, RewardType::InGameBonus, -90.0f, "",
+    auto& video = VideoButton(world, gui, window, RewardType::InGameBonus, -90.0f, "",
                               [&panels] { panels.OnInGamex5BonusButtonClick(); });
     Label(world, video.gameObject(), "Caption", "WATCH VIDEO x5", 46, {600.0f, 60.0f}, {0.0f, 28.0f});
     panels.inGameBonus2XAmountText =
         &Label(world, video.gameObject(), "Amount", "$0", 44, {600.0f, 60.0f}, {0.0f, -30.0f}, kGold);
-    if (list != nullptr) {
-        list->myRewardedList.push_back(&video);
-    }
     CloseButton(world, window, "CollectButton", "COLLECT", -270.0f, kGreen,
                 [&panels] { panels.OnInGameBonusBackButtonClick(); }, modal.backdrop);
     panels.inGameBonusPanel = &modal.backdrop;
@@ -312,8 +308,7 @@ const TimedKind kTimed[] = {
      {0.95f, 0.55f, 0.15f, 1.0f}, RewardType::bonusTeam},
 };
 
-void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts::BonusPanels& panels,
-                       RVListManager* list) {
+void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts::BonusPanels& panels) {
     engine::GameObject& root = gui.gameObject();
     // The buttons come out one at a time on the right edge, level with the side column.
     auto& holder = world.CreateObject("TimedBonus", &root);
@@ -328,9 +323,8 @@ void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScri
     void (UiScripts::BonusPanels::*give[])() = {&UiScripts::BonusPanels::GiveSpeedBoosterReward,
                                                 &UiScripts::BonusPanels::GiveGoldenBrickReward,
                                                 &UiScripts::BonusPanels::GiveSuperEmployeeReward};
-    RewardReceiver** listSlots[] = {list != nullptr ? &list->btnBonusSpeed : nullptr,
-                                    list != nullptr ? &list->btnBonusGolden : nullptr,
-                                    list != nullptr ? &list->btnBonusTeam : nullptr};
+    RewardReceiver* RVListManager::*listSlots[] = {&RVListManager::btnBonusSpeed, &RVListManager::btnBonusGolden,
+                                                   &RVListManager::btnBonusTeam};
     for (int i = 0; i < 3; ++i) {
         const TimedKind& kind = kTimed[i];
         auto opener = open[i];
@@ -356,11 +350,8 @@ void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScri
         Label(world, icon.gameObject(), "Mark", kind.mark, 70, kDark);
         Label(world, window, "Text", kind.text, 44, {780.0f, 130.0f}, {0.0f, -10.0f});
         auto giver = give[i];
-        auto& video = VideoButton(world, window, kind.reward, -170.0f, "WATCH VIDEO",
-                                  [&panels, giver] { (panels.*giver)(); });
-        if (listSlots[i] != nullptr) {
-            *listSlots[i] = &video;
-        }
+        VideoButton(world, gui, window, kind.reward, -170.0f, "WATCH VIDEO", [&panels, giver] { (panels.*giver)(); },
+                    listSlots[i]);
         CloseButton(world, window, "CloseButton", "NO THANKS", -310.0f, kGrey,
                     [&panels] { panels.OnHideExtraBoosterButtonClick(); }, modal.backdrop);
         *panelSlots[i] = &modal.backdrop;
@@ -372,24 +363,21 @@ void BuildTimedBonuses(engine::World& world, UiScripts::GamePlayGui& gui, UiScri
     timed.speedBoosterButton = panels.speedBoosterButton;
     timed.goldenBrickButton = panels.goldenBrickButton;
     timed.superEmployeeButton = panels.superEmployeeButton;
-    timed.rvListManager = list;
+    timed.rvListManager = gui.gameObject().GetComponent<RVListManager>();
     timed.reportBonusDisplayed = scenes::analytics_wiring::BonusDisplayedReport();
 }
 
-void BuildVipPanel(engine::World& world, engine::GameObject& root, UiScripts::BonusPanels& panels,
-                   RVListManager* list) {
+void BuildVipPanel(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts::BonusPanels& panels) {
+    engine::GameObject& root = gui.gameObject();
     const Modal modal = Window(world, root, "VipBonusPanel", {860.0f, 860.0f}, "VIP VISIT!");
     auto& window = modal.window;
     Label(world, window, "Text", "A VIP guest brings you", 46, {780.0f, 70.0f}, {0.0f, 190.0f});
     panels.txtVIPBonus = &Label(world, window, "Amount", "$0", 100, {780.0f, 140.0f}, {0.0f, 70.0f}, kGold);
-    auto& video = VideoButton(world, window, RewardType::bonusVIP, -110.0f, "WATCH VIDEO", [] {
+    VideoButton(world, gui, window, RewardType::bonusVIP, -110.0f, "WATCH VIDEO", [] {
         if (auto* vip = VorlanSdk::Scripts::BonusVip::Instance()) {
             vip->GiveVipReward();
         }
     });
-    if (list != nullptr) {
-        list->myRewardedList.push_back(&video);
-    }
     CloseButton(world, window, "CancelButton", "NO THANKS", -280.0f, kGrey, [&panels] { panels.OnVIPCancel(); },
                 modal.backdrop);
     panels.pnVIPBonus = &modal.backdrop;
@@ -400,7 +388,6 @@ void BuildVipPanel(engine::World& world, engine::GameObject& root, UiScripts::Bo
 
 void BuildBonusObjects(engine::World& world, UiScripts::GamePlayGui& gui) {
     engine::GameObject& root = gui.gameObject();
-    RVListManager* list = root.GetComponent<RVListManager>();
 
     // The ground the crates land on: a solid slab under the whole site.
     engine::GameObject& ground = world.CreateObject("BonusGround");
@@ -418,8 +405,8 @@ void BuildBonusObjects(engine::World& world, UiScripts::GamePlayGui& gui) {
     }
     BuildFlyingBonus(world, panels);
     BuildVipBonus(world, gui, panels);
-    BuildTimedBonuses(world, gui, panels, list);
-    BuildInGameBonusPanel(world, root, panels, list);
-    BuildVipPanel(world, root, panels, list);
+    BuildTimedBonuses(world, gui, panels);
+    BuildInGameBonusPanel(world, gui, panels);
+    BuildVipPanel(world, gui, panels);
     holder.SetActive(true);
 }

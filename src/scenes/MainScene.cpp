@@ -18,6 +18,8 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/DeveloperPanel.h"
+#include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
@@ -44,7 +46,7 @@ void EnsureLongLived(engine::World& world) {
 }
 } // namespace
 
-void MainScene::Build(engine::World& world) {
+void MainScene::Build(engine::World& world, bool developmentBuild) {
     EnsureLongLived(world);
     GameAssets& assets = GameAssets::Of(world);
     Managers::EmployeeSpawner::defaultEmployees = &assets.Employees();
@@ -121,6 +123,10 @@ void MainScene::Build(engine::World& world) {
     analytics_wiring::WireHud(gui);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildRewardPanels(world, gui);
+    if (developmentBuild) {
+        BuildDeveloperPanel(world, gui);
+    }
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
     BuildBonusObjects(world, gui);
