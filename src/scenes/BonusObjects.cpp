@@ -272,23 +272,6 @@ engine::Button& CloseButton(engine::World& world, engine::GameObject& window, co
     return close;
 }
 
-void BuildInGameBonusPanel(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts::BonusPanels& panels) {
-    engine::GameObject& root = gui.gameObject();
-    const Modal modal = Window(world, root, "InGameBonusPanel", {860.0f, 820.0f}, "BONUS!");
-    auto& window = modal.window;
-    Label(world, window, "Text", "You found", 48, {780.0f, 70.0f}, {0.0f, 170.0f});
-    panels.inGameBonusAmountText = &Label(world, window, "Amount", "$0", 96, {780.0f, 130.0f}, {0.0f, 60.0f}, kGold);
-    auto& video = VideoButton(world, gui, window, RewardType::InGameBonus, -90.0f, "",
-                              [&panels] { panels.OnInGamex5BonusButtonClick(); });
-    Label(world, video.gameObject(), "Caption", "WATCH VIDEO x5", 46, {600.0f, 60.0f}, {0.0f, 28.0f});
-    panels.inGameBonus2XAmountText =
-        &Label(world, video.gameObject(), "Amount", "$0", 44, {600.0f, 60.0f}, {0.0f, -30.0f}, kGold);
-    CloseButton(world, window, "CollectButton", "COLLECT", -270.0f, kGreen,
-                [&panels] { panels.OnInGameBonusBackButtonClick(); }, modal.backdrop);
-    panels.inGameBonusPanel = &modal.backdrop;
-    modal.backdrop.SetActive(false);
-}
-
 struct TimedKind {
     const char* buttonName;
     const char* panelName;
@@ -406,7 +389,10 @@ void BuildBonusObjects(engine::World& world, UiScripts::GamePlayGui& gui) {
     BuildFlyingBonus(world, panels);
     BuildVipBonus(world, gui, panels);
     BuildTimedBonuses(world, gui, panels);
-    BuildInGameBonusPanel(world, gui, panels);
     BuildVipPanel(world, gui, panels);
+    // The HUD's schedule drops the crates in turn and its panel pays them.
+    gui.inGameBonusObjectCount = static_cast<int>(panels.inGameBonusObjects.size());
+    gui.showBonusObject = [&panels](int index) { panels.ShowBonusObject(index); };
+    gui.setBonusLocation = [&panels](engine::Transform* target) { panels.SetBonusLocation(target); };
     holder.SetActive(true);
 }

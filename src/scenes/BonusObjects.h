@@ -9,8 +9,9 @@ class GamePlayGui;
 
 // The bonus pick-ups of the game screen: the falling crates and the ground they land on,
 // the flying bonus, the timed-bonus buttons with their countdown rings, the VIP vehicle
-// with its platform and markers, the panels they open (in-game bonus, the three timed
-// bonuses, VIP) and the services that show them. Call it after the HUD is built.
+// with its platform and markers, the panels they open (the three timed bonuses, VIP; the
+// crates and the balloon open the HUD's in-game bonus panel) and the services that show
+// them. Call it after the HUD and its game panels are built.
 void BuildBonusObjects(engine::World& world, UiScripts::GamePlayGui& gui);
 
 // Object paths for scripts and the simple player.

@@ -47,13 +47,7 @@ void BonusPanels::Awake() {
 }
 
 void BonusPanels::Start() {
-    const Preferences& prefs = Preferences::Instance();
-    if (prefs.Bonus_falling() != 1) {
-        return;
-    }
-    InvokeRepeating("ShowBonusObject", firstFallingBonus, static_cast<float>(prefs.Falling_bonus_frequency()),
-                    [this] { ShowBonusObject(); });
-    if (flyingBonus != nullptr) {
+    if (Preferences::Instance().Bonus_falling() == 1 && flyingBonus != nullptr) {
         InvokeRepeating("ShowFlyingBonus", firstFlyingBonus, flyingEvery, [this] { ShowFlyingBonus(); });
     }
 }
@@ -63,8 +57,8 @@ void BonusPanels::Start() {
 void BonusPanels::Update() {
     const auto* building = BuildingScripts::BuildingManagerScript::Instance;
     engine::Transform* target = building != nullptr ? building->bonusPosition : nullptr;
-    if (target != nullptr && target != _bonusLocation) {
-        SetBonusLocation(target);
+    if (target != nullptr && target != _bonusLocation && gui != nullptr) {
+        gui->SetBonusLocation(target);
     }
 }
 
@@ -77,15 +71,11 @@ void BonusPanels::SetBonusLocation(engine::Transform* target) {
     }
 }
 
-void BonusPanels::ShowBonusObject() {
-    if (BuildingCompleted()) {
-        CancelInvoke("ShowBonusObject");
-        return;
-    }
+void BonusPanels::ShowBonusObject(int index) {
     if (inGameBonusObjects.empty() || _bonusLocation == nullptr) {
         return;
     }
-    const auto i = static_cast<std::size_t>(_current) % inGameBonusObjects.size();
+    const auto i = static_cast<std::size_t>(std::max(0, index)) % inGameBonusObjects.size();
     if (Other::Bonus* bonus = inGameBonusObjects[i]) {
         bonus->ShowBonus();
     }
@@ -114,40 +104,14 @@ bool BonusPanels::IsStackEmpty() const {
     return gui == nullptr || gui->IsStackEmpty;
 }
 
+// The HUD's panel moves the crates' turn on and refuses to open over another panel.
 bool BonusPanels::ShowBonusPanel() {
-    if (!inGameBonusObjects.empty()) {
-        _current = (_current + 1) % static_cast<int>(inGameBonusObjects.size());
+    if (gui == nullptr) {
+        return false;
     }
-    const auto* gm = Managers::GameManager::Instance;
-    if (gm == nullptr || gui == nullptr || inGameBonusPanel == nullptr || !gui->IsStackEmpty) {
-        return false; // the slot is taken: this bonus is lost
-    }
-    _inGameBonusMoney = Other::Bonus::Amount(*gm);
-    SetText(inGameBonusAmountText, "$" + _inGameBonusMoney.ToString());
-    SetText(inGameBonus2XAmountText, "$" + Money::Multiply(_inGameBonusMoney, videoFactor).ToString());
-    gui->ShowPopUp(*inGameBonusPanel);
-    return true;
-}
-
-void BonusPanels::Pay(const Money& amount) {
-    if (gui != nullptr) {
-        gui->ShowCoinParticle();
-    }
-    if (auto* gm = Managers::GameManager::Instance) {
-        gm->UpdateMoney(amount);
-    }
-    if (gui != nullptr) {
-        gui->HidePopUp();
-    }
-}
-
-void BonusPanels::OnInGameBonusBackButtonClick() {
-    Pay(_inGameBonusMoney);
-}
-
-void BonusPanels::OnInGamex5BonusButtonClick() {
-    _inGameBonusMoney = Money::Multiply(_inGameBonusMoney, videoFactor);
-    Pay(_inGameBonusMoney);
+    const bool slotFree = gui->IsStackEmpty;
+    gui->ShowBonusPanel();
+    return slotFree && gui->inGameBonusPanel != nullptr && gui->inGameBonusPanel->ActiveSelf();
 }
 
 void BonusPanels::OpenTimedPanel(engine::GameObject* button, engine::GameObject* panel) {

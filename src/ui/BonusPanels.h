@@ -23,22 +23,17 @@ namespace UiScripts {
 
 class GamePlayGui;
 
-// The game screen's side of the bonus pick-ups: the schedule that drops the falling
-// bonuses (and flies the flying one), the in-game bonus panel they open, the three
-// timed-bonus panels and the VIP panel, all through the HUD's single pop-up slot.
+// The game screen's side of the bonus pick-ups: the flying bonus's schedule, the taps
+// that lead to the HUD's in-game bonus panel (whose schedule drops the falling crates),
+// the three timed-bonus panels and the VIP panel, all through the HUD's single pop-up slot.
 class BonusPanels : public engine::Behaviour, public Other::BonusScreen {
 public:
     static BonusPanels* Instance;
 
-    // The first falling bonus comes this long after the screen starts, then one every
-    // Falling_bonus_frequency seconds.
-    static constexpr float firstFallingBonus = 40.0f;
     // The flying bonus: first after this long, then every flyingEvery seconds, while the
     // falling bonus is switched on (it shares its switch and its panel).
     static constexpr float firstFlyingBonus = 75.0f;
     static constexpr float flyingEvery = 120.0f;
-    // The in-game bonus panel's video pays this many times the amount.
-    static constexpr double videoFactor = 5.0;
     // The VIP amount: the cheapest upgrade price times this, times a whole factor.
     static constexpr double vipShare = 0.8;
 
@@ -50,9 +45,6 @@ public:
     // turned so that the balloon crosses the screen from side to side.
     engine::Transform* flyingPath = nullptr;
     float flyingHeight = 1.0f;
-    engine::GameObject* inGameBonusPanel = nullptr;
-    engine::Text* inGameBonusAmountText = nullptr;
-    engine::Text* inGameBonus2XAmountText = nullptr;
 
     engine::GameObject* speedBoosterButton = nullptr;
     engine::GameObject* goldenBrickButton = nullptr;
@@ -72,13 +64,11 @@ public:
     static Money VipAmount(const Managers::GameManager& gm, int k);
 
     // ---- falling and flying bonuses ----
-    void ShowBonusObject();
+    // The HUD's schedule drops crate `index`; the building's drop point reaches them.
+    void ShowBonusObject(int index);
     void ShowFlyingBonus();
     void SetBonusLocation(engine::Transform* target);
     bool ShowBonusPanel() override;
-    // Collect the amount, or five times it after a video.
-    void OnInGameBonusBackButtonClick();
-    void OnInGamex5BonusButtonClick();
 
     // ---- timed bonuses ----
     void OnSpeedBoosterButtonClick();
@@ -101,8 +91,6 @@ public:
 
     bool IsStackEmpty() const override;
 
-    int CurrentBonusIndex() const { return _current; }
-    const Money& InGameBonusMoney() const { return _inGameBonusMoney; }
     const Money& VipBonusMoney() const { return _vipBonusMoney; }
 
     void Awake() override;
@@ -112,10 +100,7 @@ public:
 private:
     void OpenTimedPanel(engine::GameObject* button, engine::GameObject* panel);
     void AfterTimedReward();
-    void Pay(const Money& amount);
 
-    int _current = 0;
-    Money _inGameBonusMoney;
     Money _vipBonusMoney;
     engine::Transform* _bonusLocation = nullptr;
 };

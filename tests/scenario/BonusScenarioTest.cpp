@@ -42,6 +42,7 @@ public:
         s.dataDir = _dir.Path();
         s.prefs = std::move(tuning);
         s.prefs["AbTestIsSet"] = 1;
+        s.prefs["tutorial"] = 1; // past the tutorial, whose panels would hold the pop-up slot
         s.startup.ads.SetFill(adFill);
         _runner = std::make_unique<app::HeadlessRunner>(s);
     }
@@ -133,7 +134,7 @@ TEST(FallingBonus, UntappedGoesAfterTenSecondsAndTheSameKindComesAgain) {
     EXPECT_NEAR(*gone - *shown, 10.0, 0.05);
     EXPECT_FALSE(crate->dustParticle->ActiveSelf());
     EXPECT_EQ(run.Counts().lost, 1);
-    EXPECT_EQ(UiScripts::BonusPanels::Instance->CurrentBonusIndex(), 0);
+    EXPECT_EQ(UiScripts::GamePlayGui::Instance->CurrentBonusObject(), 0);
 
     const auto again = run.Until(kCrate0, true, 40.0);
     ASSERT_TRUE(again) << "the next drop is the same kind";
@@ -146,7 +147,7 @@ TEST(FallingBonus, UntappedGoesAfterTenSecondsAndTheSameKindComesAgain) {
     EXPECT_FALSE(run.Shown(kCrate0));
     ASSERT_TRUE(run.Shown(kBonusPanel));
     EXPECT_EQ(run.TextAt(kBonusPanel + "/Window/Amount"), "$583");
-    EXPECT_EQ(run.TextAt(kBonusPanel + "/Window/VideoButton/Amount"), "$2.9K");
+    EXPECT_EQ(run.TextAt(kBonusPanel + "/Window/VideoButton/Amount"), "2.9K");
     EXPECT_EQ(run.Counts().tapped, 1);
     const double before = Cash(run.GM().totalMoney);
     ASSERT_TRUE(run.Click(kBonusPanel + "/Window/CollectButton"));
@@ -370,6 +371,7 @@ TEST(BonusAutoplay, TapsOnlyWithTheFlagAndTheReportCounts) {
         s.dataDir = dir.Path();
         s.autoplay = true;
         s.autoplayBonuses = bonuses;
+        s.prefs["tutorial"] = 1;
         app::HeadlessRunner runner(s);
         std::string error;
         ASSERT_TRUE(runner.Start(error)) << error;
@@ -409,6 +411,7 @@ TEST(BonusScript, TapObjectCommand) {
         app::HeadlessRunner::Settings s;
         s.dataDir = dir.Path();
         s.seconds = 120.0;
+        s.prefs["tutorial"] = 1;
         std::string error;
         ASSERT_TRUE(app::QaScript::Parse(c.script, s.script, error)) << error;
         s.hasScript = true;
