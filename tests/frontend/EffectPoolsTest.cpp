@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 #include "economy/Money.h"
 #include "engine/Audio.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
@@ -15,7 +16,8 @@
 namespace {
 
 // A crew of 255, the most a landmark allows, placing bricks on the largest landmark:
-// the carried-brick pool holds one piece per worker, and no effect pool grows.
+// the carried-brick pool holds one piece per worker, and no effect pool (nor the
+// footprint rings) grows.
 TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
     testsupport::TempDir data;
     {
@@ -41,11 +43,15 @@ TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
     auto& pools = *Other::ParticleManagerScript::Instance;
     engine::World& world = run.Session().World();
     auto counts = [&] {
+        std::size_t prints = 0;
+        for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>(true)) {
+            prints += r->material == "footprint" ? 1 : 0;
+        }
         return std::tuple(pools.BrickPoolSize(), pools.BurstPoolSize(),
                           world.FindObjectsOfType<engine::ParticleSystem>(true).size(),
-                          world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size());
+                          world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size(), prints);
     };
-    EXPECT_EQ(pools.BrickPoolSize(), 255u) << "one carried brick per worker";
+    EXPECT_EQ(pools.BrickPoolSize(), 255u + 70u) << "one carried brick per worker, 70 for the super worker";
     EXPECT_EQ(pools.BurstPoolSize(), 140u);
     const auto warm = counts();
     const std::size_t heard = engine::Audio::Of(world).PlayCount("place-brick");
