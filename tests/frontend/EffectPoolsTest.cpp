@@ -7,6 +7,11 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
+#include "engine/GameObject.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "ui/CoinMovement.h"
+#include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -55,7 +60,23 @@ TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
     EXPECT_EQ(pools.BurstPoolSize(), 140u);
     const auto warm = counts();
     const std::size_t heard = engine::Audio::Of(world).PlayCount("place-brick");
-    run.RunFor(20.0);
+    // Placed items show their "$" texts and send coins to the counter as they land.
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    ASSERT_NE(gui, nullptr);
+    int textsSeen = 0;
+    int coinsSeen = 0;
+    for (int i = 0; i < 60; ++i) {
+        run.RunFor(1.0 / 15.0);
+        for (auto* text : gui->popUpText) {
+            textsSeen += text->transform().Parent()->gameObject().ActiveSelf() ? 1 : 0;
+        }
+        for (auto* coin : gui->itemCoins) {
+            coinsSeen += coin->gameObject().ActiveSelf() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textsSeen, 0);
+    EXPECT_GT(coinsSeen, 0);
+    run.RunFor(16.0);
     EXPECT_GT(engine::Audio::Of(world).PlayCount("place-brick"), heard) << "the crew placed bricks";
     EXPECT_EQ(counts(), warm) << "bricks placed, nothing created";
 }
