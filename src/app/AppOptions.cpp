@@ -133,6 +133,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-bonuses") {
+            o.autoplay = true;
+            o.autoplayBonuses = true;
         } else if (a == "--strategy") {
             if (!value(v) || (v != "cheapest-first" && v != "earning-first" && v != "workers-first")) {
                 error = "--strategy takes cheapest-first, earning-first or workers-first";

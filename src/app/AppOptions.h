@@ -31,6 +31,7 @@ struct AppOptions {
     bool secondsGiven = false;
     double frameSeconds = 1.0 / 60.0;
     bool autoplay = false;
+    bool autoplayBonuses = false; // --autoplay-bonuses: the simple player also takes bonuses
     std::string strategy = "cheapest-first";
     // Tuning keys written to the store before a headless run (balance reports, A/B cases).
     std::filesystem::path tuning;

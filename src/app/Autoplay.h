@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WorldTap.h"
+
 #include <optional>
 #include <string>
 
@@ -26,6 +28,11 @@ public:
     // "cheapest-first", "earning-first", "workers-first"; nothing for another name.
     static std::optional<Strategy> StrategyNamed(const std::string& name);
     void SetStrategy(Strategy strategy) { _strategy = strategy; }
+    // Also takes the bonuses, as a player who watches for them: taps a landed crate once
+    // its bubble shows, the flying bonus, the VIP vehicle once it waits for a tap, and a
+    // timed-bonus button; on their panels it watches the video when one is loaded and
+    // otherwise takes what comes without one.
+    void SetTapBonuses(bool on) { _tapBonuses = on; }
 
     static constexpr double buyEverySeconds = 0.25;
 
@@ -65,9 +72,13 @@ private:
     // Spins the wheel when a spin costs nothing more, and takes what it paid.
     bool TakeWheelPrizes(engine::World& world);
     bool BuyCheapest(engine::World& world);
+    bool TakeBonuses(engine::World& world);
+    bool TapWorldObject(engine::World& world, const std::string& path);
 
     Strategy _strategy = Strategy::CheapestFirst;
     double _next = 0.0;
+    bool _tapBonuses = false;
+    WorldTap _tap;
 };
 
 } // namespace app

@@ -95,6 +95,7 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 
 bool HeadlessRunner::Start(std::string& error) {
     _autoplay.SetStrategy(_settings.strategy);
+    _autoplay.SetTapBonuses(_settings.autoplayBonuses);
     if (!_settings.settingsFile.empty() && !ApplySettings(error)) {
         return false;
     }

@@ -46,6 +46,7 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        bool autoplayBonuses = false;
         Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
         // Tuning keys written to the store before the run: a JSON object of registered keys.
         std::filesystem::path settingsFile;

@@ -53,6 +53,7 @@ constexpr OptionHelp kOptions[] = {
     {"--seconds", "S", "game seconds to run (default 60; with --script, a limit)", true},
     {"--frame", "S", "game seconds per frame (default 1/60)", true},
     {"--autoplay", "", "a simple player buys upgrades and goes on after each landmark", true},
+    {"--autoplay-bonuses", "", "--autoplay that also taps bonuses and takes their rewards", true},
     {"--strategy", "STRATEGY", "its buying: cheapest-first (default), earning-first, workers-first", true},
     {"--tuning", "FILE", "tuning keys (a JSON object) written to the store before the run", true},
     {"--report", "FILE", "write what happened as JSON at the end (in the window too, with --script)", true},

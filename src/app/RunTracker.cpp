@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "rewards/BonusSession.h"
 #include "remoteconfig/ABTesting.h"
 #include "rewards/OfflineBonusManager.h"
 #include "scenes/MainScene.h"
@@ -182,6 +183,11 @@ RunReport RunTracker::Report(const engine::World* world) const {
             r.adOnScreen = screen->Format() == SDKBundle::AdType::REWARDEDVIDEO ? "rewarded" : "interstitial";
         }
         r.rewardedVideos = Preferences::Instance().Rewarded_count();
+        if (const auto* bonuses = world->GetSystem<Other::BonusSession>()) {
+            r.bonusesShown = bonuses->shown;
+            r.bonusesTapped = bonuses->tapped;
+            r.bonusesLost = bonuses->lost;
+        }
     }
     return r;
 }

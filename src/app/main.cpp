@@ -121,6 +121,7 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.autoplayBonuses = options.autoplayBonuses;
     settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
     settings.settingsFile = options.tuning;
     settings.report = options.report;

@@ -12,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/AdScreenLayout.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/BonusObjects.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
@@ -137,6 +138,7 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
     BuildGamePanels(world, gui);
+    BuildBonusObjects(world, gui);
     BuildTutorial(world, gui);
     BuildWelcomeBackScreen(world, gui);
     HudEffects::AddToPanels(gui);
