@@ -12,8 +12,13 @@ plinthor_library(plinthor_remoteconfig DIRS remoteconfig DEPS plinthor_economy)
 plinthor_library(plinthor_analytics DIRS analytics DEPS plinthor_economy)
 plinthor_library(plinthor_ads DIRS ads DEPS plinthor_analytics plinthor_crosspromo)
 
-plinthor_library(plinthor_site DIRS buildings workers gameplay rewards ui world
-  DEPS plinthor_ads plinthor_economy)
+# The landmark and the crew that builds it still share one library: the landmark's
+# loader and lanes know the crew's types.
+plinthor_library(plinthor_site DIRS buildings workers DEPS plinthor_economy)
+plinthor_library(plinthor_gameplay DIRS gameplay DEPS plinthor_site)
+plinthor_library(plinthor_rewards DIRS rewards DEPS plinthor_gameplay plinthor_ads)
+plinthor_library(plinthor_ui DIRS ui DEPS plinthor_gameplay plinthor_ads)
+plinthor_library(plinthor_world DIRS world DEPS plinthor_ui)
 # The landmark floor tables are data shared with the landmark builder; the game
 # carries them compiled in, so a build never runs without them.
 set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
@@ -25,4 +30,4 @@ target_sources(plinthor_site PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/Land
 
 # The scenes know every game folder: they build the objects and wire the upward calls.
 plinthor_library(plinthor_scenes DIRS scenes
-  DEPS plinthor_site plinthor_remoteconfig plinthor_ads plinthor_crosspromo)
+  DEPS plinthor_world plinthor_rewards plinthor_remoteconfig)

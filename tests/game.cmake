@@ -3,7 +3,7 @@
 plinthor_test_dir(test_economy DIR economy LABEL unit LIBS plinthor_economy rapidcheck rapidcheck_gtest)
 plinthor_test_dir(test_remoteconfig DIR remoteconfig LABEL unit LIBS plinthor_remoteconfig)
 plinthor_test_dir(test_analytics DIR analytics LABEL unit LIBS plinthor_analytics)
-plinthor_test_dir(test_ads DIR ads LABEL unit LIBS plinthor_ads plinthor_site)
+plinthor_test_dir(test_ads DIR ads LABEL unit LIBS plinthor_rewards)
 foreach(dir IN ITEMS buildings workers gameplay rewards ui world scenes)
   plinthor_test_dir(test_${dir} DIR ${dir} LABEL unit LIBS plinthor_scenes)
 endforeach()

@@ -10,7 +10,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
+#include "buildings/WorkSite.h"
 #include "workers/EmployeeScript.h"
 #include "workers/VehicleScript.h"
 
@@ -169,7 +169,7 @@ void BuildingManagerScript::ShowWoodObjects() {
 
 void BuildingManagerScript::RefreshPiles(const engine::Material& mat, Managers::WorkingGroup& group) {
     const float width =
-        Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->BrickXSize : 1.0f;
+        Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->BrickXSize : 1.0f;
     for (auto& pile : group.tempObjects) {
         for (engine::MeshRenderer* r : pile.listOfRenderer) {
             engine::Transform& t = r->transform();
@@ -192,7 +192,7 @@ void BuildingManagerScript::UpdateBrick(const engine::Material& mat, int workerG
 }
 
 void BuildingManagerScript::UpdateToGoldenBrick() {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm == nullptr) {
         return;
     }

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/PreferenceStore.h"
-#include "gameplay/GameManager.h"
+#include "buildings/WorkSite.h"
 
 namespace BuildingScripts {
 
@@ -64,7 +64,7 @@ bool BuildingOrnamentScript::IsOrnamentOwned(int index) const {
 }
 
 bool BuildingOrnamentScript::IsOrnamentAvailable(int index) {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm == nullptr || index < 0 || index >= static_cast<int>(progressValue.size())) {
         return false;
     }
@@ -98,8 +98,8 @@ void BuildingOrnamentScript::UnlockNewOrnament(int index) {
     store.SetInt(key, 1);
     store.Flush();
     if (reportOrnamentPurchased) {
-        const int worldNumber = Managers::GameManager::Instance != nullptr
-                                    ? Managers::GameManager::Instance->GetCurrentWorld()
+        const int worldNumber = Managers::WorkSite::Current != nullptr
+                                    ? Managers::WorkSite::Current->GetCurrentWorld()
                                     : 0;
         engine::GameObject* o = ornamentsList[static_cast<std::size_t>(index)];
         reportOrnamentPurchased(worldNumber, o != nullptr ? o->Name() : std::string());

@@ -1,7 +1,7 @@
 #include "buildings/BuildingUnitScript.h"
 
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
+#include "buildings/WorkSite.h"
 #include "workers/EmployeeScript.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ void BuildingUnitScript::Update() {
     }
     if (_time >= 0.0f) {
         const float boost =
-            Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
+            Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->boostFactor : 1.0f;
         _time -= world().time().deltaTime * waitingFactor * boost;
     }
     if (_time >= 0.0f) {
@@ -46,7 +46,7 @@ void BuildingUnitScript::RemoveFromQueue() {
     }
     Helpers::EmployeeScript* head = listOfEmployees.front();
     listOfEmployees.erase(listOfEmployees.begin());
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (head != nullptr) {
         if (gm != nullptr && gm->IsBuildingCompleted()) {
             head->MoveInHouse();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "buildings/Bricks.h"
+#include "buildings/WorkSite.h"
 #include "economy/Money.h"
 #include "engine/Asset.h"
 #include <string>
 #include "engine/Behaviour.h"
-#include "engine/Material.h"
 #include "engine/WeakRef.h"
 #include "economy/BoosterOwner.h"
 #include "economy/Timer.h"
@@ -31,7 +30,7 @@ class GameScreen;
 
 // The one central behaviour of the gameplay scene: it owns the play state in memory
 // and walks the current building item by item.
-class GameManager : public engine::Behaviour, public Helpers::BoosterOwner {
+class GameManager : public engine::Behaviour, public Helpers::BoosterOwner, public WorkSite {
 public:
     static GameManager* Instance;
 
@@ -45,15 +44,10 @@ public:
     int currentLevel = 0;
     Helpers::Timer* boostTimer = nullptr;
     int _totalEmployeesUnlocked = 1;
-    std::vector<Bricks> bricks;
-    int _totalBrickCount = 0;
-    float boostFactor = 1.0f;
     float permanentEarningFactor = 1.0f;
     float decreaseFactor = 0.1f;
     float minimumFactor = 2.0f;
-    bool IsBoostEnable = false;
     bool IsEarningBoostEnable = false;
-    bool IsTap = false;
     int earningIndex = 1;
     float timeToUpdateEarningFactor = 11.4f;
     Money startingEarningUpgradePrice{0.0};
@@ -62,7 +56,6 @@ public:
     Money additionAmountOnUpgrade{20.0};
     int speedIndex = 1;
     float employeeSpeed = 2.0f;
-    float CurrentSpeed = 2.0f;
     float employeeSpeedUpgradeValue = 0.1f;
     float employeeMaxSpeed = 6.0f;
     float timeToUpdateSpeedFactor = 11.4f;
@@ -76,13 +69,9 @@ public:
     bool IsEmployeeCountMax = false;
     engine::GameObject* confettiParticles = nullptr;
     float waitTimeInQueue = 0.3f;
-    int CurrentWorkingIndex = 0;
     engine::GameObject* _go = nullptr;
     bool _canUseSaveData = true;
-    engine::Material tempBrickMaterial;
-    engine::Material goldenBrickMaterial{"golden", {1.0f, 0.82f, 0.2f, 1.0f}, 0.6f};
     bool CanResetData = false;
-    float BrickXSize = 1.0f;
     bool _isEmployeeSpawned = false;
     engine::GameObject* _building = nullptr;
     engine::AssetHandle _handle;
@@ -93,10 +82,6 @@ public:
     int _boosterNumber = 0;
     float _tempBoosterFactor = 1.0f;
 
-    bool IsBuildingCompleted() const { return _isBuildingCompleted; }
-    bool UseGoldenBrick() const { return _useGoldenBrick; }
-    bool IsSuperEmployeeEnable() const { return _isSuperEmployeeEnable; }
-    bool TempBooster() const { return _tempBooster; }
 
     // Analytics reports of the building order (building completed, building unlocked,
     // each with a working index and the level); wired by the analytics reporter.
@@ -113,15 +98,14 @@ public:
     // The HUD, effects and stage the manager drives; given by the scene (none: skipped).
     GameScreen* screen = nullptr;
 
-    // The next item for a worker of the group, or nullptr when it has nothing left.
-    engine::GameObject* GetCurrentBrick(int workingGroupIndex);
-    void StartWorking(int unit);
-    void AddNewUnitBricks(int workingIndex);
-    int GetCurrentWorld() const { return CurrentWorkingIndex; }
-    int GetTotalBricksCount() const { return _totalBrickCount; }
-    void UnloadResourceBuilding();
+    // The work site (buildings/WorkSite.h).
+    engine::GameObject* GetCurrentBrick(int workingGroupIndex) override;
+    void StartWorking(int unit) override;
+    void UnloadResourceBuilding() override;
+    void ShowOrnamentPanelOnBuildingComplete() override;
+    int UnlockedWorkers() const override { return countIndex; }
+    int MaxWorkers() const override;
     void ShowCompleteEffect();
-    void ShowOrnamentPanelOnBuildingComplete();
     // The one save of the play state, in one transaction: every save point and the autosave
     // go through it. True only when the save reached the disk. Before the start sequence has
     // put the saved bricks back it writes nothing (the state in memory is not the player's
@@ -135,7 +119,7 @@ public:
     static constexpr float halfBrickTolerance = 0.05f;
 
     // Cash and gems.
-    void UpdateMoney();
+    void UpdateMoney() override;
     void UpdateMoney(const Money& money);
     void DetectMoney(const Money& money);
     bool CanMinusMoney(const Money& money) const;
@@ -202,10 +186,6 @@ private:
     void IsBuildingComplete();
     void IncreaseBuildingIndex();
 
-    bool _isBuildingCompleted = false;
-    bool _useGoldenBrick = false;
-    bool _isSuperEmployeeEnable = false;
-    bool _tempBooster = false;
     bool _startSequenceDone = false;
     // The play state came from the store and the start sequence has not put it all back.
     bool _restorePending = false;

@@ -5,7 +5,7 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
+#include "buildings/WorkSite.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/StepTowards.h"
 
@@ -29,7 +29,7 @@ void BussScript::OnEnable() {
 
 void BussScript::Restart() {
     _pathIndex = 0;
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     _boostFactor = gm != nullptr && gm->IsBoostEnable ? 2 : 1;
     direction = Direction::Coming;
     _reachToTarget = false;

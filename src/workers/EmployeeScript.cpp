@@ -14,8 +14,8 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "ui/ParticleManagerScript.h"
+#include "buildings/WorkSite.h"
+#include "workers/CrewEffects.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/StepTowards.h"
@@ -27,8 +27,8 @@
 namespace Helpers {
 
 namespace {
-Managers::GameManager& Game() {
-    return *Managers::GameManager::Instance;
+Managers::WorkSite& Game() {
+    return *Managers::WorkSite::Current;
 }
 
 void Show(engine::GameObject* object, bool shown) {
@@ -74,7 +74,7 @@ BuildingScripts::BuildingUnitScript* EmployeeScript::Unit() const {
 
 const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
     auto* registry = Managers::ReferenceManager::Instance;
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (registry == nullptr || gm == nullptr || workerGroupIndex < 0 ||
         workerGroupIndex >= static_cast<int>(registry->buildingReferenceScript.size()) ||
         workerGroupIndex >= static_cast<int>(gm->bricks.size())) {
@@ -108,7 +108,7 @@ void EmployeeScript::ReadyToMoveTowardTarget() {
     }
     _currentIndex = 0;
 
-    Managers::GameManager& gm = Game();
+    Managers::WorkSite& gm = Game();
     _targetObject = gm.GetCurrentBrick(workerGroupIndex);
     if (_targetObject == nullptr) {
         MoveInHouse();
@@ -126,7 +126,7 @@ void EmployeeScript::ReadyToMoveTowardTarget() {
         IsMaterialUpdate = false;
     }
 
-    auto* particles = Other::ParticleManagerScript::Instance;
+    auto* particles = CrewEffects::Current;
     if (const Managers::FloorPath* now = CurrentFloorPath()) {
         if (now->isBrick) {
             Show(brickObject, true);
@@ -196,7 +196,7 @@ void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
         return;
     }
     _tempRotation = target + glm::vec3(0.001f);
-    const float factor = Managers::GameManager::Instance != nullptr ? Game().boostFactor : 1.0f;
+    const float factor = Managers::WorkSite::Current != nullptr ? Game().boostFactor : 1.0f;
     glm::vec3 level = _tempRotation;
     level.y = transform().Position().y; // turn about the vertical axis only
     engine::KillTweens(transform(), false);
@@ -228,7 +228,7 @@ void EmployeeScript::HideParticles() {
 }
 
 void EmployeeScript::UpdateBrickToGoldenBrick() {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm != nullptr && gm->UseGoldenBrick() && _brickMaterial != nullptr) {
         gm->goldenBrickMaterial.ApplyTo(*_brickMaterial);
     }
@@ -239,7 +239,7 @@ bool EmployeeScript::StepTo(const glm::vec3& target) {
 }
 
 void EmployeeScript::LateUpdate() {
-    if (Managers::GameManager::Instance == nullptr) {
+    if (Managers::WorkSite::Current == nullptr) {
         return;
     }
     switch (employeeState) {
@@ -263,7 +263,7 @@ void EmployeeScript::LateUpdate() {
                                  std::to_string(static_cast<int>(employeeState)) + " is out of range");
         return;
     }
-    const Managers::GameManager& gm = Game();
+    const Managers::WorkSite& gm = Game();
     Show(fireEffect, gm.TempBooster());
     Show(trailEffect, gm.IsTap || gm.IsBoostEnable);
     if (_animator != nullptr) {
@@ -281,7 +281,7 @@ void EmployeeScript::MoveTowardsBuilding() {
         return;
     }
     const bool reached = StepTo(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
-    const Managers::GameManager& gm = Game();
+    const Managers::WorkSite& gm = Game();
     if (gm.IsBuildingCompleted() && _targetObject == nullptr) {
         return;
     }
