@@ -8,7 +8,10 @@
 #include "engine/WeakRef.h"
 #include "economy/BoosterOwner.h"
 #include "economy/Timer.h"
+#include "gameplay/Upgrade.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -48,25 +51,45 @@ public:
     float decreaseFactor = 0.1f;
     float minimumFactor = 2.0f;
     bool IsEarningBoostEnable = false;
-    int earningIndex = 1;
-    float timeToUpdateEarningFactor = 11.4f;
-    Money startingEarningUpgradePrice{0.0};
-    Money currentEarningUpgradePrice{0.0};
+    // What one placed item pays, and what each earning upgrade adds to it.
     Money currentEarningAmount{500.0};
     Money additionAmountOnUpgrade{20.0};
-    int speedIndex = 1;
+    // The crew's walking speed, what each speed upgrade adds, and its top.
     float employeeSpeed = 2.0f;
     float employeeSpeedUpgradeValue = 0.1f;
     float employeeMaxSpeed = 6.0f;
-    float timeToUpdateSpeedFactor = 11.4f;
-    Money startingSpeedUpgradePrice{0.0};
-    Money currentSpeedUpgradePrice{0.0};
-    bool IsSpeedMax = false;
-    int countIndex = 1;
-    float timeToUpdateCountFactor = 11.4f;
-    Money startingEmployeeCountUpgradePrice{0.0};
-    Money currentEmployeeCountPrice{0.0};
-    bool IsEmployeeCountMax = false;
+
+    // The three upgrades, one record each, bought through BuyUpgrade.
+    std::array<Upgrade, upgradeKinds> upgrades{};
+    Upgrade& upgrade(UpgradeKind kind) { return upgrades[static_cast<std::size_t>(kind)]; }
+    const Upgrade& upgrade(UpgradeKind kind) const { return upgrades[static_cast<std::size_t>(kind)]; }
+    // The records' fields by the names the design, the HUD and the save use.
+    int& earningIndex() { return upgrade(UpgradeKind::Earning).index; }
+    int earningIndex() const { return upgrade(UpgradeKind::Earning).index; }
+    float& timeToUpdateEarningFactor() { return upgrade(UpgradeKind::Earning).timeToUpdateFactor; }
+    float timeToUpdateEarningFactor() const { return upgrade(UpgradeKind::Earning).timeToUpdateFactor; }
+    Money& startingEarningUpgradePrice() { return upgrade(UpgradeKind::Earning).startingPrice; }
+    Money& currentEarningUpgradePrice() { return upgrade(UpgradeKind::Earning).currentPrice; }
+    const Money& currentEarningUpgradePrice() const { return upgrade(UpgradeKind::Earning).currentPrice; }
+    int& speedIndex() { return upgrade(UpgradeKind::Speed).index; }
+    int speedIndex() const { return upgrade(UpgradeKind::Speed).index; }
+    float& timeToUpdateSpeedFactor() { return upgrade(UpgradeKind::Speed).timeToUpdateFactor; }
+    float timeToUpdateSpeedFactor() const { return upgrade(UpgradeKind::Speed).timeToUpdateFactor; }
+    Money& startingSpeedUpgradePrice() { return upgrade(UpgradeKind::Speed).startingPrice; }
+    Money& currentSpeedUpgradePrice() { return upgrade(UpgradeKind::Speed).currentPrice; }
+    const Money& currentSpeedUpgradePrice() const { return upgrade(UpgradeKind::Speed).currentPrice; }
+    bool& IsSpeedMax() { return upgrade(UpgradeKind::Speed).isMax; }
+    bool IsSpeedMax() const { return upgrade(UpgradeKind::Speed).isMax; }
+    int& countIndex() { return upgrade(UpgradeKind::Count).index; }
+    int countIndex() const { return upgrade(UpgradeKind::Count).index; }
+    float& timeToUpdateCountFactor() { return upgrade(UpgradeKind::Count).timeToUpdateFactor; }
+    float timeToUpdateCountFactor() const { return upgrade(UpgradeKind::Count).timeToUpdateFactor; }
+    Money& startingEmployeeCountUpgradePrice() { return upgrade(UpgradeKind::Count).startingPrice; }
+    Money& currentEmployeeCountPrice() { return upgrade(UpgradeKind::Count).currentPrice; }
+    const Money& currentEmployeeCountPrice() const { return upgrade(UpgradeKind::Count).currentPrice; }
+    bool& IsEmployeeCountMax() { return upgrade(UpgradeKind::Count).isMax; }
+    bool IsEmployeeCountMax() const { return upgrade(UpgradeKind::Count).isMax; }
+
     engine::GameObject* confettiParticles = nullptr;
     float waitTimeInQueue = 0.3f;
     engine::GameObject* _go = nullptr;
@@ -103,7 +126,7 @@ public:
     void StartWorking(int unit) override;
     void UnloadResourceBuilding() override;
     void ShowOrnamentPanelOnBuildingComplete() override;
-    int UnlockedWorkers() const override { return countIndex; }
+    int UnlockedWorkers() const override { return countIndex(); }
     int MaxWorkers() const override;
     void ShowCompleteEffect();
     // The one save of the play state, in one transaction: every save point and the autosave
@@ -125,10 +148,12 @@ public:
     bool CanMinusMoney(const Money& money) const;
     void UpdateDiamonds(int diamonds);
     void DetectDiamonds(int diamonds);
-    // The three upgrades; the caller has checked that the player can pay.
-    void UpdateEmployeeEarning();
-    void UpdateEmployeeSpeed();
-    void UpdateEmployeeCount();
+    // Buys one level of an upgrade; the caller has checked that the player can pay.
+    // Nothing on a finished landmark; an upgrade at its top only learns that it is.
+    void BuyUpgrade(UpgradeKind kind);
+    void UpdateEmployeeEarning() { BuyUpgrade(UpgradeKind::Earning); }
+    void UpdateEmployeeSpeed() { BuyUpgrade(UpgradeKind::Speed); }
+    void UpdateEmployeeCount() { BuyUpgrade(UpgradeKind::Count); }
     void GetEmployee();
 
     // Timed boosters, the tap speed-up and the three rewards.
@@ -180,6 +205,8 @@ private:
     engine::Routine SuperWorkerRoutine();
     // Lowers a price-growth divisor by one step unless it is at its floor.
     void ShrinkDivisor(float& divisor) const;
+    // What a purchase of `kind` gives, once paid for.
+    void ApplyUpgrade(UpgradeKind kind);
     // The price that follows a purchase at `level` with `divisor`.
     Money NextPrice(int level, float divisor);
     void ChangeBuildingPath(int workerGroupIndex);

@@ -75,7 +75,7 @@ void GamePlayGui::OnLevelUpButtonClick() {
             return;
         }
         _fillBarValue = 0.0f;
-        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice),
+        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice(), gm->currentSpeedUpgradePrice()),
                                      gm->currentEarningAmount);
         _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
         SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());

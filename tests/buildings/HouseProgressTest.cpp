@@ -60,7 +60,7 @@ TEST_F(HouseProgressTest, CurrentLandmarkFollowsPlacedItemsAndWorkers) {
         Generic(), {{"baseBricks", {6}}, {"roofBricks", {2}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     auto& spawner = screen->AddComponent<Managers::EmployeeSpawner>();
     spawner.MaxEmployeesSpawn = 20;
-    gm->countIndex = 4;
+    gm->countIndex() = 4;
     Parts p{};
     auto* item = MakeItem(0, p);
     item->gameObject().SetActive(true);
