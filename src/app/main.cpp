@@ -25,6 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "world/CardPainter.h"
 #include "world/CardPictures.h"
+#include "workers/CrewParts.h"
 #include "world/LandmarkStage.h"
 
 #include <csignal>
@@ -321,6 +322,9 @@ int main(int argc, char** argv) {
     // A file-size limit (ulimit -f) must fail a save, which the game tells the player
     // about, not kill the game: with the signal ignored the write fails with EFBIG.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every mode may load a landmark (cards, the stage, the game), whose assets carry
+    // the crew's components.
+    Helpers::CrewParts::Use();
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -11,8 +11,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "buildings/WorkSite.h"
-#include "workers/EmployeeScript.h"
-#include "workers/VehicleScript.h"
+#include "buildings/PileVehicle.h"
 
 namespace BuildingScripts {
 
@@ -82,7 +81,7 @@ void BuildingManagerScript::WorkerGroupInit() {
     }
 }
 
-void BuildingManagerScript::AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex,
+void BuildingManagerScript::AddEmployeeToUnit(Helpers::QueuedWorker* employeeScript, int unitIndex,
                                               int workerGroupIndex, bool value) {
     if (employeeScript == nullptr || workerGroupIndex < 0 ||
         workerGroupIndex >= static_cast<int>(workerGroup.size())) {
@@ -93,8 +92,7 @@ void BuildingManagerScript::AddEmployeeToUnit(Helpers::EmployeeScript* employeeS
         units[static_cast<std::size_t>(unitIndex)] == nullptr) {
         return;
     }
-    employeeScript->unitIndex = unitIndex;
-    employeeScript->workerGroupIndex = workerGroupIndex;
+    employeeScript->JoinUnit(unitIndex, workerGroupIndex);
     units[static_cast<std::size_t>(unitIndex)]->AddToQueue(employeeScript, value);
 }
 

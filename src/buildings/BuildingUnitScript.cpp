@@ -2,7 +2,6 @@
 
 #include "engine/World.h"
 #include "buildings/WorkSite.h"
-#include "workers/EmployeeScript.h"
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ void BuildingUnitScript::Update() {
     waitingFactor = std::max(std::min(waitingFactor, _defaultWaitingFactor + factorHeadroom), 1.0f);
 }
 
-void BuildingUnitScript::AddToQueue(Helpers::EmployeeScript* emp, bool isSpawned) {
+void BuildingUnitScript::AddToQueue(Helpers::QueuedWorker* emp, bool isSpawned) {
     if (emp == nullptr) {
         return;
     }
@@ -44,7 +43,7 @@ void BuildingUnitScript::RemoveFromQueue() {
     if (listOfEmployees.empty()) {
         return;
     }
-    Helpers::EmployeeScript* head = listOfEmployees.front();
+    Helpers::QueuedWorker* head = listOfEmployees.front();
     listOfEmployees.erase(listOfEmployees.begin());
     auto* gm = Managers::WorkSite::Current;
     if (head != nullptr) {

@@ -1,3 +1,4 @@
+#include "workers/CrewParts.h"
 #include "scenes/GameScenes.h"
 
 #include "engine/SceneManager.h"
@@ -13,6 +14,8 @@ namespace scenes {
 
 void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot,
                           const StartupConfig& config) {
+    // Landmark assets carry the crew's components.
+    Helpers::CrewParts::Use();
     if (world.GetSystem<GameAssets>() == nullptr) {
         world.AddSystem<GameAssets>(world, assetRoot);
     }

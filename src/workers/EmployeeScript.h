@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/QueuedWorker.h"
 #include "engine/Behaviour.h"
 #include "workers/State.h"
 
@@ -30,7 +31,7 @@ class BrickMovementScript;
 
 // One worker: waits in its unit's queue, carries an item up the floor path, places it
 // and rejoins the queue; at the end it walks into the building and goes.
-class EmployeeScript : public engine::Cloneable<EmployeeScript, engine::Behaviour> {
+class EmployeeScript : public engine::Cloneable<EmployeeScript, engine::Behaviour>, public QueuedWorker {
 public:
     engine::GameObject* brickObject = nullptr;
     engine::GameObject* woodObject = nullptr;
@@ -76,13 +77,17 @@ public:
     static constexpr float exitStep = 0.5f;
 
     // The queue sends this worker, at its head, on a trip.
-    void ReadyToMoveTowardTarget();
+    void JoinUnit(int unit, int group) override {
+        unitIndex = unit;
+        workerGroupIndex = group;
+    }
+    void ReadyToMoveTowardTarget() override;
     // The queue sends this worker into the finished building.
-    void MoveInHouse();
+    void MoveInHouse() override;
     // The worker's queue place becomes `index`.
-    void UpdatePositionInQueue(int index);
+    void UpdatePositionInQueue(int index) override;
     // A worker fresh from a bus enters the line at waypoint `targetIndex`.
-    void UpdatePositionInQueue(int index, int targetIndex, bool changeDirection);
+    void UpdatePositionInQueue(int index, int targetIndex, bool changeDirection) override;
     // Takes the paths of floor path `path`.
     void TakePaths(const Managers::FloorPath& path);
     void PlayCoinParticles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/PileVehicle.h"
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
 #include "workers/Direction.h"
@@ -16,9 +17,8 @@ class Transform;
 namespace Helpers {
 
 // The brick truck of one pile: drives in when the pile runs low and refills it.
-class VehicleScript : public engine::Behaviour {
+class VehicleScript : public engine::Behaviour, public PileVehicle {
 public:
-    std::int32_t index = 0;
     std::int32_t groupIndex = 0;
     engine::GameObject* bricks = nullptr;
     std::vector<engine::MeshRenderer*> brickList;
@@ -33,7 +33,7 @@ public:
     std::int32_t _boostFactor = 2;
 
     // The bricks on the truck take the new brick look.
-    void UpdateBrick(const engine::Material& material);
+    void UpdateBrick(const engine::Material& material) override;
 };
 
 } // namespace Helpers

@@ -1,6 +1,7 @@
 #include "buildings/HouseProgress.h"
 
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "workers/EmployeeSpawner.h"
 
 class HouseProgressTest : public BuildingFixture {
