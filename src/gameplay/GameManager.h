@@ -48,8 +48,6 @@ public:
     Helpers::Timer* boostTimer = nullptr;
     int _totalEmployeesUnlocked = 1;
     float permanentEarningFactor = 1.0f;
-    float decreaseFactor = 0.1f;
-    float minimumFactor = 2.0f;
     bool IsEarningBoostEnable = false;
     // What one placed item pays, and what each earning upgrade adds to it.
     Money currentEarningAmount{500.0};
@@ -91,19 +89,11 @@ public:
     bool IsEmployeeCountMax() const { return upgrade(UpgradeKind::Count).isMax; }
 
     engine::GameObject* confettiParticles = nullptr;
-    float waitTimeInQueue = 0.3f;
-    engine::GameObject* _go = nullptr;
-    bool _canUseSaveData = true;
     bool CanResetData = false;
-    bool _isEmployeeSpawned = false;
     engine::GameObject* _building = nullptr;
-    engine::AssetHandle _handle;
     bool flagDownloaded = false;
     float _multiplyFactor = 0.0f;
-    int _otherIndex = 0;
     std::vector<engine::WeakRef<Helpers::Timer>> _boostTimers;
-    int _boosterNumber = 0;
-    float _tempBoosterFactor = 1.0f;
 
 
     // Analytics reports of the building order (building completed, building unlocked,
@@ -188,6 +178,19 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    // Price growth: each purchase lowers an upgrade's divisor by decreaseFactor, down
+    // to minimumFactor.
+    float decreaseFactor = 0.1f;
+    float minimumFactor = 2.0f;
+    // A worker's wait at the head of its queue while boosted.
+    float waitTimeInQueue = 0.3f;
+    engine::GameObject* _go = nullptr; // the item handed out last
+    bool _canUseSaveData = true;
+    bool _isEmployeeSpawned = false;
+    engine::AssetHandle _handle;
+    int _otherIndex = 0;
+    int _boosterNumber = 0;
+    float _tempBoosterFactor = 1.0f;
     void GetData();
     void LoadCurrentBuilding();
     void OnLoadAssetDone(engine::GameObject& building);
