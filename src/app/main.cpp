@@ -16,16 +16,16 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
-#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
+#include "engine/LocalNotifications.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "workers/CrewParts.h"
 #include "world/CardPainter.h"
 #include "world/CardPictures.h"
-#include "workers/CrewParts.h"
 #include "world/LandmarkStage.h"
 
 #include <csignal>

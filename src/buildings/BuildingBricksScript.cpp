@@ -2,12 +2,12 @@
 
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "buildings/landmarks/LandmarkCatalogue.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 
 namespace BuildingScripts {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTreeBuilder.h"
+
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/FieldReader.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectTreeBuilder.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -42,7 +42,8 @@ public:
     }
     // A component found on the object at `path`, later, once every component exists.
     template <class T>
-    static T* ComponentAt(engine::FieldReader& f, std::string_view field, engine::GameObject* o, const char* type) {
+    static T* ComponentAt(engine::FieldReader& f, std::string_view field, engine::GameObject* o,
+                          const char* type) {
         if (o == nullptr) {
             return nullptr;
         }

@@ -5,13 +5,13 @@
 #include "buildings/BuildingPathScript.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/DoorScript.h"
+#include "buildings/PileVehicle.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
-#include "buildings/PileVehicle.h"
 
 namespace BuildingScripts {
 

@@ -1,11 +1,11 @@
 #include "buildings/BuildingOrnamentScript.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/PreferenceStore.h"
-#include "buildings/WorkSite.h"
+#include "engine/Transform.h"
 
 namespace BuildingScripts {
 
@@ -98,9 +98,8 @@ void BuildingOrnamentScript::UnlockNewOrnament(int index) {
     store.SetInt(key, 1);
     store.Flush();
     if (reportOrnamentPurchased) {
-        const int worldNumber = Managers::WorkSite::Current != nullptr
-                                    ? Managers::WorkSite::Current->GetCurrentWorld()
-                                    : 0;
+        const int worldNumber =
+            Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->GetCurrentWorld() : 0;
         engine::GameObject* o = ornamentsList[static_cast<std::size_t>(index)];
         reportOrnamentPurchased(worldNumber, o != nullptr ? o->Name() : std::string());
     }

@@ -1,7 +1,7 @@
 #include "buildings/BuildingUnitScript.h"
 
-#include "engine/World.h"
 #include "buildings/WorkSite.h"
+#include "engine/World.h"
 
 #include <algorithm>
 

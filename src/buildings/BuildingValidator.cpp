@@ -72,8 +72,8 @@ std::string CheckIndexes(engine::GameObject& root, const BuildingManagerScript& 
 
 } // namespace
 
-std::string BuildingValidator::OutOfRange(const engine::GameObject& o, const std::string& field, int value, std::size_t count,
-                       const std::string& what) {
+std::string BuildingValidator::OutOfRange(const engine::GameObject& o, const std::string& field, int value,
+                                          std::size_t count, const std::string& what) {
     return o.Path() + ": " + field + ": " + std::to_string(value) + " is not a " + what + " (there are " +
            std::to_string(count) + ")";
 }

@@ -1,12 +1,12 @@
 #include "buildings/HouseProgress.h"
 
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 
 namespace UiScripts {
 

@@ -1,7 +1,7 @@
 #include "buildings/TempObjects.h"
 
-#include "engine/GameObject.h"
 #include "buildings/PileVehicle.h"
+#include "engine/GameObject.h"
 
 namespace Helpers {
 

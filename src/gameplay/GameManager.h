@@ -1,19 +1,19 @@
 #pragma once
 
 #include "buildings/WorkSite.h"
+#include "economy/BoosterOwner.h"
 #include "economy/Money.h"
+#include "economy/Timer.h"
 #include "engine/Asset.h"
-#include <string>
 #include "engine/Behaviour.h"
 #include "engine/WeakRef.h"
-#include "economy/BoosterOwner.h"
-#include "economy/Timer.h"
 #include "gameplay/Upgrade.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -94,7 +94,6 @@ public:
     bool flagDownloaded = false;
     float _multiplyFactor = 0.0f;
     std::vector<engine::WeakRef<Helpers::Timer>> _boostTimers;
-
 
     // Analytics reports of the building order (building completed, building unlocked,
     // each with a working index and the level); wired by the analytics reporter.

@@ -84,13 +84,14 @@ void GameManager::GetData() {
     CurrentWorkingIndex = Clamped("CurrentWorkingIndex", data.CurrentWorkingIndex(), 0, std::max(buildings - 1, 0));
     speedIndex() = Clamped("MultiplyFactorSpeedIndex", data.MultiplyFactor("SpeedIndex"), 0, maxUpgradeLevel);
     countIndex() = Clamped("MultiplyFactorCountIndex", data.MultiplyFactor("CountIndex"), 0, maxUpgradeLevel);
-    earningIndex() = Clamped("MultiplyFactorEarningIndex", data.MultiplyFactor("EarningIndex"), 0, maxUpgradeLevel);
+    earningIndex() =
+        Clamped("MultiplyFactorEarningIndex", data.MultiplyFactor("EarningIndex"), 0, maxUpgradeLevel);
     timeToUpdateCountFactor() = Clamped("TimeToUpgradetimeToUpdateCountFactor",
-                                      data.TimeToUpgrade("timeToUpdateCountFactor"), 0.0f, maxDivisor);
+                                        data.TimeToUpgrade("timeToUpdateCountFactor"), 0.0f, maxDivisor);
     timeToUpdateEarningFactor() = Clamped("TimeToUpgradetimeToUpdateEarningFactor",
-                                        data.TimeToUpgrade("timeToUpdateEarningFactor"), 0.0f, maxDivisor);
+                                          data.TimeToUpgrade("timeToUpdateEarningFactor"), 0.0f, maxDivisor);
     timeToUpdateSpeedFactor() = Clamped("TimeToUpgradetimeToUpdateSpeedFactor",
-                                      data.TimeToUpgrade("timeToUpdateSpeedFactor"), 0.0f, maxDivisor);
+                                        data.TimeToUpgrade("timeToUpdateSpeedFactor"), 0.0f, maxDivisor);
     currentLevel = Clamped("CurrentLevel", data.CurrentLevel(), 0, maxLevel);
     totalDiamonds = Clamped("TotalDiamonds_", data.TotalDiamonds(), 0, std::numeric_limits<int>::max() / 2);
     IsEarningBoostEnable = data.IsEarningBoostEnable() == 1;

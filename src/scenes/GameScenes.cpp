@@ -1,4 +1,3 @@
-#include "workers/CrewParts.h"
 #include "scenes/GameScenes.h"
 
 #include "engine/SceneManager.h"
@@ -6,9 +5,10 @@
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
-#include "scenes/WorldViewerScene.h"
 #include "scenes/ResetScene.h"
+#include "scenes/WorldViewerScene.h"
 #include "ui/ResetData.h"
+#include "workers/CrewParts.h"
 
 namespace scenes {
 

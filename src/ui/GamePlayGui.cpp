@@ -207,9 +207,11 @@ void GamePlayGui::IsUpdateAvailable() {
     }
     // A finished landmark sells nothing more.
     const bool open = !gm->IsBuildingCompleted();
-    for (const auto kind : {Managers::UpgradeKind::Earning, Managers::UpgradeKind::Count, Managers::UpgradeKind::Speed}) {
+    for (const auto kind :
+         {Managers::UpgradeKind::Earning, Managers::UpgradeKind::Count, Managers::UpgradeKind::Speed}) {
         const Managers::Upgrade& u = gm->upgrade(kind);
-        SetInteractable(Widgets(kind).button, open && Money::CanMinus(gm->totalMoney, u.currentPrice) && !u.isMax);
+        SetInteractable(Widgets(kind).button,
+                        open && Money::CanMinus(gm->totalMoney, u.currentPrice) && !u.isMax);
     }
 }
 

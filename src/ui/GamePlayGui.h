@@ -5,8 +5,8 @@
 #include "engine/Behaviour.h"
 #include "gameplay/Upgrade.h"
 
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

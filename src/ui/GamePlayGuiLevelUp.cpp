@@ -75,8 +75,9 @@ void GamePlayGui::OnLevelUpButtonClick() {
             return;
         }
         _fillBarValue = 0.0f;
-        const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice(), gm->currentSpeedUpgradePrice()),
-                                     gm->currentEarningAmount);
+        const Money sum =
+            Money::Add(Money::Add(gm->currentEmployeeCountPrice(), gm->currentSpeedUpgradePrice()),
+                       gm->currentEarningAmount);
         _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
         SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());
         SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());

@@ -2,7 +2,6 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
-
 #include "workers/CrewEffects.h"
 
 #include <glm/glm.hpp>

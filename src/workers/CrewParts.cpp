@@ -82,7 +82,7 @@ void ReadSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
     s.isMultiGroupBuilding = f.Bool("isMultiGroupBuilding", false);
     s.spawnPoint = BuildingComponentReaders::MakePoint(o, "spawnPoint", f.Vec3("spawnPoint"));
     LinkList<EmployeeGroupScript>(f, "employeeGroupScript", builder, s.employeeGroupScript,
-                                           "EmployeeGroupScript");
+                                  "EmployeeGroupScript");
 }
 
 void ReadVipPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
@@ -126,21 +126,24 @@ std::string Validate(GameObject& root, const BuildingScripts::BuildingManagerScr
     auto group = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < groups; };
     for (auto* crew : root.GetComponentsInChildren<EmployeeGroupScript>(true)) {
         if (!group(crew->workerGroupIndex)) {
-            return BuildingScripts::BuildingValidator::OutOfRange(crew->gameObject(), "EmployeeGroupScript.workerGroupIndex", crew->workerGroupIndex,
-                              groups, "worker group");
+            return BuildingScripts::BuildingValidator::OutOfRange(
+                crew->gameObject(), "EmployeeGroupScript.workerGroupIndex", crew->workerGroupIndex, groups,
+                "worker group");
         }
         const std::size_t units =
             manager.workerGroup[static_cast<std::size_t>(crew->workerGroupIndex)].buildingUnits.size();
         for (const BussScript* bus : crew->buss) {
             if (bus != nullptr && (bus->index < 0 || static_cast<std::size_t>(bus->index) >= units)) {
-                return BuildingScripts::BuildingValidator::OutOfRange(bus->gameObject(), "BussScript.index", bus->index, units, "unit of its group");
+                return BuildingScripts::BuildingValidator::OutOfRange(bus->gameObject(), "BussScript.index",
+                                                                      bus->index, units, "unit of its group");
             }
         }
     }
     for (auto* super : root.GetComponentsInChildren<AssignSuperEmployeePoints>(true)) {
         if (!group(super->workerGroupIndex)) {
-            return BuildingScripts::BuildingValidator::OutOfRange(super->gameObject(), "AssignSuperEmployeePoints.workerGroupIndex",
-                              super->workerGroupIndex, groups, "worker group");
+            return BuildingScripts::BuildingValidator::OutOfRange(
+                super->gameObject(), "AssignSuperEmployeePoints.workerGroupIndex", super->workerGroupIndex,
+                groups, "worker group");
         }
     }
     return {};

@@ -2,10 +2,10 @@
 
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
-#include "buildings/WorkSite.h"
 #include "workers/BussScript.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"

@@ -5,6 +5,7 @@
 #include "buildings/BuildingPathScript.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
@@ -14,9 +15,8 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
-#include "workers/CrewEffects.h"
 #include "workers/BrickMovementScript.h"
+#include "workers/CrewEffects.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/StepTowards.h"
 

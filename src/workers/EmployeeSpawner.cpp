@@ -1,9 +1,9 @@
 #include "workers/EmployeeSpawner.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeList.h"
 #include "workers/EmployeeScript.h"

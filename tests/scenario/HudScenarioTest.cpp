@@ -122,13 +122,10 @@ TEST_F(HudScenarioTest, BuyingEachUpgradeByClickingRedrawsItsPriceLevelAndTheMon
         const char* level;
     };
     const Step steps[] = {
-        {"EarningButton", Managers::UpgradeKind::Earning, "1.3K",
-         "lvl. 2"}, // 500 x 1 x 30/11.3
-        {"EarningButton", Managers::UpgradeKind::Earning, "2.8K",
-         "lvl. 3"}, // 520 x 2 x 30/11.2
-        {"SpeedButton", Managers::UpgradeKind::Speed, "1.4K",
-         "lvl. 2"}, // 540 x 1 x 30/11.4
-        {"CountButton", Managers::UpgradeKind::Count, "1.4K", "lvl. 2"}, // the same
+        {"EarningButton", Managers::UpgradeKind::Earning, "1.3K", "lvl. 2"}, // 500 x 1 x 30/11.3
+        {"EarningButton", Managers::UpgradeKind::Earning, "2.8K", "lvl. 3"}, // 520 x 2 x 30/11.2
+        {"SpeedButton", Managers::UpgradeKind::Speed, "1.4K", "lvl. 2"},     // 540 x 1 x 30/11.4
+        {"CountButton", Managers::UpgradeKind::Count, "1.4K", "lvl. 2"},     // the same
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
