@@ -19,7 +19,7 @@ plinthor_library(plinthor_buildings DIRS buildings DEPS plinthor_economy)
 plinthor_library(plinthor_workers DIRS workers DEPS plinthor_buildings)
 plinthor_library(plinthor_gameplay DIRS gameplay DEPS plinthor_workers)
 plinthor_library(plinthor_rewards DIRS rewards DEPS plinthor_gameplay plinthor_ads)
-plinthor_library(plinthor_ui DIRS ui DEPS plinthor_gameplay plinthor_ads)
+plinthor_library(plinthor_ui DIRS ui DEPS plinthor_rewards)
 plinthor_library(plinthor_world DIRS world DEPS plinthor_ui)
 # The landmark floor tables are data shared with the landmark builder; the game
 # carries them compiled in, so a build never runs without them.

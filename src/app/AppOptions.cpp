@@ -276,6 +276,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.adSeed = static_cast<std::uint32_t>(seed);
         } else if (a == "--debug-console") {
             o.debugConsole = true;
+        } else if (a == "--dev") {
+            o.development = true;
         } else if (a == "--no-vsync") {
             o.vsync = false;
         } else if (a == "--help" || a == "-h") {

@@ -48,6 +48,9 @@ struct AppOptions {
     bool listBackups = false;
     std::string restoreBackup;
     bool debugConsole = false;
+    // A development build (as the settings file's "development_build"): the developer
+    // panel on the game screen, the test ad units and the A/B file's development address.
+    bool development = false;
     bool vsync = true;
     bool fullscreen = false;
     bool windowGiven = false; // --window given: the remembered window size does not apply

@@ -84,7 +84,8 @@ void Autoplay::Step(engine::World& world, double now) {
     if (AcceptConsent(world)) {
         return;
     }
-    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world)) {
+    if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world) ||
+        TakeWheelPrizes(world)) {
         return;
     }
     // A new ornament is offered: open the panel; the next look adds it.
@@ -120,6 +121,19 @@ bool Autoplay::AddOrnaments(engine::World& world) {
     }
     // Nothing left to add: back, when the panel lets the player go.
     return Press(world, std::string(ornamentPanel) + "/BackButton");
+}
+
+bool Autoplay::TakeWheelPrizes(engine::World& world) {
+    // It watches no video itself: a spin is taken only once one was watched for it.
+    if (world.Find(wheelSpin) != nullptr && Press(world, wheelSpin)) {
+        return true;
+    }
+    for (const char* prize : prizeButtons) {
+        if (world.Find(prize) != nullptr && Press(world, prize)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplay::BuyCheapest(engine::World& world) {

@@ -13,7 +13,8 @@ namespace app {
 // presses what a player would, by object path, through the controls' own click: the
 // consent popup's switches and its validate button (as a player who agrees), the
 // tap-to-continue panel, the gem prestige after the last landmark, every ornament the
-// panel offers, and otherwise an upgrade whose button can be pressed, chosen by its
+// panel offers, a spin of the fortune wheel that is already paid for and the prize it
+// pays, and otherwise an upgrade whose button can be pressed, chosen by its
 // strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
 public:
@@ -35,6 +36,13 @@ public:
     static constexpr const char* prestigeGems = "GameplayHud/PrestigePanel/Window/GemsButton";
     static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";
     static constexpr const char* ornamentButton = "GameplayHud/OtherPanel/OrnamentButton";
+    // A spin of the fortune wheel that is already paid for, and the prizes' panels.
+    static constexpr const char* wheelSpin = "GameplayHud/SpinWheelPanel/Window/PlayButton";
+    static constexpr const char* prizeButtons[] = {
+        "GameplayHud/DiamondRewardPanel/Window/CollectButton",
+        "GameplayHud/TimeRewardPanel/Window/CollectButton",
+        "GameplayHud/BoosterStartedPanel/Window/OkButton",
+    };
 
     // The amount a price text shows ("950", "1.5K", "2.0aa"), as a plain number.
     // Texts that are not a price ("MAX") give -1.
@@ -44,6 +52,8 @@ private:
     bool Press(engine::World& world, const std::string& path);
     bool AcceptConsent(engine::World& world);
     bool AddOrnaments(engine::World& world);
+    // Spins the wheel when a spin costs nothing more, and takes what it paid.
+    bool TakeWheelPrizes(engine::World& world);
     bool BuyCheapest(engine::World& world);
 
     Strategy _strategy = Strategy::CheapestFirst;

@@ -82,6 +82,7 @@ std::optional<scenes::StartupConfig> Startup(const app::AppOptions& options, std
         config.abDevelopmentUrl = options.abUrl;
     }
     config.simulateLowMemory = options.simulateLowMemory;
+    config.developmentBuild = config.developmentBuild || options.development;
     if (options.adFill) {
         config.ads.SetFill(*options.adFill);
     }

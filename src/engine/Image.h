@@ -12,10 +12,15 @@ class Image : public Cloneable<Image, Graphic> {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // Rectangle: the whole rectangle. Ellipse: the ellipse inscribed in it (round
+    // buttons, a wheel); its fill is radial about the centre whatever the method, so a
+    // filled ellipse is a slice of a pie.
+    enum class Shape { Rectangle, Ellipse };
 
     std::string sprite;              // asset name; empty draws a plain rectangle
     glm::vec2 spriteSize{0.0f};      // the sprite's pixel size, set by whoever assigns it
     Type type = Type::Simple;
+    Shape shape = Shape::Rectangle;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom,
     // 1 right, 2 top, 3 left (where the fill starts).

@@ -200,6 +200,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Set(std::string_view key, PrefValue value) {
+    if (_erased) {
+        return;
+    }
     const auto it = _values.find(key);
     if (it != _values.end()) {
         it->second = std::move(value);
@@ -278,6 +281,27 @@ void PreferenceStore::DeleteAll() {
     _values.clear();
     _dirty.clear();
     _clearAll = true;
+}
+
+std::string PreferenceStore::DeleteEverything() {
+    DeleteAll();
+    if (!Flush()) {
+        return _flushProblem.empty() ? std::string("the store could not be written") : _flushProblem;
+    }
+    _erased = true;
+    if (!_file.empty()) {
+        for (const char* tier : PreferenceBackup::tiers) {
+            std::filesystem::path copy = _file;
+            copy += tier;
+            std::error_code ec;
+            std::filesystem::remove(copy, ec);
+            if (ec) {
+                return "could not delete " + copy.string() + ": " + ec.message();
+            }
+        }
+    }
+    EngineLog().Warning(std::string(tag) + "every key deleted for good");
+    return {};
 }
 
 bool PreferenceStore::Flush() {

@@ -61,6 +61,12 @@ public:
     std::optional<PrefKind> KindOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Deletes every key for good: flushed at once, with the backup copies that would
+    // otherwise bring the values back at the next launch, and no more writes are taken
+    // (the program is about to end, and what it still saves on its way out is dropped).
+    // Touches no other file. Returns an empty text, or why it failed.
+    std::string DeleteEverything();
+    bool Erased() const { return _erased; }
 
     // Commits every pending write and delete in one transaction; when it returns true they
     // survive a crash of the application. A failed commit is tried once more after a
@@ -98,6 +104,7 @@ private:
     PrefMap _values;
     std::set<std::string, std::less<>> _dirty;
     bool _clearAll = false;
+    bool _erased = false;
     WrongKindReporter _wrongKindReporter;
 };
 

@@ -26,24 +26,48 @@ glm::vec2 Boundary(glm::vec2 c, glm::vec2 d) {
     return c + d * t;
 }
 
-// A pie about `centre` from `start` radians sweeping `sweep` radians (negative = clockwise).
-void Pie(std::vector<glm::vec2>& out, glm::vec2 centre, float start, float sweep) {
-    int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / glm::radians(3.0f))));
-    glm::vec2 prev = Boundary(centre, {std::cos(start), std::sin(start)});
+// A pie about `centre` from `start` radians sweeping `sweep` radians (negative = clockwise),
+// out to the square's edge, or to the inscribed circle with `round`.
+void Pie(std::vector<glm::vec2>& out, glm::vec2 centre, float start, float sweep, bool round = false) {
+    const auto edge = [centre, round](float a) {
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        return round ? glm::vec2(0.5f) + 0.5f * d : Boundary(centre, d);
+    };
+    // Finer steps on a circle, whose edge is curved everywhere.
+    const float step = glm::radians(round ? 2.0f : 3.0f);
+    int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / step)));
+    glm::vec2 prev = edge(start);
     for (int i = 1; i <= steps; ++i) {
         float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
-        glm::vec2 p = Boundary(centre, {std::cos(a), std::sin(a)});
+        glm::vec2 p = edge(a);
         // Corners of the square fall between samples; add them so the area stays exact.
         float mid = start + sweep * (static_cast<float>(i) - 0.5f) / static_cast<float>(steps);
-        glm::vec2 m = Boundary(centre, {std::cos(mid), std::sin(mid)});
+        glm::vec2 m = edge(mid);
         out.insert(out.end(), {centre, prev, m, centre, m, p});
         prev = p;
     }
 }
+
+// Where a radial fill starts: at the bottom, right, top or left of the centre.
+float RadialStart(int origin) {
+    return -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(std::clamp(origin, 0, 3));
+}
 } // namespace
 
 std::vector<glm::vec2> FillShape::Triangles(const engine::Image& image) {
+    if (image.shape == engine::Image::Shape::Ellipse) {
+        return Ellipse(image.type, image.fillOrigin, image.fillClockwise, image.FillAmount());
+    }
     return Triangles(image.type, image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount());
+}
+
+std::vector<glm::vec2> FillShape::Ellipse(engine::Image::Type type, int origin, bool clockwise, float amount) {
+    std::vector<glm::vec2> out;
+    float f = type == engine::Image::Type::Simple ? 1.0f : std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
+    if (f > 0.0f) {
+        Pie(out, glm::vec2(0.5f), RadialStart(origin), (clockwise ? -1.0f : 1.0f) * f * glm::two_pi<float>(), true);
+    }
+    return out;
 }
 
 std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method method, int origin,
@@ -84,10 +108,7 @@ std::vector<glm::vec2> FillShape::Triangles(engine::Image::Type type, Method met
         break;
     }
     case Method::Radial360: {
-        // Starts at the bottom, right, top or left of the centre.
-        float start =
-            -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(std::clamp(origin, 0, 3));
-        Pie(out, {0.5f, 0.5f}, start, turn * f * glm::two_pi<float>());
+        Pie(out, {0.5f, 0.5f}, RadialStart(origin), turn * f * glm::two_pi<float>());
         break;
     }
     }

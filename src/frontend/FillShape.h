@@ -15,6 +15,8 @@ public:
     static std::vector<glm::vec2> Triangles(const engine::Image& image);
     static std::vector<glm::vec2> Triangles(engine::Image::Type type, engine::Image::FillMethod method,
                                             int origin, bool clockwise, float amount);
+    // The inscribed ellipse, whole (simple) or as the slice its radial fill shows.
+    static std::vector<glm::vec2> Ellipse(engine::Image::Type type, int origin, bool clockwise, float amount);
     // Area of a triangle list (for tests: a fill of f covers f of the rectangle).
     static float Area(const std::vector<glm::vec2>& triangles);
 };

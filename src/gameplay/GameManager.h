@@ -89,6 +89,8 @@ public:
     bool IsEmployeeCountMax() const { return upgrade(UpgradeKind::Count).isMax; }
 
     engine::GameObject* confettiParticles = nullptr;
+    // A worker's wait at the head of its queue while boosted.
+    float waitTimeInQueue = 0.3f;
     bool CanResetData = false;
     engine::GameObject* _building = nullptr;
     bool flagDownloaded = false;
@@ -181,8 +183,6 @@ private:
     // to minimumFactor.
     float decreaseFactor = 0.1f;
     float minimumFactor = 2.0f;
-    // A worker's wait at the head of its queue while boosted.
-    float waitTimeInQueue = 0.3f;
     engine::GameObject* _go = nullptr; // the item handed out last
     bool _canUseSaveData = true;
     bool _isEmployeeSpawned = false;

@@ -18,10 +18,12 @@
 #include "rewards/TimeJumpScript.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/RewardWiring.h"
 #include "ui/BoosterTimeBadge.h"
 #include "ui/ClosablePanel.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
+#include "ui/RewardPanel.h"
 
 #include <string>
 
@@ -70,15 +72,18 @@ void Price(engine::World& world, engine::GameObject& option, int gems) {
 
 void BuildBoosterShop(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui,
                       Managers::BoosterManager& manager, engine::GameObject*& shop) {
-    const Modal modal = Window(world, root, "BoosterShopPanel", {900.0f, 1100.0f}, "SPEED BOOSTERS");
+    const Modal modal = Window(world, root, "BoosterShopPanel", {900.0f, 1340.0f}, "SPEED BOOSTERS");
     auto& window = modal.window;
     shop = &modal.backdrop;
-    Label(world, window, "Hint", "Workers walk faster", 44, {860.0f, 60.0f}, {0.0f, 370.0f});
+    Label(world, window, "Hint", "Workers walk faster", 44, {860.0f, 60.0f}, {0.0f, 490.0f});
+    // The running boost's countdown, mirrored from the badge while one runs.
+    auto& running = Label(world, window, "Running", "", 40, {860.0f, 50.0f}, {0.0f, 440.0f}, kGold);
+    running.gameObject().AddComponent<UiScripts::RewardPanel>().timerText = &running;
     for (int i = 0; i < 3; ++i) {
         const BoosterOption& o = kBoosterOptions[i];
         const std::string factor = "x" + std::to_string(o.factor);
         auto& button = MakeButton(world, window, "Option" + std::to_string(i), {800.0f, 190.0f},
-                                  {0.0f, 210.0f - 230.0f * static_cast<float>(i)}, kOption,
+                                  {0.0f, 320.0f - 230.0f * static_cast<float>(i)}, kOption,
                                   [&manager, i] { manager.OnBoosterButtonClick(i); });
         auto& option = button.gameObject();
         auto& icon = Panel(world, option, "Icon", {140.0f, 140.0f}, {-310.0f, 0.0f}, kBoostColors[i]);
@@ -92,7 +97,18 @@ void BuildBoosterShop(engine::World& world, engine::GameObject& root, UiScripts:
         manager.boosterFactor.push_back(o.factor);
         manager.boosterIcon.push_back(&icon);
     }
-    auto& close = MakeButton(world, window, "CloseButton", {420.0f, 120.0f}, {0.0f, -460.0f}, kClose,
+    // A short booster for a rewarded video instead of gems.
+    auto& free = MakeButton(world, window, "FreeButton", {800.0f, 190.0f}, {0.0f, 320.0f - 230.0f * 3.0f},
+                            kOption, nullptr);
+    auto& freeIcon = Panel(world, free.gameObject(), "Icon", {140.0f, 140.0f}, {-310.0f, 0.0f}, kBoostColors[0]);
+    Label(world, freeIcon.gameObject(), "Factor", "x2", 64, kDark);
+    Label(world, free.gameObject(), "Title", "x2 SPEED", 52, {380.0f, 70.0f}, {-40.0f, 35.0f});
+    Label(world, free.gameObject(), "Length", "1 minute", 40, {380.0f, 60.0f}, {-40.0f, -40.0f});
+    auto& watch = Panel(world, free.gameObject(), "PriceFrame", {220.0f, 110.0f}, {270.0f, 0.0f},
+                        {0.58f, 0.3f, 0.9f, 1.0f});
+    Label(world, watch.gameObject(), "Price", "VIDEO", 44);
+    scenes::WireRewardButton(gui, free, RewardType::FreeBooster, [&manager] { manager.GetFreeBooster(); });
+    auto& close = MakeButton(world, window, "CloseButton", {420.0f, 120.0f}, {0.0f, -580.0f}, kClose,
                              [&gui] { gui.HidePopUp(); });
     Label(world, close.gameObject(), "Text", "CLOSE", 56);
     modal.backdrop.AddComponent<UiScripts::ClosablePanel>().closeButton = &close;
@@ -183,6 +199,7 @@ void BuildBoosterBadge(engine::World& world, engine::GameObject& root, UiScripts
     badge.badge = &o;
     badge.factorText = mark;
     badge.timerText = &Label(world, o, "Timer", "", 46, {190.0f, 90.0f}, {45.0f, 0.0f});
+    gui.boosterTimerText = badge.timerText;
     badge.inX = kBadgeInX;
     badge.outX = kBadgeOutX;
 }
@@ -200,15 +217,9 @@ Helpers::PermanentEarningBonus& BuildDoubler(engine::World& world, engine::GameO
     auto& offer = MakeButton(world, side, "PermanentEarningButton", {150.0f, 150.0f}, {0.0f, -100.0f}, kGold,
                              nullptr);
     offer.gameObject().SetActive(false); // shown by the bonus when due
-    auto& reward = offer.gameObject().AddComponent<RewardButton>();
-    reward.myRewardType = RewardType::x2Permanent;
-    reward.myButton = &offer;
-    reward.enabeState = true;
-    reward.grant = [&bonus] { bonus.RewardedToUser(); };
+    scenes::WireRewardButton(gui, offer, RewardType::x2Permanent, [&bonus] { bonus.RewardedToUser(); }, true,
+                             &RVListManager::btnx2Permanent);
     bonus.isVideoLoaded = [] { return AdsIntegration::Instance != nullptr && AdsIntegration::Instance->rvLoaded; };
-    if (auto* list = root.GetComponent<RVListManager>()) {
-        list->btnx2Permanent = &reward;
-    }
     Label(world, offer.gameObject(), "Mark", "$x2", 48, {150.0f, 80.0f}, {0.0f, 22.0f}, kDark);
     bonus.permanentBoosterTimer =
         &Label(world, offer.gameObject(), "Label", "for 5 min", 24, {150.0f, 50.0f}, {0.0f, -45.0f}, kDark);

@@ -24,7 +24,7 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
     world.scenes().Register(SingletonScene::name, SingletonScene::buildIndex,
                             [config](engine::World& w) { SingletonScene::Build(w, config); });
     world.scenes().Register(MainScene::name, MainScene::buildIndex,
-                            [](engine::World& w) { MainScene::Build(w); });
+                            [config](engine::World& w) { MainScene::Build(w, config.developmentBuild); });
     world.scenes().Register(WorldViewerScene::name, WorldViewerScene::buildIndex,
                             [](engine::World& w) { WorldViewerScene::Build(w); });
     world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,

@@ -12,9 +12,10 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "rewards/RewardButton.h"
+#include "rewards/RewardType.h"
 #include "scenes/AdsWiring.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/RewardWiring.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StartupConfig.h"
 #include "ui/ClosablePanel.h"
@@ -147,8 +148,7 @@ void BuildBottomPanel(engine::World& world, engine::GameObject& root, UiScripts:
         gui.employeeCountPriceText);
 }
 
-void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui,
-                       RVListManager& rewardButtons) {
+void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& panel = Backdrop(world, root, "LevelUpPanel", 0.62f);
     auto& window = Panel(world, panel, "Window", {900.0f, 1120.0f}, {0.0f, 40.0f}, kWindow).gameObject();
     Label(world, window, "Title", "LEVEL UP!", 96, {860.0f, 120.0f}, {0.0f, 460.0f}, kGold);
@@ -163,13 +163,7 @@ void BuildLevelUpPanel(engine::World& world, engine::GameObject& root, UiScripts
     gui.levelUp2XBonusText =
         &Label(world, video.gameObject(), "Amount", "0", 56, {700.0f, 70.0f}, {0.0f, -30.0f});
     // Plays a rewarded video; unavailable (greyed) while none is loaded.
-    video.interactable = false;
-    video.gameObject().AddComponent<UiScripts::DisabledTint>();
-    auto& reward = video.gameObject().AddComponent<RewardButton>();
-    reward.myRewardType = RewardType::DOUBLELEVELUP;
-    reward.myButton = &video;
-    reward.grant = [&gui] { gui.OnLevelUpx5ButtonClick(); };
-    rewardButtons.myRewardedList.push_back(&reward);
+    scenes::WireRewardButton(gui, video, RewardType::DOUBLELEVELUP, [&gui] { gui.OnLevelUpx5ButtonClick(); });
     gui.x5LevelUpButton = &video;
 
     auto& gems = MakeButton(world, window, "GemButton", {740.0f, 150.0f}, {0.0f, -210.0f},
@@ -371,8 +365,8 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     gui.otherPanel = &side;
     BuildMoveAbleIcons(world, root, gui);
     BuildBottomPanel(world, root, gui);
-    auto& rewardButtons = root.AddComponent<RVListManager>();
-    BuildLevelUpPanel(world, root, gui, rewardButtons);
+    root.AddComponent<RVListManager>(); // the reward buttons of the screen join it
+    BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
     BuildSaveProblemBanner(world, root, gui);
     BuildQuitPanel(world, root, gui);

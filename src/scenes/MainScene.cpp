@@ -17,6 +17,8 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/DeveloperPanel.h"
+#include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
@@ -43,7 +45,7 @@ void EnsureLongLived(engine::World& world) {
 }
 } // namespace
 
-void MainScene::Build(engine::World& world) {
+void MainScene::Build(engine::World& world, bool developmentBuild) {
     EnsureLongLived(world);
     GameAssets& assets = GameAssets::Of(world);
     Managers::EmployeeSpawner::defaultEmployees = &assets.Employees();
@@ -120,6 +122,10 @@ void MainScene::Build(engine::World& world) {
     analytics_wiring::WireHud(gui);
     framing.hud = gui.gameObject().GetComponent<UiScripts::HudLayout>();
     BuildBoosterPanels(world, gui);
+    BuildRewardPanels(world, gui);
+    if (developmentBuild) {
+        BuildDeveloperPanel(world, gui);
+    }
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
     BuildAdScreen(world); // over everything of the game screen

@@ -36,7 +36,8 @@ public:
     // still topping out at the built-in 6.0.
     static constexpr float employeeSpeedUpgradeValue = 0.25f;
 
-    static void Build(engine::World& world);
+    // A development build also gets the developer panel.
+    static void Build(engine::World& world, bool developmentBuild = false);
 };
 
 } // namespace scenes

@@ -61,6 +61,9 @@ void BoosterTimeBadge::Show() {
 
 void BoosterTimeBadge::Hide() {
     _shown = false;
+    if (timerText != nullptr) {
+        timerText->text.clear(); // no countdown is left to show, here or where it is mirrored
+    }
     if (badge == nullptr) {
         return;
     }

@@ -101,6 +101,9 @@ void GamePlayGui::Start() {
     }
     IsUpdateAvailable();
     InvokeRepeating("IsNewOrnamentAvailable", 0.0f, 2.0f, [this] { IsNewOrnamentAvailable(); });
+    if (spinWheelButton != nullptr) {
+        InvokeRepeating("ShowSpinWheelButton", spinWheelFirstDelay, spinWheelPeriod, [this] { ShowSpinWheelButton(); });
+    }
 }
 
 // ---- pop-up slot ----

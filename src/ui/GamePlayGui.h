@@ -4,6 +4,7 @@
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
 #include "gameplay/Upgrade.h"
+#include "rewards/FortuneWheelScreen.h"
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -27,7 +28,7 @@ namespace UiScripts {
 // earnings and balances live in the game manager, which it reads and asks.
 //
 // The scene references below are set by the scene that builds the HUD.
-class GamePlayGui : public engine::Behaviour {
+class GamePlayGui : public engine::Behaviour, public FortuneWheelScreen {
 public:
     // The single live HUD; a second one destroys its own object.
     static GamePlayGui* Instance;
@@ -157,6 +158,41 @@ public:
     void ShowBooster() {}
     void HideBooster() {}
     void SetBonusLocation(engine::Transform* /*target*/) {}
+
+    // ---- rewards: the gem reward panel, the boost countdown, the spin wheel
+    //      (GamePlayGuiSpinWheel.cpp) ----
+    // The gem reward panel (a DiamondRewardPanel), opened over the pop-up slot.
+    engine::GameObject* diamondPanel = nullptr;
+    // The running boost's countdown, which other panels mirror.
+    engine::Text* boosterTimerText = nullptr;
+    engine::GameObject* spinWheelPanel = nullptr;
+    // The button that slides in from the screen's edge now and then and opens the wheel.
+    engine::GameObject* spinWheelButton = nullptr;
+    // On the wheel's panel: the spin control (after a video) and the video control.
+    engine::GameObject* spinWheelPlayButton = nullptr;
+    engine::GameObject* spinWheelRewardedButton = nullptr;
+    // Where the wheel's button rests in place and off-screen (their x is used).
+    engine::Transform* swInnerTrans = nullptr;
+    engine::Transform* swOuterTrans = nullptr;
+    // A video was watched for a spin that is not spun yet; it survives closing the panel.
+    bool IsRewardedVideoWatchedForSpinWheel = false;
+    static constexpr float spinWheelFirstDelay = 70.0f;
+    static constexpr float spinWheelPeriod = 37.5f;
+    static constexpr float spinWheelStay = 20.0f;
+    static constexpr float spinWheelSlide = 0.25f;
+
+    void ShowSpinWheelButton();
+    void HideSpinWheelButton();
+    void OnSpinWheelButtonClick();
+    // The wheel's video was watched: the spin control replaces the video control.
+    void ShowSpinWheelReadyButton();
+    void OnHideSpinWheelPanel() override;
+    // A 2x boost for 60 s with the booster confirmation, and the pop-up closed.
+    void OnBoostButtonClick() override;
+    void OnWheelTurned() override;
+    void ShowGemReward(int amount, int index) override;
+    void PlayWheelTick() override;
+    void PlayWheelWin() override;
 
     // ---- the end of a landmark (GamePlayGuiCompletion.cpp) ----
     engine::GameObject* tapToContinuePanel = nullptr;

@@ -13,7 +13,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o =
         AppOptions::Parse({"--window", "720x1280", "--screenshot", "a.png", "--after", "2.5", "--data-dir",
-                           "/tmp/d", "--debug-console", "--assets", "/opt/a", "--region", "at"},
+                           "/tmp/d", "--debug-console", "--assets", "/opt/a", "--region", "at", "--dev"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
@@ -22,6 +22,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o->screenshotAfter, 2.5);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_TRUE(o->debugConsole);
+    EXPECT_TRUE(o->development);
     EXPECT_EQ(o->assets, "/opt/a");
     EXPECT_EQ(o->region, "at");
     EXPECT_FALSE(o->headless);

@@ -1,5 +1,6 @@
 #include "frontend/FillShape.h"
 
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
 namespace frontend {
@@ -65,6 +66,33 @@ TEST(FillShapeTest, FillStartsAtItsOriginAndTurnsTheRightWay) {
         EXPECT_TRUE(Covers(t, c.filled)) << static_cast<int>(c.method) << " origin " << c.origin;
         EXPECT_FALSE(Covers(t, c.empty)) << static_cast<int>(c.method) << " origin " << c.origin;
     }
+}
+
+} // namespace
+} // namespace frontend
+
+namespace frontend {
+namespace {
+
+// A round image is its inscribed circle; its fill cuts a slice of the pie from its
+// origin, which is what the fortune wheel's sectors are drawn with.
+TEST(FillShapeTest, AnEllipseIsTheInscribedCircleAndItsFillASlice) {
+    const float disc = glm::pi<float>() * 0.25f;
+    EXPECT_NEAR(FillShape::Area(FillShape::Ellipse(Type::Simple, 0, true, 0.2f)), disc, 0.002f);
+    const auto sixth = FillShape::Ellipse(Type::Filled, 2, false, 1.0f / 6.0f);
+    EXPECT_NEAR(FillShape::Area(sixth), disc / 6.0f, 0.001f);
+    for (const glm::vec2& p : sixth) {
+        EXPECT_LE(glm::length(p - glm::vec2(0.5f)), 0.5f + 1e-5f) << "nothing outside the circle";
+    }
+    // From the top, counter-clockwise: the slice lies left of the top, none right of it.
+    EXPECT_TRUE(Covers(sixth, {0.4f, 0.85f}));
+    EXPECT_FALSE(Covers(sixth, {0.6f, 0.85f}));
+    EXPECT_FALSE(Covers(FillShape::Ellipse(Type::Simple, 0, true, 1.0f), {0.03f, 0.03f})) << "the corners stay empty";
+    EXPECT_TRUE(FillShape::Ellipse(Type::Filled, 0, true, 0.0f).empty());
+
+    engine::Image image;
+    image.shape = engine::Image::Shape::Ellipse;
+    EXPECT_NEAR(FillShape::Area(FillShape::Triangles(image)), disc, 0.002f) << "the image's shape is honoured";
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "support/TempDir.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SoundManager.h"
+#include "rewards/FortuneWheelManager.h"
+#include "ui/GamePlayGui.h"
+#include "engine/GameObject.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -138,6 +141,21 @@ TEST_F(GameSounds, TheVolumesSurviveARelaunchAndSetTheBuses) {
     Frames(1);
     EXPECT_FLOAT_EQ(out->BusVolume(engine::AudioBus::Music), 0.25f);
     EXPECT_FLOAT_EQ(out->BusVolume(engine::AudioBus::Effects), 0.5f);
+}
+
+// A spin of six turns ticks once for each of its 36 sector edges and sounds the win once
+// when it stops.
+TEST_F(GameSounds, TheWheelTicksAtEverySectorEdgeAndSoundsItsWin) {
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    ASSERT_NE(gui, nullptr);
+    gui->OnSpinWheelButtonClick();
+    auto* wheel = gui->spinWheelPanel->GetComponentInChildren<FortuneWheelManager>();
+    ASSERT_NE(wheel, nullptr);
+    const std::size_t ticks = out->Starts("wheel-tick");
+    wheel->Spin(0); // from rest at 0 to -2160
+    Frames(60 * 5);
+    EXPECT_EQ(out->Starts("wheel-tick"), ticks + 36);
+    EXPECT_EQ(out->Starts("wheel-win"), 1u);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "frontend/Screenshot.h"
+#include "rewards/WheelPrize.h"
+#include "scenes/WheelArt.h"
 #include "support/ShellCommand.h"
 #include "support/TempDir.h"
 
@@ -145,6 +147,58 @@ TEST_F(ScriptedWindowTest, TheLevelUpVideoPlaysInTheWindow) {
     ASSERT_EQ(video.size, glm::ivec2(540, 960));
     const glm::u8vec4 sky = video.At(270, 400);
     EXPECT_GT(sky.b, sky.r + 60) << "the creative's blue sky fills the screen";
+#endif
+}
+
+// The fortune wheel as the window draws it: after a spin, the sector that stands under the
+// pointer has the colour of the prize the spin paid.
+TEST_F(ScriptedWindowTest, TheWheelStopsWithThePaidSectorUnderThePointer) {
+#ifdef PLINTHOR_BINARY
+    testsupport::TempDir dir;
+    std::ofstream(dir / "qa.txt") << "wait-until GameplayHud/SpinWheel/SpinWheelButton 90\n"
+                                     "click GameplayHud/SpinWheel/SpinWheelButton\n"
+                                     "wait-until GameplayHud/SpinWheelPanel/Window/VideoButton 10\n"
+                                     "click GameplayHud/SpinWheelPanel/Window/VideoButton\n"
+                                     "wait-until GameplayHud/SpinWheelPanel/Window/PlayButton 10\n"
+                                     "click GameplayHud/SpinWheelPanel/Window/PlayButton\n"
+                                     "wait 2\n"
+                                     "screenshot turning.png\n"
+                                     "wait 2.5\n"
+                                     "expect-hidden GameplayHud/SpinWheelPanel\n"
+                                     "key Escape\n" // takes the prize
+                                     "wait-until GameplayHud/SpinWheel/SpinWheelButton 60\n"
+                                     "click GameplayHud/SpinWheel/SpinWheelButton\n"
+                                     "wait 0.5\n"
+                                     "screenshot rest.png\n";
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream log(dir / "data" / "engine.log");
+    std::string line, stopped;
+    while (std::getline(log, line)) {
+        if (const auto at = line.find("Fortune wheel stopped at "); at != std::string::npos) {
+            stopped = line.substr(line.rfind(": ") + 2);
+        }
+    }
+    WheelPrize prize = WheelPrize::Nothing;
+    for (WheelPrize p : {WheelPrize::Boost, WheelPrize::CashLarge, WheelPrize::Gems10, WheelPrize::TimeJump10,
+                         WheelPrize::CashSmall, WheelPrize::Gems15}) {
+        prize = WheelPrizeName(p) == stopped ? p : prize;
+    }
+    ASSERT_NE(prize, WheelPrize::Nothing) << "the log names the prize: \"" << stopped << "\"";
+    const glm::vec4 c = WheelSectorLookOf(prize).color * 255.0f;
+    const Pixels rest = Load(dir / "rest.png");
+    ASSERT_EQ(rest.size, glm::ivec2(540, 960));
+    // The wheel's centre is 55 px above the screen's at 540 x 960, its radius 190 px: these
+    // two points lie in the top sector, clear of its label and of the pointer.
+    for (const glm::ivec2 at : {glm::ivec2(200, 262), glm::ivec2(340, 262)}) {
+        const glm::u8vec4 px = rest.At(at.x, at.y);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(px[k], c[k], 12.0f) << stopped << " at " << at.x << "," << at.y << " channel " << k;
+        }
+    }
+    const Pixels turning = Load(dir / "turning.png");
+    ASSERT_EQ(turning.size, glm::ivec2(540, 960));
+    EXPECT_NE(turning.rgba, rest.rgba) << "caught in the middle of the spin";
 #endif
 }
 

@@ -18,14 +18,15 @@
 #include "rewards/PermanentEarningBonus.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/RewardPanels.h"
 #include "ui/GamePlayGui.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
 
-// The game screen with the booster shop, the time warps and the doubler over a game
-// manager without a building, on a store file, with a wall clock moved by hand.
+// The game screen with the booster shop, the time warps, the doubler and the reward
+// panels (the fortune wheel, free gems, the gem reward panel) over a game manager without a building, on a store file, with a wall clock moved by hand.
 // Restart() quits, closes the store, lets time pass and launches again.
 class BoosterFixture : public SavedStateFixture {
 protected:
@@ -62,6 +63,7 @@ protected:
         gui = &BuildGameplayHud(*world);
         AdsIntegration::Instance->UseHandler(adsHandler.get());
         BuildBoosterPanels(*world, *gui);
+        BuildRewardPanels(*world, *gui);
         shop = Managers::BoosterManager::Instance;
         doubler = Helpers::PermanentEarningBonus::Instance;
         engine::TestDriver(*world, dt).StepFrames(1);
@@ -99,6 +101,12 @@ protected:
         adNetwork->Dismiss();
         driver.StepFrames(1);
         world->time().timeScale = 1.0f;
+    }
+    // Until the ad pacing has a rewarded video loaded (its first request goes out 2 s in).
+    bool WaitForVideo() {
+        return engine::TestDriver(*world, dt)
+            .RunUntil([] { return AdsIntegration::Instance != nullptr && AdsIntegration::Instance->rvLoaded; },
+                      static_cast<int>(10.0f / dt));
     }
     const std::string& TextAt(const std::string& path) {
         return Object(path).GetComponent<engine::Text>()->text;

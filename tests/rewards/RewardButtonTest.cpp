@@ -1,6 +1,6 @@
 #include "rewards/RewardButton.h"
+#include "PlacementLog.h"
 
-#include "ads/AdsEventReporter.h"
 #include "ads/AdsIntegration.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -13,16 +13,6 @@
 
 namespace {
 
-class Placements : public AdsEventReporter {
-public:
-    std::vector<std::string> seen;
-    void LogAd_interstitial_shownEvent(const std::string&) override {}
-    void LogAd_rewarded_shownEvent(const std::string& placement) override { seen.push_back(placement); }
-    void LogRewarded_20thEvent() override {}
-    void LogRewarded_30thEvent() override {}
-    void LogRewarded_10th_first_48hEvent() override {}
-    void LogRewarded_15th_first_72hEvent() override {}
-};
 
 // What each reward type grants: its grant runs, then its line is logged and its
 // placement reported; the types without a grant do nothing.
@@ -51,7 +41,7 @@ TEST(RewardButtonTest, EachTypeGrantsLogsAndReportsAsItsTableSays) {
         {RewardType::bonusVIP, true, "bonusVIP", "VIP"},
     };
     engine::World world;
-    Placements reporter;
+    PlacementLog reporter;
     world.CreateObject("AdsIntegration").AddComponent<AdsIntegration>().reporter = &reporter;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(RewardTypeName(c.type)));
