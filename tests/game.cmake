@@ -20,3 +20,10 @@ plinthor_test_dir(test_crosspromo DIR crosspromo LABEL unit LIBS plinthor_crossp
 plinthor_test_dir(test_scenario DIR scenario LABEL scenario LIBS plinthor_app plinthor_campaign_server)
 target_compile_definitions(test_scenario PRIVATE PLINTHOR_BINARY="$<TARGET_FILE:plinthor>")
 add_dependencies(test_scenario plinthor)
+
+# The layers hold because every include names its folder ("workers/BussScript.h") and
+# a library's include root holds only the folders it may see; "../ui/GamePlayGui.h"
+# would reach past the root, so none may appear.
+add_test(NAME layers.includes-name-their-folder
+         COMMAND sh -c "! grep -rEn '#include [\"<][.][.]?/' '${PROJECT_SOURCE_DIR}/src'")
+set_tests_properties(layers.includes-name-their-folder PROPERTIES LABELS unit)
