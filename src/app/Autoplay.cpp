@@ -84,8 +84,14 @@ void Autoplay::Step(engine::World& world, double now) {
     if (AcceptConsent(world)) {
         return;
     }
+    if (FollowTutorial(world)) {
+        return;
+    }
     if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world) ||
         TakeWheelPrizes(world)) {
+        return;
+    }
+    if (Press(world, levelUpCollect) || Press(world, levelUpButton)) {
         return;
     }
     // A new ornament is offered: open the panel; the next look adds it.
@@ -104,6 +110,18 @@ bool Autoplay::AcceptConsent(engine::World& world) {
         Press(world, std::string(consentPopup) + control);
     }
     return true;
+}
+
+bool Autoplay::FollowTutorial(engine::World& world) {
+    if (world.Find(welcomeWindow) != nullptr) {
+        Press(world, welcomeWindow); // closes it once it may be closed
+        return true;
+    }
+    if (world.Find(workerHint) != nullptr) {
+        Press(world, upgradeButtons[0]); // the worker it asks for, once affordable
+        return true;
+    }
+    return Press(world, tapArea);
 }
 
 bool Autoplay::AddOrnaments(engine::World& world) {

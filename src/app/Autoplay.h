@@ -12,9 +12,11 @@ namespace app {
 // A simple player for headless runs. A few times a second it looks at the screen and
 // presses what a player would, by object path, through the controls' own click: the
 // consent popup's switches and its validate button (as a player who agrees), the
-// tap-to-continue panel, the gem prestige after the last landmark, every ornament the
-// panel offers, a spin of the fortune wheel that is already paid for and the prize it
-// pays, and otherwise an upgrade whose button can be pressed, chosen by its
+// tutorial (the welcome window, the worker its hint asks for, the tapping panel), the
+// level-up button and its reward, the tap-to-continue panel, the gem prestige after the
+// last landmark, every ornament the panel offers, a spin of the fortune wheel that is
+// already paid for and the prize it pays, and otherwise an upgrade whose button can be
+// pressed, chosen by its
 // strategy from the prices the buttons show. It calls no game operation itself.
 class Autoplay {
 public:
@@ -36,6 +38,11 @@ public:
     static constexpr const char* prestigeGems = "GameplayHud/PrestigePanel/Window/GemsButton";
     static constexpr const char* ornamentPanel = "GameplayHud/OrnamentPanel/Window";
     static constexpr const char* ornamentButton = "GameplayHud/OtherPanel/OrnamentButton";
+    static constexpr const char* welcomeWindow = "GameplayHud/Tutorial/WelcomeWindow";
+    static constexpr const char* workerHint = "GameplayHud/Tutorial/UpgradeWorkerPanel";
+    static constexpr const char* tapArea = "GameplayHud/Tutorial/TapTapPanel/TapArea";
+    static constexpr const char* levelUpButton = "GameplayHud/LevelUpButton";
+    static constexpr const char* levelUpCollect = "GameplayHud/LevelUpPanel/Window/CollectButton";
     // A spin of the fortune wheel that is already paid for, and the prizes' panels.
     static constexpr const char* wheelSpin = "GameplayHud/SpinWheelPanel/Window/PlayButton";
     static constexpr const char* prizeButtons[] = {
@@ -51,6 +58,8 @@ public:
 private:
     bool Press(engine::World& world, const std::string& path);
     bool AcceptConsent(engine::World& world);
+    // Does what the tutorial asks; true while a tutorial panel is open.
+    bool FollowTutorial(engine::World& world);
     bool AddOrnaments(engine::World& world);
     // Spins the wheel when a spin costs nothing more, and takes what it paid.
     bool TakeWheelPrizes(engine::World& world);

@@ -1,6 +1,7 @@
 #include "app/LaunchSettings.h"
 
 #include "ads/LocalNetworkSettings.h"
+#include "engine/BrowserOpener.h"
 #include "engine/JsonParser.h"
 
 #include <algorithm>
@@ -67,6 +68,9 @@ std::optional<scenes::StartupConfig> LaunchSettings::Read(const std::filesystem:
             ok = Text(v, c.cpPreproductionUrl);
         } else if (name == "privacy_policy_url") {
             ok = Text(v, c.privacyPolicyUrl);
+        } else if (name == "store_page_url") {
+            // Opened by the rating prompt through the browser, which takes web and store addresses only.
+            ok = Text(v, c.storePageUrl) && engine::BrowserOpener::IsAllowed(c.storePageUrl);
         } else if (name == "attribution_api_key") {
             ok = Text(v, c.attributionApiKey);
         } else if (name == "ask_consent") {

@@ -15,6 +15,7 @@ namespace app {
 //   "development_build"                      true: use the development address
 //   "ab_deadline_ms"                         whole download deadline (100..60000)
 //   "privacy_policy_url", "attribution_api_key"  text
+//   "store_page_url"                         the game's store page (http, https or market:)
 //   "cp_production_url", "cp_preproduction_url"  cross-promotion servers (the kit stays idle)
 //   "ask_consent"                            false: services start without the popup's answer
 //   "low_memory_mb"                          resident size that counts as low memory (0: off)

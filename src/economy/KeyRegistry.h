@@ -118,6 +118,9 @@ inline constexpr StoredKey table[] = {
     // "OrnamentsOf", the building object's name, then the ornament's index.
     {"OrnamentsOf", Prefix, I{0}, ornaments},
     {"tutorial", Exact, I{0}, tutorial},
+    // The tutorial's steps already seen (one bit each), so that a player who leaves
+    // half-way goes on from there.
+    {"tutorialSteps", Exact, I{0}, tutorial},
     {"AlreadyLikeGame", Exact, I{0}, ratingPrompt},
     {"AlreadyRated", Exact, I{0}, ratingPrompt},
     {"AbTestIsSet", Exact, I{0}, abTesting},

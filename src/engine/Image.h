@@ -27,6 +27,10 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A plain rectangle's rounded corners, in reference pixels (0: square), and the
+    // colour of a thin edge around it (alpha 0: none).
+    float cornerRadius = 0.0f;
+    glm::vec4 edgeColor{0.0f};
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);

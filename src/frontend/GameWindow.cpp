@@ -205,9 +205,11 @@ void GameWindow::Draw() {
                            ViewSetup::From(_world, drawable), logical,
                            camera != nullptr ? camera->fieldOfView : 60.0f);
     UiFonts fonts{_imgui.UiFont(), _imgui.UiBoldFont(), _imgui.BakedPixels()};
-    UiPainter(*background, *_textures, fonts, drawable,
-              glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y))
-        .Draw(ui);
+    UiPainter painter(*background, *_textures, fonts, drawable,
+                      glm::vec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y));
+    _drawnTexts.clear();
+    painter.ReportTextsTo(&_drawnTexts);
+    painter.Draw(ui);
     _console.Draw(io.Framerate, _renderInfo);
     _notice.Draw(_uiScale);
     _imgui.EndFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FrameClock.h"
+#include "frontend/UiPainter.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/AudioPump.h"
 #include "frontend/Rumble.h"
@@ -76,6 +77,8 @@ public:
     // Screen pixels per reference pixel of the UI (from its canvases, or the
     // 1080 × 1920 portrait reference fitted into the window when there is none).
     float UiScale() const { return _uiScale; }
+    // Where the UI's texts went in the frame last drawn.
+    const std::vector<DrawnText>& DrawnTexts() const { return _drawnTexts; }
 
 private:
     void PumpEvents();
@@ -105,6 +108,7 @@ private:
     FrameTiming _timing;
     std::uint64_t _lastCounter = 0;
     float _uiScale = 0.5f;
+    std::vector<DrawnText> _drawnTexts;
     bool _open = false;
     bool _closed = false;
     bool _failed = false;

@@ -70,7 +70,25 @@ void UiPainter::Shape(const engine::UiElement& e, const std::vector<glm::vec2>& 
 
 void UiPainter::DrawImage(const engine::UiDrawItem& item) {
     const engine::Image& image = *item.image;
-    Shape(item.element, FillShape::Triangles(image), _textures.Get(image.sprite), item.color);
+    const bool rounded = image.cornerRadius > 0.0f && image.sprite.empty() &&
+                         image.shape == engine::Image::Shape::Rectangle &&
+                         image.type == engine::Image::Type::Simple && item.element.rotation == 0.0f;
+    if (!rounded) {
+        Shape(item.element, FillShape::Triangles(image), _textures.Get(image.sprite), item.color);
+        return;
+    }
+    // Windows and buttons: a plain shape with round corners and, when asked, a thin edge.
+    const glm::vec2 a = ToScreen(item.element, {0.0f, 1.0f});
+    const glm::vec2 b = ToScreen(item.element, {1.0f, 0.0f});
+    const float scale = item.element.scale.y / _fbScale.y;
+    const float radius = std::min(image.cornerRadius * scale, 0.5f * std::min(b.x - a.x, b.y - a.y));
+    if (item.color.a > 0.0f) {
+        _list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(item.color), radius);
+    }
+    if (image.edgeColor.a > 0.0f) {
+        const glm::vec4 edge(glm::vec3(image.edgeColor), image.edgeColor.a * item.color.a);
+        _list.AddRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(edge), radius, 0, std::max(1.0f, 4.0f * scale));
+    }
 }
 
 void UiPainter::DrawRaw(const engine::UiDrawItem& item) {
@@ -87,8 +105,8 @@ void UiPainter::DrawText(const engine::UiDrawItem& item) {
     if (font == nullptr || text.text.empty() || item.color.a <= 0.0f) {
         return;
     }
-    float pixels = static_cast<float>(text.fontSize) * item.element.scale.y / _fbScale.y;
-    if (pixels < 1.0f) {
+    const float wanted = static_cast<float>(text.fontSize) * item.element.scale.y / _fbScale.y;
+    if (wanted < 1.0f) {
         return;
     }
     glm::vec2 topLeft = ToScreen(item.element, {0.0f, 1.0f});
@@ -97,13 +115,30 @@ void UiPainter::DrawText(const engine::UiDrawItem& item) {
     float height = bottomRight.y - topLeft.y;
     const char* begin = text.text.c_str();
     const char* end = begin + text.text.size();
+    // Smaller until it fits: a long amount or caption never leaves its label.
+    float pixels = wanted;
     ImVec2 extent = font->CalcTextSizeA(pixels, 1e9f, width, begin, end);
+    while ((extent.x > width || extent.y > height) && pixels > wanted * minFit) {
+        pixels = std::max(wanted * minFit, pixels * 0.92f);
+        extent = font->CalcTextSizeA(pixels, 1e9f, width, begin, end);
+    }
     int a = static_cast<int>(text.alignment);
     int column = a % 3; // left, centre, right
     int row = a / 3;    // upper, middle, lower
     ImVec2 at(topLeft.x + (width - extent.x) * 0.5f * static_cast<float>(column),
               topLeft.y + (height - extent.y) * 0.5f * static_cast<float>(row));
+    const int firstVertex = _list.VtxBuffer.Size;
     _list.AddText(font, pixels, at, Color(item.color), begin, end, width);
+    if (_report == nullptr) {
+        return;
+    }
+    DrawnText drawn{item.element.object, topLeft, bottomRight, glm::vec2(1e9f), glm::vec2(-1e9f), pixels};
+    for (int v = firstVertex; v < _list.VtxBuffer.Size; ++v) {
+        const ImVec2 p = _list.VtxBuffer[v].pos;
+        drawn.inkMin = glm::min(drawn.inkMin, glm::vec2(p.x, p.y));
+        drawn.inkMax = glm::max(drawn.inkMax, glm::vec2(p.x, p.y));
+    }
+    _report->push_back(drawn);
 }
 
 void UiPainter::DrawSlider(const engine::UiDrawItem& item) {

@@ -19,6 +19,7 @@
 #include "scenes/CrossPromoScreens.h"
 #include "scenes/MainScene.h"
 #include "scenes/StartupScreens.h"
+#include "ui/RateUsScript.h"
 #include "world/LoadScene.h"
 #include "world/MemoryManager.h"
 
@@ -31,6 +32,9 @@ void FirstScene::Build(engine::World& world, const StartupConfig& config) {
         SDKBundle::GDPRManager::isoRegion = device->Region();
     }
     SDKBundle::GDPRController::privacyPolicyAddress = config.privacyPolicyUrl;
+    if (!config.storePageUrl.empty()) {
+        Helpers::RateUsScript::storePageAddress = config.storePageUrl;
+    }
 
     startup_screens::BuildSplash(world);
     if (SDKBundle::SDKBundleManager::Instance == nullptr) {

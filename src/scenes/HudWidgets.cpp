@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "ui/PopUpWindow.h"
 
 namespace hud_widgets {
 
@@ -64,6 +65,8 @@ engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, con
     auto& o = world.CreateObject(name, &root);
     o.AddComponent<engine::RectTransform>().Stretch();
     o.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, alpha};
+    // Every panel opens the same way: the dimming fades in, its window pops up.
+    o.AddComponent<UiScripts::PopUpWindow>();
     return o;
 }
 
@@ -73,7 +76,7 @@ engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, con
     auto& o = Box(world, parent, name, size, position);
     // The colour is the button's tint, so that a disabled button turns a flat
     // grey instead of a darker shade of its own colour.
-    o.AddComponent<engine::Image>();
+    o.AddComponent<engine::Image>().cornerRadius = 22.0f;
     auto& button = o.AddComponent<engine::Button>();
     button.normalColor = color;
     button.disabledColor = {0.36f, 0.37f, 0.42f, 1.0f};

@@ -15,11 +15,13 @@
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GamePanels.h"
 #include "scenes/GameScreenLink.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/DeveloperPanel.h"
 #include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
+#include "scenes/TutorialPanels.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
@@ -128,6 +130,8 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     }
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
+    BuildGamePanels(world, gui);
+    BuildTutorial(world, gui);
     BuildAdScreen(world); // over everything of the game screen
 }
 

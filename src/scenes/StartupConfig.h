@@ -20,6 +20,8 @@ struct StartupConfig {
     bool developmentBuild = false;
     engine::WebLimits abLimits = ABTesting::DefaultLimits();
     std::string privacyPolicyUrl;
+    // The game's store page, which the rating prompt opens; empty: the built-in one.
+    std::string storePageUrl;
     std::string attributionApiKey;
     bool askConsent = true;
     bool useCPKit = false;

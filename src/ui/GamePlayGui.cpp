@@ -99,11 +99,17 @@ void GamePlayGui::Start() {
     if (gm->flagDownloaded) {
         UpdateButtonsUi();
     }
+    StartPanelSchedules();
     IsUpdateAvailable();
     InvokeRepeating("IsNewOrnamentAvailable", 0.0f, 2.0f, [this] { IsNewOrnamentAvailable(); });
     if (spinWheelButton != nullptr) {
         InvokeRepeating("ShowSpinWheelButton", spinWheelFirstDelay, spinWheelPeriod, [this] { ShowSpinWheelButton(); });
     }
+}
+
+bool GamePlayGui::BuildingCompleted() {
+    const GameManager* gm = GameManager::Instance;
+    return gm != nullptr && gm->IsBuildingCompleted();
 }
 
 // ---- pop-up slot ----

@@ -138,6 +138,10 @@ public:
     // Runs after every collected level-up reward; the rating prompt decides
     // there whether to ask the player for a rating.
     void RateUsLevelConditions();
+    // The two ways an ask comes, 10 s after the level-up that allowed it.
+    void DelayRateUsPanelCondition1();
+    void DelayRateUsPanelCondition2();
+    static constexpr float rateUsDelay = 10.0f;
 
     void CashPopUp();
     void GemPopUp();
@@ -153,11 +157,60 @@ public:
     // The bar's fill, 0 to 1, which the game manager saves.
     float LevelBarFill() const;
 
-    // Calls of the game core into the booster badge and the bonus pick-ups, which come
-    // with those panels; until then they change nothing visible.
-    void ShowBooster() {}
-    void HideBooster() {}
-    void SetBonusLocation(engine::Transform* /*target*/) {}
+    // Half the mean of the worker and speed prices and the earning per item: the base
+    // of the level-up reward and of the in-game bonus.
+    Money BonusAmount() const;
+
+    // ---- panels of play (GamePlayGuiPanels.cpp) ----
+    // The in-game bonus: a tapped falling or flying bonus opens it; it pays R, R x 5 for
+    // a video or R x 3 for gems.
+    engine::GameObject* inGameBonusPanel = nullptr;
+    engine::Text* inGameBonusAmountText = nullptr;
+    engine::Text* inGameBonus2XAmountText = nullptr;
+    engine::Text* inGameBonus5XAmountText = nullptr;
+    engine::Button* x5InGameButton = nullptr;
+    int gemsNeedToBuyInGame5XBonus = 10;
+    // How many falling-bonus objects take turns, and how to drop the one at an index and
+    // where they land; the bonus pick-ups wire these.
+    int inGameBonusObjectCount = 1;
+    std::function<void(int index)> showBonusObject;
+    std::function<void(engine::Transform* target)> setBonusLocation;
+    // The booster offer: a button that slides in from the side now and then and opens
+    // a panel with a 2x boost for a minute, free once, then for a video or for gems.
+    engine::GameObject* boosterPanel = nullptr;
+    engine::GameObject* boosterButton = nullptr;
+    float boosterButtonInX = 0.0f;
+    float boosterButtonOutX = 0.0f;
+    engine::GameObject* freeBoosterButton = nullptr;
+    engine::GameObject* videoBaseBoosterButton = nullptr;
+    static constexpr int boosterOfferGems = 30;
+    static constexpr float boosterOfferFactor = 2.0f;
+    static constexpr float boosterOfferSeconds = 60.0f;
+    static constexpr float boosterButtonShownSeconds = 10.0f;
+    static constexpr float boosterButtonSlide = 0.25f;
+    // When the offer button comes out on its own: first, then every.
+    static constexpr float boosterButtonFirst = 50.0f;
+    static constexpr float boosterButtonEvery = 60.0f;
+    static constexpr float fallingBonusFirst = 40.0f;
+
+    void ShowBonusObject();
+    void ShowBonusPanel();
+    void OnInGameBonusBackButtonClick();
+    void OnInGamex5BonusButtonClick();
+    void OnInGame5xBonusButtonClick();
+    void SetBonusLocation(engine::Transform* target);
+    const Money& InGameBonusMoney() const { return _inGameBonusMoney; }
+    int CurrentBonusObject() const { return _current; }
+
+    void OnShowBoosterButtunClick();
+    void OnHideBoosterPanel();
+    void Freex2_BoosterButton();
+    void btnShowBoosterWithGems();
+    void ShowBoosterButton();
+    void HideBoost();
+    // A boost started or ended (the game manager); the running badge follows by itself.
+    void ShowBooster();
+    void HideBooster();
 
     // ---- rewards: the gem reward panel, the boost countdown, the spin wheel
     //      (GamePlayGuiSpinWheel.cpp) ----
@@ -253,7 +306,18 @@ private:
     // Leaves the game scene for `scene` behind the loading overlay.
     void LeaveFor(const char* scene);
 
+    // Whether the landmark is finished (no game manager: not).
+    static bool BuildingCompleted();
+    // The schedules and the offer buttons of the panels of play, at start.
+    void StartPanelSchedules();
+    void PayInGameBonus(const Money& amount);
+    // Takes the gems, or shows the no-gems panel (logging `lacking`) and takes nothing.
+    bool SpendGems(int gems, const char* lacking);
+    void SlideBoosterButton(float x, bool hideAfter);
+
     Money _levelUpBonusMoney;
+    Money _inGameBonusMoney;
+    int _current = 0;
     std::vector<engine::GameObject*> _popUpStack;
     float _fillBarValue = 0.0f;
     Money _tempMoney;

@@ -40,11 +40,6 @@ std::string Percent(float p) {
     return out.str();
 }
 
-bool Completed() {
-    const GameManager* gm = GameManager::Instance;
-    return gm != nullptr && gm->IsBuildingCompleted();
-}
-
 } // namespace
 
 void GamePlayGui::HideUiOnBuildingComplete() {
@@ -81,7 +76,7 @@ void GamePlayGui::FinishLandmark() {
 }
 
 void GamePlayGui::ShowOrnamentPanelOnBuildingComplete() {
-    if (Completed() && AllOrnamentsOwned()) {
+    if (BuildingCompleted() && AllOrnamentsOwned()) {
         FinishLandmark();
         return;
     }
@@ -140,7 +135,7 @@ void GamePlayGui::GetGemsAsPrestige() {
 // ---- ornament panel ----
 
 void GamePlayGui::IsNewOrnamentAvailable() {
-    if (Completed()) {
+    if (BuildingCompleted()) {
         CancelInvoke("IsNewOrnamentAvailable");
         return;
     }
@@ -227,7 +222,7 @@ void GamePlayGui::UnlockNewOrnament(int index) {
 }
 
 void GamePlayGui::OnOrnamentBackButtonClick() {
-    if (!Completed()) {
+    if (!BuildingCompleted()) {
         HidePopUp();
         return;
     }

@@ -75,10 +75,7 @@ void GamePlayGui::OnLevelUpButtonClick() {
             return;
         }
         _fillBarValue = 0.0f;
-        const Money sum =
-            Money::Add(Money::Add(gm->currentEmployeeCountPrice(), gm->currentSpeedUpgradePrice()),
-                       gm->currentEarningAmount);
-        _levelUpBonusMoney = Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
+        _levelUpBonusMoney = BonusAmount();
         SetText(levelUpEarningAmountText, "$" + _levelUpBonusMoney.ToString());
         SetText(levelUp2XBonusText, Money::Multiply(_levelUpBonusMoney, 5.0).ToString());
         SetText(levelUp5XBonusText, Money::Multiply(_levelUpBonusMoney, 3.0).ToString());
@@ -109,17 +106,10 @@ void GamePlayGui::OnLevelUpx5ButtonClick() {
 }
 
 void GamePlayGui::OnLeveUp5xButtonClick() {
-    GameManager* gm = GameManager::Instance;
-    if (gm == nullptr) {
-        return;
-    }
-    if (gm->totalDiamonds < gemsNeedToBuyLevelUp5XBonus) {
-        engine::EngineLog().Info("Need More Gems Level Up Bonus");
-        NoGemPanel();
+    if (!SpendGems(gemsNeedToBuyLevelUp5XBonus, "Need More Gems Level Up Bonus")) {
         return;
     }
     _levelUpBonusMoney = Money::Multiply(_levelUpBonusMoney, 3.0);
-    gm->DetectDiamonds(gemsNeedToBuyLevelUp5XBonus);
     CollectLevelUpReward(_levelUpBonusMoney);
     engine::EngineLog().Info("Have Gems For 5x Level Up");
 }
@@ -136,10 +126,6 @@ void GamePlayGui::CollectLevelUpReward(const Money& reward) {
 
 void GamePlayGui::NoGemPanel() {
     SetActive(pnNoGems, true);
-}
-
-void GamePlayGui::RateUsLevelConditions() {
-    // The rating prompt's level check runs here once the prompt exists.
 }
 
 float GamePlayGui::LevelBarFill() const {

@@ -14,15 +14,8 @@ namespace UiScripts {
 
 using Managers::GameManager;
 
-namespace {
-bool Completed() {
-    const GameManager* gm = GameManager::Instance;
-    return gm != nullptr && gm->IsBuildingCompleted();
-}
-} // namespace
-
 void GamePlayGui::ShowSpinWheelButton() {
-    if (Completed()) {
+    if (BuildingCompleted()) {
         CancelInvoke("ShowSpinWheelButton");
         return;
     }
@@ -46,7 +39,7 @@ void GamePlayGui::HideSpinWheelButton() {
 }
 
 void GamePlayGui::OnSpinWheelButtonClick() {
-    if (Completed()) {
+    if (BuildingCompleted()) {
         return;
     }
     SetActive(spinWheelButton, false);

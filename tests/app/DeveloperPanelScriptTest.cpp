@@ -24,6 +24,7 @@ protected:
         app::HeadlessRunner::Settings settings;
         settings.dataDir = dir.Path();
         settings.startup.developmentBuild = development;
+        settings.prefs["tutorial"] = engine::PrefValue(1); // its panels would hide the side buttons
         std::string error;
         EXPECT_TRUE(app::QaScript::Parse(script, settings.script, error)) << error;
         settings.hasScript = true;

@@ -19,7 +19,8 @@ TEST(LaunchSettings, ReadsEveryMemberAndKeepsDefaultsForTheRest) {
     std::string error;
     auto c = ReadText(dir, R"({"ab_release_url":"https://example.org/ab.json","ab_deadline_ms":800,
                                "ask_consent":false,"low_memory_mb":2,"attribution_api_key":"K",
-                               "cp_production_url":"https://cp.example.org"})",
+                               "cp_production_url":"https://cp.example.org",
+                               "store_page_url":"market://details?id=x"})",
                       error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->abReleaseUrl, "https://example.org/ab.json");
@@ -31,6 +32,7 @@ TEST(LaunchSettings, ReadsEveryMemberAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(c->attributionApiKey, "K");
     EXPECT_EQ(c->privacyPolicyUrl, "");
     EXPECT_EQ(c->cpProductionUrl, "https://cp.example.org");
+    EXPECT_EQ(c->storePageUrl, "market://details?id=x");
     EXPECT_EQ(c->cpServerUrl, "") << "only the command line initialises the kit";
 
     ASSERT_TRUE(ReadText(dir, "{}", error)) << "every member is optional";
@@ -45,6 +47,7 @@ TEST(LaunchSettings, ABadFileIsRefusedWithItsReason) {
         {R"({"ab_release_ulr":"x"})", "unknown setting \"ab_release_ulr\""},
         {R"({"ask_consent":"no"})", "\"ask_consent\" has the wrong kind"},
         {R"({"ab_deadline_ms":5})", "\"ab_deadline_ms\" has the wrong kind or is out of range"},
+        {R"({"store_page_url":"file:///etc/passwd"})", "\"store_page_url\" has the wrong kind"},
         {R"(["ab_release_url"])", "not a JSON object"},
         {"{", "not a JSON object"},
     };

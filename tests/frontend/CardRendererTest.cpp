@@ -5,6 +5,7 @@
 
 #include "engine/AssetService.h"
 #include "engine/PixelImage.h"
+#include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "frontend/GlWindow.h"
 #include "frontend/WindowOptions.h"
@@ -104,6 +105,12 @@ TEST(CardRendererTest, AGameThatDrewCardPicturesClosesCleanly) {
                                     "click GameplayHud/OtherPanel/WorldButton\n"
                                     "wait 1\n"
                                     "quit\n";
+    {
+        // Past the tutorial, whose panels hide the world button.
+        auto store = engine::PreferenceStore::Open(dir / "preferences.db");
+        store->SetInt("tutorial", 1);
+        ASSERT_TRUE(store->Flush());
+    }
     EXPECT_EQ(Plinthor("--window 270x480 --script " + (dir / "s.txt").string() + " --data-dir " +
                        dir.Path().string()),
               0);

@@ -1,3 +1,4 @@
+#include "engine/PreferenceStore.h"
 #include "frontend/Screenshot.h"
 #include "rewards/WheelPrize.h"
 #include "scenes/WheelArt.h"
@@ -5,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,15 @@
 
 namespace frontend::test {
 namespace {
+
+// A data folder whose player is past the tutorial, whose panels hold the pop-up slot.
+void SkipTutorial(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    auto store = engine::PreferenceStore::Open(data / "preferences.db");
+    store->SetInt("tutorial", 1);
+    ASSERT_TRUE(store->Flush());
+}
+
 
 #ifdef PLINTHOR_BINARY
 using Outcome = testsupport::ShellResult;
@@ -111,6 +122,7 @@ TEST_F(ScriptedWindowTest, TheGamesQuitButtonEndsTheScriptAsQuitDoes) {
                                      "expect openPanel QuitPanel\n"
                                      "click GameplayHud/QuitPanel/Window/QuitButton\n"
                                      "wait 3000\n";
+    SkipTutorial(dir / "data"); // its welcome would take the Esc
     const Outcome o = Plinthor("--script qa.txt --data-dir data --report r.json --no-vsync", dir.Path());
     ASSERT_EQ(o.status, 0) << o.output;
     std::ifstream report(dir / "r.json");
@@ -170,6 +182,7 @@ TEST_F(ScriptedWindowTest, TheWheelStopsWithThePaidSectorUnderThePointer) {
                                      "click GameplayHud/SpinWheel/SpinWheelButton\n"
                                      "wait 0.5\n"
                                      "screenshot rest.png\n";
+    SkipTutorial(dir / "data"); // its panels would keep the wheel's button away
     const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
     ASSERT_EQ(o.status, 0) << o.output;
     std::ifstream log(dir / "data" / "engine.log");

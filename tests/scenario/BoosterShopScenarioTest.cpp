@@ -29,6 +29,7 @@ void Seed(const std::filesystem::path& dir, int gems) {
     store->SetInt("TotalDiamonds_", gems);
     store->SetInt("bonus_permanent_double", 1);
     store->SetInt("AbTestIsSet", 1); // drawn earlier: the remote settings keep the stored switch
+    store->SetInt("tutorial", 1);    // through the tutorial, which would hold the pop-up slot
     ASSERT_TRUE(store->Flush());
 }
 
@@ -102,6 +103,7 @@ TEST(BoosterShopScript, TheDoublerThroughTheRunnersScript) {
                              "expect earningFactor 1\n";
     app::HeadlessRunner::Settings s;
     s.dataDir = dir.Path();
+    s.prefs["tutorial"] = engine::PrefValue(1);
     std::string error;
     ASSERT_TRUE(app::QaScript::Parse(text, s.script, error)) << error;
     s.hasScript = true;

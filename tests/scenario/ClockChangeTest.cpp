@@ -45,6 +45,7 @@ TEST(ClockChange, ABoosterNeitherGainsNorLosesWhenTheClockGoesBackAndIsPutRight)
     {
         auto store = engine::PreferenceStore::Open(data / "preferences.db");
         store->SetInt("TotalDiamonds_", 20);
+        store->SetInt("tutorial", 1); // its panels would hide the shop button
         ASSERT_TRUE(store->Flush());
     }
     auto script = [&](const std::string& name, const std::string& text) {

@@ -20,7 +20,15 @@ public:
         s.assets = assets;
         s.autoplay = autoplay;
         s.frameSeconds = frameSeconds;
+        _settings = s;
         _runner = std::make_unique<app::HeadlessRunner>(s);
+    }
+
+    // For a test about something else: the player has been through the tutorial, which
+    // otherwise holds the pop-up slot through the first minutes. Call it before Start.
+    void SkipTutorial() {
+        _settings.prefs["tutorial"] = engine::PrefValue(1);
+        _runner = std::make_unique<app::HeadlessRunner>(_settings);
     }
 
     bool Start() {
@@ -54,6 +62,7 @@ public:
 
 private:
     testsupport::TempDir _dir;
+    app::HeadlessRunner::Settings _settings;
     std::unique_ptr<app::HeadlessRunner> _runner;
 };
 

@@ -1,3 +1,4 @@
+#include "scenario/GameSceneTest.h"
 #include "economy/DataManager.h"
 #include "economy/EventManagerScript.h"
 #include "economy/Preferences.h"
@@ -26,75 +27,7 @@
 
 namespace {
 
-// The game scene as a launch opens it, on a store in memory, played by clicks on
-// the HUD's controls by their paths.
-class HudScenarioTest : public ::testing::Test {
-protected:
-    std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    std::unique_ptr<engine::TestDriver> driver;
-    Managers::GameManager* gm = nullptr;
-
-    void SetUp() override {
-        engine::SetDecimalSeparator('.');
-        engine::CrashLog().Clear();
-        DataManager::SetStore(store.get());
-    }
-
-    void Launch() {
-        scenes::GameScenes::Register(*world, engine::AssetService::FindDefaultRoot());
-        driver = std::make_unique<engine::TestDriver>(*world);
-        driver->LoadScene(scenes::MainScene::name);
-        gm = Managers::GameManager::Instance;
-        ASSERT_NE(gm, nullptr);
-        // The building is read on a worker thread: wait for it in real time, with game
-        // time stopped so that the level bar has not moved when the test begins.
-        world->time().timeScale = 0.0f;
-        for (int i = 0; i < 5000 && !gm->flagDownloaded; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            driver->StepFrames(1);
-        }
-        world->time().timeScale = 1.0f;
-        ASSERT_TRUE(gm->flagDownloaded) << CrashLines();
-        ASSERT_NE(UiScripts::GamePlayGui::Instance, nullptr);
-    }
-
-    void TearDown() override {
-        driver.reset();
-        world.reset();
-        ClearHudEvents();
-        DataManager::SetStore(nullptr);
-        Preferences::DestroyInstance();
-        engine::ResetDecimalSeparator();
-    }
-
-    static std::string CrashLines() {
-        std::string all;
-        for (const auto& e : engine::CrashLog().Entries()) {
-            all += e.text + "\n";
-        }
-        return all;
-    }
-
-    static std::string Hud(const std::string& rest) { return std::string(kGameplayHudRoot) + "/" + rest; }
-    engine::GameObject* Find(const std::string& path) { return world->Find(path); }
-    // What the headless runner's click does.
-    bool Click(const std::string& path) {
-        engine::GameObject* o = Find(path);
-        return o != nullptr && o->GetComponent<engine::Button>() != nullptr &&
-               o->GetComponent<engine::Button>()->Click();
-    }
-    std::string TextAt(const std::string& path) {
-        engine::GameObject* o = world->Find(path, true);
-        return o != nullptr && o->GetComponent<engine::Text>() != nullptr
-                   ? o->GetComponent<engine::Text>()->text
-                   : "<no text at " + path + ">";
-    }
-    bool Interactable(const std::string& path) {
-        engine::GameObject* o = Find(path);
-        return o != nullptr && o->GetComponent<engine::Button>()->IsInteractable();
-    }
-};
+class HudScenarioTest : public scenario::GameSceneTest {};
 
 // A fresh game, its starting prices and the worked example of the price
 // rules (money per brick 500, levels 1, divisors 11.4), all by clicks.

@@ -230,6 +230,7 @@ TEST(KillNine, ABoughtAndSavedBoosterSurvivesAKill) {
     {
         auto store = engine::PreferenceStore::Open(dir / "preferences.db");
         store->SetInt("TotalDiamonds_", 100);
+        store->SetInt("tutorial", 1); // its panels would hide the shop button
         ASSERT_TRUE(store->Flush());
     }
     const auto script = root.Path() / "buy.txt";

@@ -297,6 +297,7 @@ TEST_F(PlayThrough, TheRunReportCountsOnlyWhatTheRunDid) {
 // While building, the side button's marker tells of a new ornament; the panel offers
 // what the progress allows, and adding one closes it.
 TEST_F(PlayThrough, AnOrnamentIsAddedFromTheSideButtonWhileBuilding) {
+    run.SkipTutorial(); // its panels would hide the side buttons
     ASSERT_TRUE(run.Start());
     const std::string button = "GameplayHud/OtherPanel/OrnamentButton";
     const std::string window = std::string(kOrnamentPanel) + "/Window";

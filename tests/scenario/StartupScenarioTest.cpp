@@ -33,10 +33,14 @@ using SDKBundle::SDKBundleManager;
 
 class Startup {
 public:
-    Startup(const std::filesystem::path& dir, const std::string& region) {
+    // `tutorialDone`: a player past the tutorial, whose panels hold the pop-up slot.
+    Startup(const std::filesystem::path& dir, const std::string& region, bool tutorialDone = false) {
         app::HeadlessRunner::Settings s;
         s.dataDir = dir;
         s.region = region;
+        if (tutorialDone) {
+            s.prefs["tutorial"] = engine::PrefValue(1);
+        }
         runner = std::make_unique<app::HeadlessRunner>(s);
     }
     bool Start() {
@@ -197,7 +201,7 @@ TEST(StartupScenario, LowMemorySavesAndLowersTheQualityOneStep) {
 
 TEST(CameraScenario, HoldingTheLeftArrowTurnsTheViewToEightDegreesAndNoFurther) {
     testsupport::TempDir dir;
-    Startup s(dir.Path(), "US");
+    Startup s(dir.Path(), "US", true); // an open panel holds the view still
     ASSERT_TRUE(s.Start());
     auto* turntable = s.World().FindObjectOfType<RotateAround>();
     ASSERT_NE(turntable, nullptr);

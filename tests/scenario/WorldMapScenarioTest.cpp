@@ -45,6 +45,7 @@ void Write(const std::filesystem::path& dir, const Seed& seed) {
     }
     store->SetInt("TotalDiamonds_", seed.gems);
     store->SetInt("AbTestIsSet", 1); // drawn earlier: the stored settings stand
+    store->SetInt("tutorial", 1);    // its panels would hide the world button
     if (seed.buildingOrder != nullptr) {
         store->SetString("building_order", seed.buildingOrder);
         store->SetString("max_worker_order", seed.maxWorkerOrder);
