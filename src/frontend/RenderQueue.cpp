@@ -7,6 +7,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "frontend/Hash01.h"
+#include "frontend/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,19 +68,15 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
 }
 
 void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
+    const GameModels& models = GameModels::Get();
     float radius = 0.0f;
-    switch (r.mesh) {
-    case engine::MeshKind::Worker:
+    if (r.mesh == models.worker) {
         radius = 0.35f;
-        break;
-    case engine::MeshKind::Car:
+    } else if (r.mesh == models.car) {
         radius = 1.6f;
-        break;
-    case engine::MeshKind::Bus:
-    case engine::MeshKind::Truck:
+    } else if (r.mesh == models.bus || r.mesh == models.truck) {
         radius = 2.8f;
-        break;
-    default:
+    } else {
         return;
     }
     if (!r.castShadows) {
@@ -137,7 +134,7 @@ void RenderQueue::Build(const engine::World& world) {
         MeshInstance instance;
         instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
-        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
+        instance.params = r->mesh == GameModels::Get().worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
         if (_quality >= 2) {

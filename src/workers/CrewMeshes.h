@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/MeshRenderer.h"
+
+namespace Helpers {
+
+// The models of the crew and its vehicles, added to the engine's meshes by name; the
+// frontend draws them by the same names. Register() adds them all before a landmark
+// asset naming them is read (CrewParts does it).
+struct CrewMeshes {
+    static engine::MeshKind Worker() { return engine::RegisterMesh("worker"); }
+    static engine::MeshKind Bus() { return engine::RegisterMesh("bus"); }
+    static engine::MeshKind Truck() { return engine::RegisterMesh("truck"); }
+    static engine::MeshKind Car() { return engine::RegisterMesh("car"); }
+    static void Register() {
+        Worker();
+        Bus();
+        Truck();
+        Car();
+    }
+};
+
+} // namespace Helpers
