@@ -49,6 +49,12 @@ struct GameModels {
     engine::MeshKind truck = engine::RegisterMesh("truck");
     engine::MeshKind car = engine::RegisterMesh("car");
     engine::MeshKind ornament = engine::RegisterMesh("ornament");
+    // The figure's animator parameters: either bool makes it walk (legs swing, body
+    // bobs), "WalkWithObject" also holds the arms forward; "WalkRate" is walk cycles
+    // per second at Animator::speed 1 (1.6 when unset).
+    static constexpr const char* simpleWalk = "SimpleWalk";
+    static constexpr const char* walkWithObject = "WalkWithObject";
+    static constexpr const char* walkRate = "WalkRate";
 
     static const GameModels& Get() {
         static const GameModels models;

@@ -1,7 +1,6 @@
 #include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/TextMesh.h"
@@ -45,12 +44,12 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     if (animator == nullptr || !animator->enabled) {
         return params;
     }
-    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
-    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
+    bool carrying = animator->GetBool(frontend::GameModels::walkWithObject);
+    bool walking = carrying || animator->GetBool(frontend::GameModels::simpleWalk);
     if (!walking) {
         return params;
     }
-    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
+    float rate = animator->GetFloat(frontend::GameModels::walkRate);
     rate = rate > 0.0f ? rate : kDefaultWalkRate;
     // The cycle advances by the time since the last frame at the current speed,
     // so a boost changes the pace without the legs jumping. Each figure starts

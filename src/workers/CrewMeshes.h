@@ -8,6 +8,13 @@ namespace Helpers {
 // frontend draws them by the same names. Register() adds them all before a landmark
 // asset naming them is read (CrewParts does it).
 struct CrewMeshes {
+    // The worker figure's animator: either bool makes it walk, WalkWithObject with the
+    // arms held forward as if carrying; WalkRate (float) is walk cycles per second at
+    // Animator::speed 1.
+    static constexpr const char* SimpleWalk = "SimpleWalk";
+    static constexpr const char* WalkWithObject = "WalkWithObject";
+    static constexpr const char* WalkRate = "WalkRate";
+
     static engine::MeshKind Worker() { return engine::RegisterMesh("worker"); }
     static engine::MeshKind Bus() { return engine::RegisterMesh("bus"); }
     static engine::MeshKind Truck() { return engine::RegisterMesh("truck"); }
