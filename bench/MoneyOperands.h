@@ -39,12 +39,18 @@ private:
     std::uint64_t _state;
 };
 
-inline std::vector<MoneyOperand> GenerateMoneyOperands(std::uint64_t seed = 20261223) {
+// lowest..highest: the prefixes drawn (uniformly). Over every prefix (0 to 58) a running
+// total reaches the top prefix within a few dozen steps and stays there (the saturated
+// path); the game's own amounts, prices and earnings of K to aa, keep it in the range
+// a real run's balance goes through.
+inline std::vector<MoneyOperand> GenerateMoneyOperands(std::uint64_t seed = 20261223, int lowest = 0,
+                                                       int highest = 58) {
     OperandRandom random(seed);
     std::vector<MoneyOperand> operands;
     operands.reserve(moneyOperandCount);
+    const auto span = static_cast<std::uint64_t>(highest - lowest + 1);
     for (std::size_t i = 0; i < moneyOperandCount; ++i) {
-        const int prefix = static_cast<int>(random.Next() % 59);
+        const int prefix = lowest + static_cast<int>(random.Next() % span);
         const double low = prefix == 0 ? 0.0 : 1.0;
         const double mantissa = low + random.Unit() * (1000.0 - low);
         const double factor = 0.5 + random.Unit() * 3.5;
@@ -52,6 +58,9 @@ inline std::vector<MoneyOperand> GenerateMoneyOperands(std::uint64_t seed = 2026
     }
     return operands;
 }
+
+// The game-like set: K (1) to aa (6).
+inline std::vector<MoneyOperand> GenerateGameMoneyOperands() { return GenerateMoneyOperands(20270102, 1, 6); }
 
 inline std::string FormatShortest(double x) {
     std::array<char, 32> text{};

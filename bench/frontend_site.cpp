@@ -5,6 +5,8 @@
 //   xvfb-run -a build/bench/frontend_site
 // BUILDING=N picks another landmark; NO_EFFECTS=1 leaves the effects off, for
 // comparison; SITE_SHOT=FILE.png also saves a frame.
+#include "BenchDir.h"
+#include "WindowFrames.h"
 #include "app/GameSession.h"
 #include "engine/AssetService.h"
 #include "engine/GameObject.h"
@@ -51,58 +53,38 @@ int LargestLandmark() {
     return best;
 }
 
-// A fresh folder under the temp directory, removed at the end.
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("plinthor-site-" + std::to_string(std::rand()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-double Percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 void SiteFrame(benchmark::State& state) {
     const int building = LargestLandmark();
-    Folder data;
-    Folder assets;
+    BenchDir data; // mkdtemp: a run never meets the folder of another
+    BenchDir assets;
     std::string error;
     // The landmark stands in for the first of the order, in an asset folder of its own.
     int first = 0;
     {
-        Folder probeData;
+        BenchDir probeData;
         app::GameSession probe;
-        if (!probe.Open(probeData.path, error)) {
+        if (!probe.Open(probeData.Path(), error)) {
             state.SkipWithError(error.c_str());
             return;
         }
         first = Managers::BuildingOrderManager::Instance->getMyBuildingNumber(0);
     }
     const fs::path real = engine::AssetService::FindDefaultRoot();
-    fs::create_directories(assets.path / "buildings");
-    fs::create_directory_symlink(real / "audio", assets.path / "audio");
+    fs::create_directories(assets.Path() / "buildings");
+    fs::create_directory_symlink(real / "audio", assets.Path() / "audio");
     fs::create_symlink(real / "buildings" / ("Building-" + std::to_string(building) + ".json"),
-                       assets.path / "buildings" / ("Building-" + std::to_string(first) + ".json"));
+                       assets.Path() / "buildings" / ("Building-" + std::to_string(first) + ".json"));
     app::GameSession session;
-    if (!session.Open(data.path, error, assets.path)) {
+    if (!session.Open(data.Path(), error, assets.Path())) {
         state.SkipWithError(error.c_str());
         return;
     }
     engine::World& world = session.World();
-    frontend::WindowOptions options;
-    options.hidden = true;
-    options.lockstep = true;
-    options.vsync = false;
-    options.audio = false;
-    frontend::GameWindow window(world, options);
-    if (!window.Open()) {
-        state.SkipWithError(("no window: " + window.Error()).c_str());
+    auto opened = OpenBenchWindow(world, state);
+    if (opened == nullptr) {
         return;
     }
+    frontend::GameWindow& window = *opened;
     auto* framing = world.FindObjectOfType<SiteFraming>();
     for (int i = 0; i < 600 && (framing == nullptr || !framing->Framed()); ++i) {
         window.RunFrame();
@@ -149,16 +131,7 @@ void SiteFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         window.RunFrame();
     }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        gm->IsTap = effects; // a player tapping away
-        const auto start = std::chrono::steady_clock::now();
-        window.RunFrame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1000.0);
-    }
+    TimeFrames(state, window, [&] { gm->IsTap = effects; }); // a player tapping away
     if (const char* shot = std::getenv("SITE_SHOT")) {
         frontend::Screenshot::WritePng(shot, window.CaptureFrame());
     }
@@ -170,10 +143,6 @@ void SiteFrame(benchmark::State& state) {
     state.counters["items"] = items;
     state.counters["workers"] = active;
     state.counters["particles"] = static_cast<double>(window.Stats().particles);
-    state.counters["median_ms"] = Percentile(frames, 0.5);
-    state.counters["p95_ms"] = Percentile(frames, 0.95);
-    state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
-    state.counters["render_ms"] = window.Timing().renderMs;
 }
 BENCHMARK(SiteFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

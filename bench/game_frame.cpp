@@ -62,10 +62,16 @@ void BM_GameFrame(benchmark::State& state) {
     const auto& gm = *Managers::GameManager::Instance;
     site->runner->RunFor(1.0); // warm: pools and buffers at their working size
     const std::uint64_t before = allocations.load();
+    std::int64_t allocating = 0;
     for (auto _ : state) {
+        const std::uint64_t start = allocations.load(std::memory_order_relaxed);
         site->runner->RunFor(1.0 / 60.0);
+        allocating += allocations.load(std::memory_order_relaxed) != start ? 1 : 0;
     }
     CountAllocations(state, before);
+    // Which frames allocate: a handful (the autosave's) or every one.
+    state.counters["allocatingFrames"] =
+        benchmark::Counter(static_cast<double>(allocating) / static_cast<double>(state.iterations()));
     state.counters["speed"] = gm.CurrentSpeed;
     state.counters["workers"] = Managers::EmployeeSpawner::Instance->employeeCount;
     int armed = 0;

@@ -1,10 +1,16 @@
 // Money arithmetic against plain doubles (the floor), and the machine-readable
 // runs that bench/money-vs-peer compares with a generic big-number library.
 //
+// The brick mix runs on two operand sets: over every prefix (the running total saturates
+// at the top prefix within a few dozen steps: BrickMixMoney) and on the game's own range,
+// K to aa (BrickMixGameMoney), each against plain doubles.
+//
 //   money [benchmark flags]            benchmarks on the built-in seeded operands
-//   money --operands=FILE [flags]      the same on the operands of FILE
-//   money --write-operands=FILE        writes the built-in operands and exits
-//   money --operands=FILE --mix-total  runs the brick mix once and prints its total as JSON
+//   money --operands=FILE [flags]      the same on the operands of FILE (the wide set)
+//   money --game-operands=FILE         ... and of FILE for the game-like set
+//   money --write-operands=FILE        writes the built-in wide set and exits
+//   money --write-game-operands=FILE   writes the built-in game-like set and exits
+//   money ... --mix-total              runs each brick mix once and prints the totals as JSON
 
 #include "economy/Money.h"
 
@@ -16,6 +22,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,17 +36,19 @@ struct Operands {
     std::vector<double> factors;
 };
 
-Operands operands;
+Operands operands;     // every prefix
+Operands gameOperands; // K to aa
 
-void Load(const std::vector<MoneyOperand>& raw) {
-    operands = {};
+Operands Load(const std::vector<MoneyOperand>& raw) {
+    Operands loaded;
     for (std::size_t i = 0; i < moneyOperandCount; ++i) {
         const MoneyOperand& o = raw[i % raw.size()];
         const Money m(o.mantissa, static_cast<MoneyPrefix>(o.prefix));
-        operands.amounts.push_back(m);
-        operands.units.push_back(o.mantissa * std::pow(1000.0, o.prefix));
-        operands.factors.push_back(o.factor);
+        loaded.amounts.push_back(m);
+        loaded.units.push_back(o.mantissa * std::pow(1000.0, o.prefix));
+        loaded.factors.push_back(o.factor);
     }
+    return loaded;
 }
 
 // One step of a placed brick: earn, then see whether the next price is
@@ -53,16 +63,21 @@ void Load(const std::vector<MoneyOperand>& raw) {
 // Passes of the check run; the peer runs the same count.
 constexpr int mixPasses = 16;
 
-void PrintMixTotal() {
+// The check run's total of one set, as JSON fields.
+std::string MixTotal(const Operands& set) {
     Money totalMoney;
     std::size_t affordable = 0;
     for (int pass = 0; pass < mixPasses; ++pass) {
         for (std::size_t i = 0; i < moneyOperandCount; ++i) {
-            BrickStep(totalMoney, affordable, operands.amounts.data(), operands.factors.data(), i);
+            BrickStep(totalMoney, affordable, set.amounts.data(), set.factors.data(), i);
         }
     }
-    std::printf("{\"total\":%s,\"affordable\":%zu,\"steps\":%zu}\n", totalMoney.ToJson().c_str(), affordable,
-                mixPasses * moneyOperandCount);
+    return "\"total\":" + totalMoney.ToJson() + ",\"affordable\":" + std::to_string(affordable);
+}
+
+void PrintMixTotal() {
+    std::printf("{%s,\"steps\":%zu,\"game\":{%s}}\n", MixTotal(operands).c_str(), mixPasses * moneyOperandCount,
+                MixTotal(gameOperands).c_str());
 }
 
 void Add(benchmark::State& state) {
@@ -130,9 +145,9 @@ void ToStringDouble(benchmark::State& state) {
     }
 }
 
-void BrickMixMoney(benchmark::State& state) {
-    const Money* amounts = operands.amounts.data();
-    const double* factors = operands.factors.data();
+void BrickMix(benchmark::State& state, const Operands& set) {
+    const Money* amounts = set.amounts.data();
+    const double* factors = set.factors.data();
     Money totalMoney;
     std::size_t affordable = 0;
     std::size_t i = 0;
@@ -144,9 +159,9 @@ void BrickMixMoney(benchmark::State& state) {
     benchmark::DoNotOptimize(affordable);
 }
 
-void BrickMixDouble(benchmark::State& state) {
-    const double* units = operands.units.data();
-    const double* factors = operands.factors.data();
+void BrickMixOfDoubles(benchmark::State& state, const Operands& set) {
+    const double* units = set.units.data();
+    const double* factors = set.factors.data();
     double totalMoney = 0.0;
     std::size_t affordable = 0;
     std::size_t i = 0;
@@ -167,8 +182,15 @@ BENCHMARK(Greater);
 BENCHMARK(GreaterDouble);
 BENCHMARK(ToString);
 BENCHMARK(ToStringDouble);
+void BrickMixMoney(benchmark::State& state) { BrickMix(state, operands); }
+void BrickMixDouble(benchmark::State& state) { BrickMixOfDoubles(state, operands); }
+void BrickMixGameMoney(benchmark::State& state) { BrickMix(state, gameOperands); }
+void BrickMixGameDouble(benchmark::State& state) { BrickMixOfDoubles(state, gameOperands); }
+
 BENCHMARK(BrickMixMoney);
 BENCHMARK(BrickMixDouble);
+BENCHMARK(BrickMixGameMoney);
+BENCHMARK(BrickMixGameDouble);
 
 // Value of a "--name=value" argument, or nothing.
 const char* FlagValue(const char* arg, std::string_view name) {
@@ -183,15 +205,21 @@ const char* FlagValue(const char* arg, std::string_view name) {
 
 int main(int argc, char** argv) {
     std::string operandFile;
+    std::string gameOperandFile;
     std::string writeFile;
+    std::string writeGameFile;
     bool mixTotal = false;
     // Our flags are taken out; the rest goes to Google Benchmark.
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (const char* v = FlagValue(argv[i], "--operands")) {
             operandFile = v;
+        } else if (const char* g = FlagValue(argv[i], "--game-operands")) {
+            gameOperandFile = g;
         } else if (const char* w = FlagValue(argv[i], "--write-operands")) {
             writeFile = w;
+        } else if (const char* wg = FlagValue(argv[i], "--write-game-operands")) {
+            writeGameFile = wg;
         } else if (std::strcmp(argv[i], "--mix-total") == 0) {
             mixTotal = true;
         } else {
@@ -200,23 +228,29 @@ int main(int argc, char** argv) {
     }
     argc = kept;
 
-    if (!writeFile.empty()) {
-        if (!WriteMoneyOperands(writeFile, GenerateMoneyOperands())) {
-            std::fprintf(stderr, "money: cannot write %s\n", writeFile.c_str());
-            return 1;
+    if (!writeFile.empty() || !writeGameFile.empty()) {
+        for (const auto& [file, set] : {std::pair{writeFile, GenerateMoneyOperands()},
+                                        std::pair{writeGameFile, GenerateGameMoneyOperands()}}) {
+            if (!file.empty() && !WriteMoneyOperands(file, set)) {
+                std::fprintf(stderr, "money: cannot write %s\n", file.c_str());
+                return 1;
+            }
         }
         return 0;
     }
-    if (operandFile.empty()) {
-        Load(GenerateMoneyOperands());
-    } else {
+    for (auto [file, set, builtIn] : {std::tuple{&operandFile, &operands, GenerateMoneyOperands()},
+                                      std::tuple{&gameOperandFile, &gameOperands, GenerateGameMoneyOperands()}}) {
+        if (file->empty()) {
+            *set = Load(builtIn);
+            continue;
+        }
         std::string error;
-        const auto raw = ReadMoneyOperands(operandFile, error);
+        const auto raw = ReadMoneyOperands(*file, error);
         if (!raw) {
             std::fprintf(stderr, "money: %s\n", error.c_str());
             return 1;
         }
-        Load(*raw);
+        *set = Load(*raw);
     }
     if (mixTotal) {
         PrintMixTotal();

@@ -26,19 +26,24 @@ function fail(message) {
 }
 
 // Our total is value x 1000^moneyPrefix, the peer's mantissa x 10^exponent.
-const ours = oursTotal.total;
-const ratioOfTotals =
-  (ours.value / peer.total.mantissa) * Math.pow(10, 3 * ours.moneyPrefix - peer.total.exponent);
-const relative = Math.abs(ratioOfTotals - 1);
-const oursText = `${ours.value}e${3 * ours.moneyPrefix}`;
-const peerText = `${peer.total.mantissa}e${peer.total.exponent}`;
+function check(label, oursSide, peerSide) {
+  const ours = oursSide.total;
+  const ratioOfTotals =
+    (ours.value / peerSide.total.mantissa) * Math.pow(10, 3 * ours.moneyPrefix - peerSide.total.exponent);
+  const relative = Math.abs(ratioOfTotals - 1);
+  const oursText = `${ours.value}e${3 * ours.moneyPrefix}`;
+  const peerText = `${peerSide.total.mantissa}e${peerSide.total.exponent}`;
+  if (!(relative <= TOLERANCE)) {
+    fail(`${label} totals differ: ours ${oursText}, peer ${peerText}, relative difference ${relative}`);
+  }
+  if (oursSide.affordable !== peerSide.affordable) {
+    fail(`${label} CanMinus answers differ: ours ${oursSide.affordable}, peer ${peerSide.affordable} of ${peer.steps}`);
+  }
+  return { oursText, peerText, relative, affordable: peerSide.affordable };
+}
 if (oursTotal.steps !== peer.steps) fail(`step counts differ: ${oursTotal.steps} vs ${peer.steps}`);
-if (!(relative <= TOLERANCE)) {
-  fail(`totals differ: ours ${oursText}, peer ${peerText}, relative difference ${relative}`);
-}
-if (oursTotal.affordable !== peer.affordable) {
-  fail(`CanMinus answers differ: ours ${oursTotal.affordable}, peer ${peer.affordable} of ${peer.steps}`);
-}
+const wide = check('brick-mix', oursTotal, peer);
+const game = peer.game && oursTotal.game ? check('game brick-mix', oursTotal.game, peer.game) : null;
 
 // The best repetition of each benchmark, as the peer reports its best round.
 const ns = {};
@@ -52,9 +57,17 @@ const rows = [
   ['Multiply(Money, double)', 'Multiply', 'MultiplyDouble'],
   ['Greater', 'Greater', 'GreaterDouble'],
   ['ToString', 'ToString', 'ToStringDouble'],
-  ['brick mix', 'BrickMixMoney', 'BrickMixDouble'],
+  ['brick mix, every prefix', 'BrickMixMoney', 'BrickMixDouble'],
+  ['brick mix, K to aa', 'BrickMixGameMoney', 'BrickMixGameDouble'],
 ];
-const peerKey = { Add: 'Add', Multiply: 'Multiply', Greater: 'Greater', ToString: 'ToString', BrickMixMoney: 'BrickMix' };
+const peerKey = {
+  Add: 'Add',
+  Multiply: 'Multiply',
+  Greater: 'Greater',
+  ToString: 'ToString',
+  BrickMixMoney: 'BrickMix',
+  BrickMixGameMoney: 'BrickMixGame',
+};
 const cell = (x, width) => (x === undefined ? 'n/a' : x.toFixed(2)).padStart(width);
 console.log(`${'operation (ns per call)'.padEnd(26)}${'ours'.padStart(10)}${'double'.padStart(10)}${'peer'.padStart(10)}${'peer/ours'.padStart(11)}`);
 for (const [label, oursName, doubleName] of rows) {
@@ -62,7 +75,13 @@ for (const [label, oursName, doubleName] of rows) {
   const p = peer.ns[peerKey[oursName]];
   console.log(`${label.padEnd(26)}${cell(o, 10)}${cell(ns[doubleName], 10)}${cell(p, 10)}${cell(p / o, 11)}`);
 }
-console.log(`brick-mix total after ${peer.steps} steps: ours ${oursText}, peer ${peerText}`);
-console.log(`relative difference ${relative.toExponential(2)} (tolerance ${TOLERANCE}); CanMinus true ${peer.affordable} times on both sides`);
+for (const [label, side] of [['brick-mix', wide], ['game brick-mix', game]]) {
+  if (!side) continue;
+  console.log(`${label} total after ${peer.steps} steps: ours ${side.oursText}, peer ${side.peerText}`);
+  console.log(`  relative difference ${side.relative.toExponential(2)} (tolerance ${TOLERANCE}); CanMinus true ${side.affordable} times on both sides`);
+}
 console.log('(double: the same operation on plain doubles; peer ToString is its own text form, toString())');
+if (game) {
+  console.log(`game brick-mix ratio (peer/ours): ${(peer.ns.BrickMixGame / ns.BrickMixGameMoney).toFixed(2)}`);
+}
 console.log(`brick-mix ratio (peer/ours): ${(peer.ns.BrickMix / ns.BrickMixMoney).toFixed(2)}`);

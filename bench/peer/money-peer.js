@@ -2,7 +2,8 @@
 // operand file the C++ benchmark wrote. Prints one JSON object: nanoseconds
 // per operation and the brick mix's total after the same check run.
 //
-//   node money-peer.js OPERAND_FILE
+//   node money-peer.js OPERAND_FILE [GAME_OPERAND_FILE]
+// With the second file the brick mix also runs on the game-like set (BrickMixGame).
 'use strict';
 
 const fs = require('fs');
@@ -34,6 +35,10 @@ const n = operands.length;
 const mask = n - 1;
 const amounts = operands.map((o) => o.amount);
 const factors = operands.map((o) => o.factor);
+const game = process.argv[3] ? readOperands(process.argv[3]) : null;
+if (game && game.length !== n) throw new Error('the two operand files differ in length');
+const gameAmounts = game ? game.map((o) => o.amount) : null;
+const gameFactors = game ? game.map((o) => o.factor) : null;
 
 let sink = 0;
 
@@ -79,16 +84,28 @@ const ns = {
     sink += timedTotal.gte(amounts[(i + 1) & mask]) ? 1 : 0;
   }),
 };
+if (game) {
+  let gameTotal = new Decimal(0);
+  ns.BrickMixGame = time((i) => {
+    gameTotal = gameTotal.add(gameAmounts[i].mul(gameFactors[i]));
+    sink += gameTotal.gte(gameAmounts[(i + 1) & mask]) ? 1 : 0;
+  });
+}
 
 // The check run: the same steps as the C++ side's --mix-total.
-let total = new Decimal(0);
-let affordable = 0;
-for (let pass = 0; pass < MIX_PASSES; pass++) {
-  for (let i = 0; i < n; i++) {
-    total = total.add(amounts[i].mul(factors[i]));
-    if (total.gte(amounts[(i + 1) & mask])) affordable++;
+function mix(set, scale) {
+  let total = new Decimal(0);
+  let affordable = 0;
+  for (let pass = 0; pass < MIX_PASSES; pass++) {
+    for (let i = 0; i < n; i++) {
+      total = total.add(set[i].mul(scale[i]));
+      if (total.gte(set[(i + 1) & mask])) affordable++;
+    }
   }
+  return { total, affordable };
 }
+const { total, affordable } = mix(amounts, factors);
+const gameMix = game ? mix(gameAmounts, gameFactors) : null;
 
 process.stdout.write(
   JSON.stringify({
@@ -96,6 +113,9 @@ process.stdout.write(
     total: { mantissa: total.mantissa, exponent: total.exponent },
     affordable,
     steps: MIX_PASSES * n,
+    game: gameMix
+      ? { total: { mantissa: gameMix.total.mantissa, exponent: gameMix.total.exponent }, affordable: gameMix.affordable }
+      : null,
     sink: sink % 2,
   }) + '\n',
 );

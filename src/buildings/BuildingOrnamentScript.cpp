@@ -7,22 +7,34 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Transform.h"
 
+#include <charconv>
+
 namespace BuildingScripts {
 
-std::string BuildingOrnamentScript::Owner() const {
+void BuildingOrnamentScript::AppendOwner(std::string& out) const {
     // Every landmark names its ornament object alike; the landmark's own root name
     // ("Building-3") in front keeps one landmark's keys from being another's.
     const engine::Transform* root = &transform();
     while (root->Parent() != nullptr) {
         root = root->Parent();
     }
-    const std::string& own = gameObject().Name();
-    return root == &transform() ? own : root->gameObject().Name() + own;
+    if (root != &transform()) {
+        out += root->gameObject().Name();
+    }
+    out += gameObject().Name();
 }
 
-std::string BuildingOrnamentScript::Key(int index) const {
-    return std::string(ornamentKeyPrefix) + Owner() + std::to_string(index);
+const std::string& BuildingOrnamentScript::KeyOf(int index) const {
+    // Built in one reused string: the HUD asks about every ornament every other second.
+    _key.assign(ornamentKeyPrefix);
+    AppendOwner(_key);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    _key.append(digits, end);
+    return _key;
 }
+
+std::string BuildingOrnamentScript::Key(int index) const { return KeyOf(index); }
 
 std::string BuildingOrnamentScript::LegacyKey(int index) const {
     return std::string(ornamentKeyPrefix) + gameObject().Name() + std::to_string(index);
@@ -60,7 +72,7 @@ void BuildingOrnamentScript::Start() {
 }
 
 bool BuildingOrnamentScript::IsOrnamentOwned(int index) const {
-    return DataManager::Store().GetInt(Key(index), 0) == 1;
+    return DataManager::Store().GetInt(KeyOf(index), 0) == 1;
 }
 
 bool BuildingOrnamentScript::IsOrnamentAvailable(int index) {

@@ -43,7 +43,9 @@ public:
 
 private:
     // The landmark's root name joined to this object's name.
-    std::string Owner() const;
+    void AppendOwner(std::string& out) const;
+    const std::string& KeyOf(int index) const;
+    mutable std::string _key;
     std::string LegacyKey(int index) const;
     void AdoptLegacyKeys();
 };

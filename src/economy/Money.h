@@ -176,6 +176,12 @@ inline Money::Money(double value, MoneyPrefix prefix) : value(value), moneyPrefi
     }
     const double mantissa = a.value * money_scale::inversePow1000[prefix - aPrefix] +
                             b.value * money_scale::inversePow1000[prefix - bPrefix];
+    // A balance taking in less than its own prefix's step stays where it is: the usual
+    // case of a running total, tested first as a well-predicted branch, which keeps the
+    // step's scaling off the chain from one sum to the next. Settle gives the same.
+    if (mantissa >= 1.0 && mantissa < 1000.0) [[likely]] {
+        return Raw(mantissa, prefix);
+    }
     return Settle(mantissa, prefix, [&] {
         if (!Usable(a) || !Usable(b)) {
             return Refused(failureText, a, b);

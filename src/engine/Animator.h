@@ -12,14 +12,27 @@ namespace engine {
 // playback speed.
 class Animator : public Cloneable<Animator, Component> {
 public:
-    void SetBool(std::string_view name, bool value) { _bools[std::string(name)] = value; }
+    // Looked up by view: a crew sets and the renderer reads these every frame.
+    void SetBool(std::string_view name, bool value) {
+        if (auto it = _bools.find(name); it != _bools.end()) {
+            it->second = value;
+        } else {
+            _bools.emplace(std::string(name), value);
+        }
+    }
     bool GetBool(std::string_view name) const {
-        auto it = _bools.find(std::string(name));
+        auto it = _bools.find(name);
         return it != _bools.end() && it->second;
     }
-    void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) {
+        if (auto it = _floats.find(name); it != _floats.end()) {
+            it->second = value;
+        } else {
+            _floats.emplace(std::string(name), value);
+        }
+    }
     float GetFloat(std::string_view name) const {
-        auto it = _floats.find(std::string(name));
+        auto it = _floats.find(name);
         return it == _floats.end() ? 0.0f : it->second;
     }
     float speed = 1.0f;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -25,13 +24,17 @@ void Audio::SetBusVolume(AudioBus bus, float volume) {
 }
 
 std::size_t Audio::PlayCount(const std::string& clipName) const {
-    return static_cast<std::size_t>(std::count_if(_history.begin(), _history.end(), [&](const AudioEvent& e) {
-        return e.kind == AudioEvent::Kind::Play && e.clipName == clipName;
-    }));
+    std::size_t n = 0;
+    _history.ForEach([&](const AudioEvent& e) { n += e.kind == AudioEvent::Kind::Play && e.clipName == clipName; });
+    return n;
 }
 
 std::vector<AudioEvent> Audio::TakePending() {
-    std::vector<AudioEvent> out(std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
+    std::vector<AudioEvent> out;
+    out.reserve(_pending.size());
+    for (std::size_t i = 0; i < _pending.size(); ++i) {
+        out.push_back(std::move(_pending[i]));
+    }
     _pending.clear();
     return out;
 }
@@ -41,13 +44,7 @@ void Audio::Record(AudioEvent e) {
     e.frame = _world.time().frameCount;
     e.time = _world.time().unscaledTime;
     _history.push_back(e);
-    while (_history.size() > kHistoryLimit) {
-        _history.pop_front();
-    }
-    // Nobody mixing (tests, headless runs): keep only as much as the history.
-    if (_pending.size() >= kHistoryLimit) {
-        _pending.pop_front();
-    }
+    // Nobody mixing (tests, headless runs): the ring keeps only as much as the history.
     _pending.push_back(std::move(e));
 }
 

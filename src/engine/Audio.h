@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/RingBuffer.h"
 #include "engine/WeakRef.h"
 #include "engine/WorldSystem.h"
 
@@ -48,7 +49,7 @@ public:
     void SetBusVolume(AudioBus bus, float volume);
 
     // The newest events, oldest first (bounded so a long run does not grow).
-    const std::deque<AudioEvent>& History() const { return _history; }
+    const RingBuffer<AudioEvent>& History() const { return _history; }
     std::size_t PlayCount(const std::string& clipName) const;
     void ClearHistory() { _history.clear(); }
     // Events since the previous call, for the mixer.
@@ -66,8 +67,10 @@ private:
     World& _world;
     float _listenerVolume = 1.0f;
     float _busVolume[2] = {1.0f, 1.0f};
-    std::deque<AudioEvent> _history;
-    std::deque<AudioEvent> _pending;
+    // Rings, not queues: the record of a long run reuses its slots instead of
+    // allocating for every sound played.
+    RingBuffer<AudioEvent> _history{kHistoryLimit};
+    RingBuffer<AudioEvent> _pending{kHistoryLimit};
     std::uint64_t _nextId = 1;
 };
 

@@ -23,6 +23,7 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
     ~Behaviour() override;
+    Behaviour* AsBehaviour() final { return this; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -45,6 +46,9 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // Called on a fresh copy once the whole tree is copied.
     virtual void OnCloned(const CloneMap& /*map*/) {}
+    // This component as a behaviour, or nullptr: a virtual call where a dynamic_cast
+    // (which compares type names) would run for every trigger event and activation.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

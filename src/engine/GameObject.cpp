@@ -59,9 +59,9 @@ void GameObject::CollectActiveChanges(std::vector<WeakRef<GameObject>>& changed)
 void GameObject::RefreshActive() {
     // Flags of the whole subtree change first, so that callbacks see a
     // consistent hierarchy; then each changed object gets its calls.
-    std::vector<WeakRef<GameObject>> changed;
-    CollectActiveChanges(changed);
-    for (auto& ref : changed) {
+    auto changed = _world->objectLists().Take();
+    CollectActiveChanges(*changed);
+    for (auto& ref : *changed) {
         GameObject* o = ref.Get();
         if (o == nullptr) {
             continue;
@@ -76,7 +76,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Activate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = _components[i]->AsBehaviour();
         if (b == nullptr || b->IsDestroyRequested()) {
             continue;
         }
@@ -86,7 +86,7 @@ void GameObject::Activate() {
 
 void GameObject::Deactivate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = _components[i]->AsBehaviour();
         if (b != nullptr && b->_registered) {
             _world->Unregister(*b);
             b->OnDisable();
@@ -98,7 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(raw);
+    auto* b = raw->AsBehaviour();
     if (b != nullptr && _activeInHierarchy) {
         b->WakeAndEnable();
     }

@@ -57,9 +57,18 @@ public:
         return ref;
     }
 
+    // A component as T, or nullptr (behaviours without a dynamic_cast).
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            return c->AsBehaviour();
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
+            if (auto* t = As<T>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
                 return t;
             }
         }
@@ -68,12 +77,17 @@ public:
 
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Into a list the caller keeps (cleared first), for passes that run every frame.
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
+            if (auto* t = As<T>(c.get()); t != nullptr && !c->IsDestroyRequested()) {
                 out.push_back(t);
             }
         }
-        return out;
     }
 
     // Depth first, this object first; inactive objects only when asked.

@@ -21,7 +21,9 @@ bool Contains(const std::vector<Collider*>& list, const Collider* c) {
 }
 
 template <class F> void ForEachBehaviour(GameObject& object, F&& f) {
-    for (Behaviour* b : object.GetComponents<Behaviour>()) {
+    auto behaviours = object.world().behaviourLists().Take();
+    object.GetComponents(*behaviours);
+    for (Behaviour* b : *behaviours) {
         if (b->IsActiveAndEnabled()) {
             f(*b);
         }
@@ -44,6 +46,9 @@ void Physics::Register(Collider& c) {
     c._pairedAsTrigger = c.isTrigger;
     c._physicsIndex = _colliders.size();
     _colliders.push_back(&c);
+    if (c._touching.capacity() == 0) {
+        c._touching.reserve(4); // room for its first pairs before the frames that make them
+    }
 }
 
 void Physics::Unregister(Collider& c) {
@@ -119,15 +124,17 @@ void Physics::AfterLateUpdate(World& /*world*/) {
     std::vector<Cached>& triggers = _triggers;
     solids.clear();
     triggers.clear();
+    // Solids first: most frames have none enabled (a worker's collider is on only at
+    // the head of its queue), and then no trigger's shape need be worked out.
     for (Collider* c : _colliders) {
-        if (c->isTrigger) {
-            triggers.push_back(Cached{c, c->WorldShape()});
+        if (!c->isTrigger) {
+            solids.push_back(Cached{c, c->WorldShape()});
         }
     }
-    if (!triggers.empty()) {
+    if (!solids.empty()) {
         for (Collider* c : _colliders) {
-            if (!c->isTrigger) {
-                solids.push_back(Cached{c, c->WorldShape()});
+            if (c->isTrigger) {
+                triggers.push_back(Cached{c, c->WorldShape()});
             }
         }
         for (const Cached& s : solids) {
@@ -194,9 +201,10 @@ Collider* Physics::FirstSolidOverlap(const Collider& mover) const {
     return nullptr;
 }
 
-void Physics::FixedStep(World& /*world*/, float dt) {
-    std::vector<WeakRef<Component>> bodies(_bodies.begin(), _bodies.end());
-    for (auto& ref : bodies) {
+void Physics::FixedStep(World& world, float dt) {
+    auto bodies = world.componentLists().Take();
+    bodies->assign(_bodies.begin(), _bodies.end());
+    for (auto& ref : *bodies) {
         if (auto* body = static_cast<Rigidbody*>(ref.Get()); body != nullptr && body->_inPhysics) {
             Step(*body, dt);
         }
@@ -213,8 +221,9 @@ void Physics::Step(Rigidbody& body, float dt) {
     Transform& t = body.transform();
     glm::vec3 delta = body.velocity * dt;
     Collider* own = nullptr;
-    for (Collider* c : body.gameObject().GetComponents<Collider>()) {
-        if (c->_inPhysics && !c->isTrigger) {
+    for (const auto& component : body.gameObject().Components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c != nullptr && !c->IsDestroyRequested() && c->_inPhysics && !c->isTrigger) {
             own = c;
             break;
         }

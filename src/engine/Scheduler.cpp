@@ -13,10 +13,19 @@ double Scheduler::Now(bool realtime) const {
 
 void Scheduler::Schedule(Behaviour& owner, std::string_view name, double delay, double period,
                          std::function<void()> call, bool realtime) {
-    auto entry = std::make_unique<Entry>();
+    // Entries are reused: a pop-up that hides itself after a second, shown several
+    // times a frame at top speed, schedules without touching the heap.
+    std::unique_ptr<Entry> entry;
+    if (!_free.empty()) {
+        entry = std::move(_free.back());
+        _free.pop_back();
+    } else {
+        entry = std::make_unique<Entry>();
+    }
+    entry->cancelled = false;
     entry->owner = &owner;
     entry->alive = WeakRef<Component>(static_cast<Component*>(&owner));
-    entry->name = std::string(name);
+    entry->name.assign(name);
     entry->due = Now(realtime) + std::max(0.0, delay);
     entry->period = period;
     entry->realtime = realtime;
@@ -74,8 +83,9 @@ void Scheduler::Run() {
             } else {
                 e->due += std::max(e->period, 1e-4);
             }
-            auto call = e->call; // the call may cancel or reschedule its own entry
-            call();
+            // The entry stays in place while calls run (Compact waits), so a call that
+            // cancels or reschedules its own entry does not pull the function from under itself.
+            e->call();
         }
     }
     --_running;
@@ -86,9 +96,18 @@ void Scheduler::Compact() {
     if (_running > 0) {
         return;
     }
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const auto& e) { return e->cancelled || !e->alive.Alive(); }),
-                   _entries.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = *_entries[i];
+        if (e.cancelled || !e.alive.Alive()) {
+            e.call = nullptr; // lets go of what the call holds
+            e.alive = {};
+            _free.push_back(std::move(_entries[i]));
+        } else if (kept++ != i) {
+            _entries[kept - 1] = std::move(_entries[i]);
+        }
+    }
+    _entries.resize(kept);
 }
 
 } // namespace engine

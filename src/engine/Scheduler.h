@@ -49,6 +49,7 @@ private:
 
     World& _world;
     std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _free;
     int _running = 0;
 };
 

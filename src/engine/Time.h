@@ -17,6 +17,8 @@ struct Time {
     double realtimeSinceStartup = 0.0; // same clock as unscaledTime
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
+    // True while the LateUpdate pass runs: what starts then moves from the next frame on.
+    bool inLateUpdate = false;
 };
 
 } // namespace engine

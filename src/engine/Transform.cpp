@@ -98,16 +98,24 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::quat q;
+    if (LookRotation(target, q, worldUp)) {
+        SetRotation(q);
+    }
+}
+
+bool Transform::LookRotation(const glm::vec3& target, glm::quat& out, const glm::vec3& worldUp) const {
     glm::vec3 dir = target - Position();
     if (glm::dot(dir, dir) < 1e-12f) {
-        return;
+        return false;
     }
     dir = glm::normalize(dir);
     glm::vec3 up = worldUp;
     if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) {
         up = glm::vec3(0, 0, 1);
     }
-    SetRotation(glm::quatLookAtLH(dir, up));
+    out = glm::quatLookAtLH(dir, up);
+    return true;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -46,6 +46,9 @@ public:
 
     // Turns the object so that its forward axis points at the target.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+    // The world rotation LookAt would set, without setting it; false when the target
+    // is where the transform stands.
+    bool LookRotation(const glm::vec3& target, glm::quat& out, const glm::vec3& worldUp = glm::vec3(0, 1, 0)) const;
     void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
 
     const glm::mat4& LocalToWorldMatrix() const;

@@ -122,7 +122,10 @@ void TweenManager::Compact() {
     _tweens.resize(kept);
     // A target with no tween keeps its (empty) chain, so the next turn of a worker
     // allocates nothing; chains of targets long gone are dropped once they pile up.
-    if (_byTarget.size() > 2 * _tweens.size() + 256) {
+    // The bound follows the pool (the most tweens ever live at once), not the tweens
+    // live now, so that a crew between turns does not have its chains dropped and
+    // made again frame after frame.
+    if (_byTarget.size() > 2 * _pool.size() + 1024) {
         std::erase_if(_byTarget, [](const auto& entry) { return entry.second.first == nullptr; });
     }
 }

@@ -21,18 +21,40 @@ float AngleBetween(const glm::vec4& from, const glm::vec4& to) {
     return glm::degrees(glm::angle(glm::inverse(LoadQuat(from)) * LoadQuat(to)));
 }
 
-// A tween between a start captured when it begins and a fixed end.
-template <class V, class Get, class Set>
-Tween& Between(Transform& t, Get get, Set set, V to, float duration) {
-    auto from = std::make_shared<V>();
-    return ManagerOf(t).Create(
-        &t, LifetimeOf(t), duration, [from, get] { *from = get(); },
-        [from, set, to](float k) { set(*from + (to - *from) * k); },
-        [from, to] {
+void StoreValue(glm::vec4& slot, float v) { slot.x = v; }
+void StoreValue(glm::vec4& slot, const glm::vec3& v) { slot = glm::vec4(v, 0.0f); }
+template <class V> V LoadValue(const glm::vec4& slot) {
+    if constexpr (std::is_same_v<V, float>) {
+        return slot.x;
+    } else {
+        return glm::vec3(slot);
+    }
+}
+
+// A tween between a start captured when it begins and a fixed end. Get and Set are
+// captureless: (const Transform&, int axis) -> V and (Transform&, int axis, V). The
+// values live in the tween (values: [0].x the axis, [1] the start, [2] the end), so
+// the callbacks hold two pointers and a move allocates nothing.
+template <class V, class Get, class Set> Tween& Between(Transform& t, int axis, V to, float duration) {
+    Tween& tween = ManagerOf(t).Create(&t, LifetimeOf(t), duration);
+    tween.values[0].x = static_cast<float>(axis);
+    StoreValue(tween.values[2], to);
+    Tween* self = &tween;
+    Transform* tp = &t;
+    return tween.Bind(
+        [self, tp] { StoreValue(self->values[1], Get{}(*tp, static_cast<int>(self->values[0].x))); },
+        [self, tp](float k) {
+            const V from = LoadValue<V>(self->values[1]);
+            const V to = LoadValue<V>(self->values[2]);
+            Set{}(*tp, static_cast<int>(self->values[0].x), from + (to - from) * k);
+        },
+        [self] {
+            const V from = LoadValue<V>(self->values[1]);
+            const V to = LoadValue<V>(self->values[2]);
             if constexpr (std::is_same_v<V, float>) {
-                return std::abs(to - *from);
+                return std::abs(to - from);
             } else {
-                return glm::distance(*from, to);
+                return glm::distance(from, to);
             }
         });
 }
@@ -90,40 +112,35 @@ Tween& PathTween(Transform& t, bool local, std::vector<glm::vec3> waypoints, flo
 } // namespace
 
 Tween& DoMove(Transform& t, const glm::vec3& to, float duration) {
-    Transform* tp = &t;
-    return Between<glm::vec3>(
-        t, [tp] { return tp->Position(); }, [tp](const glm::vec3& v) { tp->SetPosition(v); }, to, duration);
+    using Get = decltype([](const Transform& tp, int) { return tp.Position(); });
+    using Set = decltype([](Transform& tp, int, const glm::vec3& v) { tp.SetPosition(v); });
+    return Between<glm::vec3, Get, Set>(t, 0, to, duration);
 }
 
 Tween& DoLocalMove(Transform& t, const glm::vec3& to, float duration) {
-    Transform* tp = &t;
-    return Between<glm::vec3>(
-        t, [tp] { return tp->LocalPosition(); }, [tp](const glm::vec3& v) { tp->SetLocalPosition(v); }, to,
-        duration);
+    using Get = decltype([](const Transform& tp, int) { return tp.LocalPosition(); });
+    using Set = decltype([](Transform& tp, int, const glm::vec3& v) { tp.SetLocalPosition(v); });
+    return Between<glm::vec3, Get, Set>(t, 0, to, duration);
 }
 
 Tween& DoMoveAxis(Transform& t, int axis, float to, float duration) {
-    Transform* tp = &t;
-    return Between<float>(
-        t, [tp, axis] { return tp->Position()[axis]; },
-        [tp, axis](float v) {
-            glm::vec3 p = tp->Position();
-            p[axis] = v;
-            tp->SetPosition(p);
-        },
-        to, duration);
+    using Get = decltype([](const Transform& tp, int a) { return tp.Position()[a]; });
+    using Set = decltype([](Transform& tp, int a, float v) {
+        glm::vec3 p = tp.Position();
+        p[a] = v;
+        tp.SetPosition(p);
+    });
+    return Between<float, Get, Set>(t, axis, to, duration);
 }
 
 Tween& DoLocalMoveAxis(Transform& t, int axis, float to, float duration) {
-    Transform* tp = &t;
-    return Between<float>(
-        t, [tp, axis] { return tp->LocalPosition()[axis]; },
-        [tp, axis](float v) {
-            glm::vec3 p = tp->LocalPosition();
-            p[axis] = v;
-            tp->SetLocalPosition(p);
-        },
-        to, duration);
+    using Get = decltype([](const Transform& tp, int a) { return tp.LocalPosition()[a]; });
+    using Set = decltype([](Transform& tp, int a, float v) {
+        glm::vec3 p = tp.LocalPosition();
+        p[a] = v;
+        tp.SetLocalPosition(p);
+    });
+    return Between<float, Get, Set>(t, axis, to, duration);
 }
 
 Tween& DoRotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
@@ -169,9 +186,9 @@ Tween& DoLookAt(Transform& t, const glm::vec3& point, float duration) {
 Tween& DoScale(Transform& t, float to, float duration) { return DoScale(t, glm::vec3(to), duration); }
 
 Tween& DoScale(Transform& t, const glm::vec3& to, float duration) {
-    Transform* tp = &t;
-    return Between<glm::vec3>(
-        t, [tp] { return tp->LocalScale(); }, [tp](const glm::vec3& v) { tp->SetLocalScale(v); }, to, duration);
+    using Get = decltype([](const Transform& tp, int) { return tp.LocalScale(); });
+    using Set = decltype([](Transform& tp, int, const glm::vec3& v) { tp.SetLocalScale(v); });
+    return Between<glm::vec3, Get, Set>(t, 0, to, duration);
 }
 
 Tween& DoPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution,

@@ -48,7 +48,7 @@ World::~World() {
     }
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) {
-            auto* b = dynamic_cast<Behaviour*>(_objects[i]->_components[c].get());
+            auto* b = _objects[i]->_components[c]->AsBehaviour();
             if (b != nullptr && b->_awoken) {
                 b->_awoken = false;
                 b->OnDestroy();
@@ -288,9 +288,9 @@ void World::CompactUpdateList() {
 void World::RunStarts() {
     // Behaviours enabled by a Start get their own Start in the same pass.
     for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
-        std::vector<Behaviour*> batch;
-        batch.swap(_startQueue);
-        for (Behaviour*& b : batch) {
+        auto batch = _behaviourLists.Take();
+        batch->swap(_startQueue);
+        for (Behaviour*& b : *batch) {
             if (b == nullptr) {
                 continue;
             }
@@ -363,7 +363,9 @@ void World::Step(float dt) {
     _scheduler->Run();
     _routines->RunFrame();
     _tweens->Update(_time.deltaTime, dt);
+    _time.inLateUpdate = true;
     ForEachActive([](Behaviour& b) { b.LateUpdate(); });
+    _time.inLateUpdate = false;
         for (std::size_t i = 0; i < _systems.size(); ++i) {
         _systems[i]->AfterLateUpdate(*this);
     }
@@ -412,15 +414,15 @@ void World::SendApplicationQuit() {
 
 void World::ProcessDestroyQueue() {
     for (int round = 0; round < 64 && (!_destroyQueue.empty() || !_componentDestroyQueue.empty()); ++round) {
-        std::vector<WeakRef<Component>> components;
-        components.swap(_componentDestroyQueue);
-        for (auto& ref : components) {
+        auto components = _componentLists.Take();
+        components->swap(_componentDestroyQueue);
+        for (auto& ref : *components) {
             Component* c = ref.Get();
             if (c == nullptr) {
                 continue;
             }
             GameObject& owner = c->gameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 if (b->_registered) {
                     Unregister(*b);
                     b->OnDisable();
@@ -436,9 +438,9 @@ void World::ProcessDestroyQueue() {
                 list.erase(it);
             }
         }
-        std::vector<WeakRef<GameObject>> objects;
-        objects.swap(_destroyQueue);
-        for (auto& ref : objects) {
+        auto objects = _objectLists.Take();
+        objects->swap(_destroyQueue);
+        for (auto& ref : *objects) {
             if (GameObject* o = ref.Get()) {
                 DestroyTree(*o);
             }
@@ -486,7 +488,7 @@ void World::DestroyTrees(const std::vector<WeakRef<GameObject>>& tops) {
             continue;
         }
         for (std::size_t c = 0; c < o->_components.size(); ++c) {
-            auto* b = dynamic_cast<Behaviour*>(o->_components[c].get());
+            auto* b = o->_components[c]->AsBehaviour();
             if (b != nullptr && b->_awoken) {
                 b->_awoken = false;
                 b->OnDestroy();

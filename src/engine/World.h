@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
+#include "engine/ScratchPool.h"
 #include "engine/SystemClock.h"
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
@@ -127,6 +128,10 @@ public:
     void ForgetBehaviour(Behaviour& b);
     void DestroyScene(Scene& scene);
     void MoveRootToScene(GameObject& root, Scene* scene);
+    // Working lists for a frame's passes over objects, components and behaviours.
+    ScratchPool<WeakRef<GameObject>>& objectLists() { return _objectLists; }
+    ScratchPool<WeakRef<Component>>& componentLists() { return _componentLists; }
+    ScratchPool<Behaviour*>& behaviourLists() { return _behaviourLists; }
 
 private:
     bool _quitRequested = false;
@@ -164,6 +169,9 @@ private:
     std::vector<Behaviour*> _startQueue;
     std::vector<WeakRef<GameObject>> _destroyQueue;
     std::vector<WeakRef<Component>> _componentDestroyQueue;
+    ScratchPool<WeakRef<GameObject>> _objectLists;
+    ScratchPool<WeakRef<Component>> _componentLists;
+    ScratchPool<Behaviour*> _behaviourLists;
     double _fixedAccumulator = 0.0;
     int _iterating = 0;
     bool _tearingDown = false;

@@ -145,7 +145,8 @@ void GamePlayGui::Update() {
         saveProblemBanner->SetActive(!text.empty());
     }
     if (quitSaveText != nullptr) {
-        const std::string line = text.empty() ? "Your progress is saved." : text;
+        // A view, not a copy: this runs every frame.
+        const std::string_view line = text.empty() ? std::string_view("Your progress is saved.") : text;
         if (quitSaveText->text != line) {
             quitSaveText->text = line;
         }

@@ -12,8 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Tween.h"
-#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/CrewEffects.h"
@@ -40,6 +38,12 @@ void Show(engine::GameObject* object, bool shown) {
 
 void EmployeeScript::Awake() {
     _animator = gameObject().GetComponent<engine::Animator>();
+    if (_animator != nullptr) {
+        // Both parameters exist from the start (unset reads as false), so a worker's
+        // first trip adds nothing to its animator.
+        _animator->SetBool(Walk, _animator->GetBool(Walk));
+        _animator->SetBool(WithObject, _animator->GetBool(WithObject));
+    }
     _coll = gameObject().GetComponent<engine::Collider>();
     if (_coll != nullptr) {
         _coll->SetEnabled(false); // until its place is the head of a queue
@@ -72,6 +76,20 @@ BuildingScripts::BuildingUnitScript* EmployeeScript::Unit() const {
                : nullptr;
 }
 
+std::span<const Managers::FloorPath> EmployeeScript::UnitFloorPaths() const {
+    auto* registry = Managers::ReferenceManager::Instance;
+    if (registry == nullptr || workerGroupIndex < 0 ||
+        workerGroupIndex >= static_cast<int>(registry->buildingReferenceScript.size())) {
+        return {};
+    }
+    const auto& units =
+        registry->buildingReferenceScript[static_cast<std::size_t>(workerGroupIndex)].buildingPath;
+    if (unitIndex < 0 || unitIndex >= static_cast<int>(units.size())) {
+        return {};
+    }
+    return units[static_cast<std::size_t>(unitIndex)].buildingPath;
+}
+
 const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
     auto* registry = Managers::ReferenceManager::Instance;
     auto* gm = Managers::WorkSite::Current;
@@ -92,6 +110,20 @@ const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
 }
 
 void EmployeeScript::TakePaths(const Managers::FloorPath& path) {
+    // Room for the longest path of any floor of the unit, taken the first time a path
+    // does not fit: a copy within the capacity allocates nothing, so the crew's trips
+    // stop allocating as the landmark climbs.
+    if (ForwardPath.capacity() < path.pathTowardsBuilding.size() ||
+        BackwardPath.capacity() < path.pathTowardsBricksFromBuilding.size()) {
+        std::size_t forward = path.pathTowardsBuilding.size();
+        std::size_t backward = path.pathTowardsBricksFromBuilding.size();
+        for (const Managers::FloorPath& floor : UnitFloorPaths()) {
+            forward = std::max(forward, floor.pathTowardsBuilding.size());
+            backward = std::max(backward, floor.pathTowardsBricksFromBuilding.size());
+        }
+        ForwardPath.reserve(forward);
+        BackwardPath.reserve(backward);
+    }
     ForwardPath = path.pathTowardsBuilding;
     BackwardPath = path.pathTowardsBricksFromBuilding;
     ExitPoint = path.exitPoint;
@@ -197,11 +229,52 @@ void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
     }
     _tempRotation = target + glm::vec3(0.001f);
     const float factor = Managers::WorkSite::Current != nullptr ? Game().boostFactor : 1.0f;
+    engine::Transform& t = transform();
     glm::vec3 level = _tempRotation;
-    level.y = transform().Position().y; // turn about the vertical axis only
-    engine::KillTweens(transform(), false);
-    engine::DoLookAt(transform(), level, turnSeconds / (factor > 0.0f ? factor : 1.0f))
-        .SetEase(engine::Ease::Linear);
+    level.y = t.Position().y; // turn about the vertical axis only
+    const glm::quat from = t.Rotation();
+    glm::quat look;
+    _turnFrom = from;
+    // Where a look would leave it (set rotations are normalised); standing on the spot, it keeps facing.
+    _turnTo = t.LookRotation(level, look) ? (t.Parent() != nullptr ? t.Parent()->Rotation() *
+                                                                         glm::normalize(glm::inverse(t.Parent()->Rotation()) * look)
+                                                                   : glm::normalize(look))
+                                          : from;
+    _turnDuration = turnSeconds / (factor > 0.0f ? factor : 1.0f);
+    _turnElapsed = 0.0f;
+    // A turn asked for in the LateUpdate pass starts moving next frame, one asked for in
+    // Update this frame, as the frame's tween pass lies between the two.
+    const engine::Time& time = world().time();
+    _turnFrame = time.inLateUpdate ? time.frameCount : -1;
+    _turning = true;
+}
+
+void EmployeeScript::AdvanceTurn() {
+    if (!_turning) {
+        return;
+    }
+    const engine::Time& time = world().time();
+    if (_turnFrame == time.frameCount) {
+        return;
+    }
+    _turnElapsed += time.deltaTime;
+    if (_turnDuration <= 0.0f || _turnElapsed >= _turnDuration) {
+        EndTurn();
+        return;
+    }
+    transform().SetRotation(glm::slerp(_turnFrom, _turnTo, _turnElapsed / _turnDuration));
+}
+
+void EmployeeScript::EndTurn() {
+    transform().SetRotation(glm::slerp(_turnFrom, _turnTo, 1.0f));
+    _turning = false;
+}
+
+void EmployeeScript::OnDisable() {
+    // A worker put away mid-turn is found facing where it was turning to.
+    if (_turning) {
+        EndTurn();
+    }
 }
 
 void EmployeeScript::SimpleWalk() {
@@ -242,6 +315,7 @@ void EmployeeScript::LateUpdate() {
     if (Managers::WorkSite::Current == nullptr) {
         return;
     }
+    AdvanceTurn();
     switch (employeeState) {
     case Managers::State::Forward:
         MoveTowardsBuilding();
@@ -264,10 +338,21 @@ void EmployeeScript::LateUpdate() {
         return;
     }
     const Managers::WorkSite& gm = Game();
-    Show(fireEffect, gm.TempBooster());
-    Show(trailEffect, gm.IsTap || gm.IsBoostEnable);
-    if (_animator != nullptr) {
+    // Only this worker switches its effects and sets its animation speed, so they are
+    // touched when the wanted state changes, not read back from every object each frame.
+    const bool fire = gm.TempBooster();
+    if (_fireShown != static_cast<int>(fire)) {
+        Show(fireEffect, fire);
+        _fireShown = fire;
+    }
+    const bool trail = gm.IsTap || gm.IsBoostEnable;
+    if (_trailShown != static_cast<int>(trail)) {
+        Show(trailEffect, trail);
+        _trailShown = trail;
+    }
+    if (_animator != nullptr && _animatorSpeed != gm.boostFactor) {
         _animator->speed = gm.boostFactor;
+        _animatorSpeed = gm.boostFactor;
     }
 }
 

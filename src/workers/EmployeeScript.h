@@ -6,7 +6,10 @@
 #include "workers/State.h"
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +102,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::GameObject& other) override;
     void OnCloned(const engine::CloneMap& map) override;
 
@@ -113,8 +117,26 @@ private:
     void HideParticles();
     void ArmHeadMarker();
     bool StepTo(const glm::vec3& target);
+    void AdvanceTurn();
+    void EndTurn();
+
+    // The turn under way: from one rotation to another at a constant rate, advanced by
+    // the worker itself each frame (hundreds of workers turn at every waypoint; a tween
+    // apiece cost more than the walking).
+    glm::quat _turnFrom{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _turnTo{1.0f, 0.0f, 0.0f, 0.0f};
+    float _turnElapsed = 0.0f;
+    float _turnDuration = 0.0f;
+    std::int64_t _turnFrame = -1; // the frame it was asked for during LateUpdate, else -1
+    bool _turning = false;
+    // What the effects and the animation speed were last set to (-1, NaN: not yet).
+    int _fireShown = -1;
+    int _trailShown = -1;
+    float _animatorSpeed = std::numeric_limits<float>::quiet_NaN();
     BuildingScripts::BuildingUnitScript* Unit() const;
     const Managers::FloorPath* CurrentFloorPath() const;
+    // Every floor's path of this worker's unit (empty when it has none yet).
+    std::span<const Managers::FloorPath> UnitFloorPaths() const;
 };
 
 } // namespace Helpers

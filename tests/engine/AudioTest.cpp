@@ -83,3 +83,20 @@ TEST(Audio, ListenerVolumeIsClampedAndGlobal) {
     AudioListener::SetVolume(s.world, -1.0f);
     EXPECT_EQ(AudioListener::Volume(s.world), 0.0f);
 }
+
+TEST(Audio, ALongRunKeepsTheNewestEventsOldestFirst) {
+    Speakers s;
+    const std::size_t played = Audio::kHistoryLimit + 10;
+    for (std::size_t i = 0; i < played; ++i) {
+        s.effects.PlayOneShot(s.coin, i == Audio::kHistoryLimit ? 0.5f : 1.0f);
+    }
+    ASSERT_EQ(s.audio.History().size(), Audio::kHistoryLimit);
+    EXPECT_EQ(s.audio.History()[0].id, played - Audio::kHistoryLimit + 1) << "ids count from 1";
+    EXPECT_EQ(s.audio.History().back().id, s.audio.History()[0].id + Audio::kHistoryLimit - 1);
+    EXPECT_NEAR(s.audio.History()[Audio::kHistoryLimit - 10].volume, 0.5f, 1e-6f) << "the one played at the limit";
+    EXPECT_EQ(s.audio.PlayCount("money"), Audio::kHistoryLimit);
+    const auto pending = s.audio.TakePending();
+    ASSERT_EQ(pending.size(), Audio::kHistoryLimit) << "nobody mixing: the pending list is bounded too";
+    EXPECT_EQ(pending.front().id, s.audio.History()[0].id);
+    EXPECT_EQ(pending.back().id, s.audio.History().back().id);
+}

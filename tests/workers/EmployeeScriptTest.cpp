@@ -94,6 +94,28 @@ TEST_F(Walker, ABoostSpeedsTheAnimationNotTheWalk) {
     EXPECT_NEAR(worker->transform().Position().z, 3.0f, 3.0f / 60.0f + 1e-4f);
 }
 
+// Each waypoint reached turns the worker towards the next, level, over the turn time
+// (shortened by a boost), and a new turn starts from wherever the last one got to.
+TEST_F(Walker, AtEachWaypointTheWorkerTurnsLevelTowardsTheNext) {
+    Walk({{0.0f, 0.0f, 2.0f}, {20.0f, 3.0f, 2.0f}}, false, {20.0f, 3.0f, 2.0f});
+    gm->SetBoostFactors(2.0f, 100.0f);
+    engine::Transform& t = worker->transform();
+    ASSERT_TRUE(driver.RunUntil([&] { return worker->_currentIndex == 1; }, 60 * 60));
+    const glm::vec3 before = t.Forward();
+    driver.StepFrames(1); // a turn asked for while the crew moves starts on the next frame
+    const glm::vec3 partway = t.Forward();
+    EXPECT_GT(partway.x, before.x + 0.05f) << "turning, not jumping";
+    EXPECT_LT(partway.x, 0.99f);
+    driver.RunFor(Helpers::EmployeeScript::turnSeconds / 2.0f + 1.0f / 60.0f);
+    EXPECT_NEAR(t.Forward().x, 1.0f, 1e-4f) << "facing +x once the turn time, halved by the boost, is over";
+    EXPECT_NEAR(t.Forward().y, 0.0f, 1e-4f) << "level: about the vertical axis only";
+
+    // Put away mid-turn, it is found facing where it was turning to.
+    worker->RotateTowardsTarget({0.0f, 0.0f, -50.0f});
+    worker->gameObject().SetActive(false);
+    EXPECT_NEAR(t.Forward().z, -1.0f, 1e-4f);
+}
+
 } // namespace
 
 namespace {

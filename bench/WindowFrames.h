@@ -1,0 +1,57 @@
+#pragma once
+
+// What the window frame benchmarks share: a hidden window that runs a frame per call,
+// and the timing of each frame as the window runs it.
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+inline double Percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+// A hidden window in lockstep (a frame per RunFrame), no vsync or sound; nullptr with the
+// benchmark skipped when no window opens.
+inline std::unique_ptr<frontend::GameWindow> OpenBenchWindow(engine::World& world, benchmark::State& state) {
+    frontend::WindowOptions options;
+    options.hidden = true;
+    options.lockstep = true;
+    options.vsync = false;
+    options.audio = false;
+    auto window = std::make_unique<frontend::GameWindow>(world, options);
+    if (!window->Open()) {
+        state.SkipWithError(("no window: " + window->Error()).c_str());
+        return nullptr;
+    }
+    return window;
+}
+
+// Times each iteration's frame (manual time) and reports the median, the p95, the draw
+// calls and the main thread's render time. beforeFrame runs untimed ahead of each.
+template <class BeforeFrame>
+void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        beforeFrame();
+        const auto start = std::chrono::steady_clock::now();
+        window.RunFrame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000.0);
+    }
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p95_ms"] = Percentile(frames, 0.95);
+    state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
+    state.counters["render_ms"] = window.Timing().renderMs;
+}
+
+} // namespace
