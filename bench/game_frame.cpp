@@ -3,9 +3,9 @@
 // and at top speed (6.0) with a x5 booster. Every frame also counts its heap
 // allocations: once warm, a logic frame should make none.
 #include "BigSite.h"
+#include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "gameplay/GameManager.h"
-#include "engine/Collider.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
 

@@ -19,7 +19,6 @@ namespace frontend {
 namespace {
 constexpr float kDefaultWalkRate = 1.6f;
 
-
 } // namespace
 
 void RenderQueue::Clear() {

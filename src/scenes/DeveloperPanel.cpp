@@ -87,8 +87,9 @@ void BuildDeveloperPanel(engine::World& world, UiScripts::GamePlayGui& gui) {
     dev.minutesSlider = &SliderRow(world, window, "BoostMinutes", "Boost minutes", 120.0f, 1.0f, 60.0f, 1.0f, 1.0f,
                                    dev.minutesText);
     dev.minutesSlider->wholeNumbers = true;
-    Action(world, window, "BoostButton", "START BOOST", {0.0f, 0.0f}, {0.25f, 0.78f, 0.35f, 1.0f},
-           [&dev] { dev.StartBoost(); }, 600.0f);
+    Action(
+        world, window, "BoostButton", "START BOOST", {0.0f, 0.0f}, {0.25f, 0.78f, 0.35f, 1.0f},
+        [&dev] { dev.StartBoost(); }, 600.0f);
     dev.waitSlider = &SliderRow(world, window, "QueueWait", "Queue wait", -130.0f, 0.05f, 2.0f, 0.05f, 0.3f,
                                 dev.waitText);
     Action(world, window, "SkipButton", "NEXT LANDMARK", {-225.0f, -270.0f}, kAction, [&dev] { dev.SkipBuilding(); });

@@ -6,10 +6,10 @@
 #include "workers/State.h"
 
 #include <cstdint>
-#include <limits>
-#include <span>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
