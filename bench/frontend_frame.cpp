@@ -7,6 +7,7 @@
 // DIR/instanced.png and DIR/one-call-per-object.png, to check that a faster
 // renderer still draws the same picture.
 #include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -14,7 +15,6 @@
 #include "engine/RenderSettings.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
-#include "frontend/MeshBuilder.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -69,10 +69,10 @@ void BuildLandmark(engine::World& world) {
         w.transform().SetPosition({std::cos(a) * 16.0f, 0.0f, std::sin(a) * 16.0f});
         w.transform().SetLocalEulerAngles({0.0f, -glm::degrees(a), 0.0f});
         auto& r = w.AddComponent<engine::MeshRenderer>();
-        r.mesh = frontend::GameModels::Get().worker;
+        r.mesh = engine::MeshKind::Worker;
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
-        w.AddComponent<engine::Animator>().SetBool(frontend::GameModels::walkWithObject, true);
+        w.AddComponent<engine::Animator>().SetBool(engine::AnimatorParams::WalkWithObject, true);
     }
 }
 

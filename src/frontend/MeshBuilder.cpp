@@ -150,17 +150,24 @@ MeshBuilder& MeshBuilder::Swing(std::size_t from, float side, float pivotY, floa
 
 MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     using engine::MeshKind;
-    const GameModels& models = GameModels::Get();
     MeshBuilder b;
-    if (kind == MeshKind::Sphere) {
+    switch (kind) {
+    case MeshKind::Box:
+        b.Box(glm::vec3(0.0f), glm::vec3(1.0f));
+        break;
+    case MeshKind::Sphere:
         b.Sphere(glm::vec3(0.0f), 0.5f, 8, 12);
-    } else if (kind == MeshKind::Cylinder) {
+        break;
+    case MeshKind::Cylinder:
         b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12);
-    } else if (kind == MeshKind::Cone) {
+        break;
+    case MeshKind::Cone:
         b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12, kTint, 0.0f);
-    } else if (kind == MeshKind::Quad) {
+        break;
+    case MeshKind::Quad:
         b.Quad(glm::vec3(0.0f), glm::vec2(1.0f));
-    } else if (kind == models.worker) {
+        break;
+    case MeshKind::Worker: {
         // About 1.1 m tall, facing +Z; the shirt takes the renderer's colour.
         std::size_t from = b.VertexCount();
         b.Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
@@ -173,21 +180,25 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
         b.Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
         b.Sphere({0.0f, 0.96f, 0.0f}, 0.13f, 5, 8, kSkin);
         b.Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, 8, kHelmet, 0.1f);
-    } else if (kind == models.bus) {
+        break;
+    }
+    case MeshKind::Bus:
         b.Box({0.0f, 1.3f, 0.0f}, {2.4f, 2.1f, 7.0f});
         b.Box({0.0f, 1.65f, 0.0f}, {2.44f, 0.7f, 6.2f}, kGlass);
         b.Box({0.0f, 1.5f, 3.51f}, {2.0f, 1.0f, 0.05f}, kGlass);
         for (float z : {-2.4f, 2.4f}) {
             b.Wheel({-1.2f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.2f, 0.45f, z}, 0.45f, 0.3f);
         }
-    } else if (kind == models.truck) {
+        break;
+    case MeshKind::Truck:
         b.Box({0.0f, 1.3f, 2.0f}, {2.2f, 1.8f, 1.8f});
         b.Box({0.0f, 1.6f, 2.91f}, {1.8f, 0.7f, 0.05f}, kGlass);
         b.Box({0.0f, 1.0f, -1.0f}, {2.3f, 1.2f, 4.0f}, {0.55f, 0.4f, 0.28f, 1.0f});
         for (float z : {-2.0f, 2.0f}) {
             b.Wheel({-1.1f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.1f, 0.45f, z}, 0.45f, 0.3f);
         }
-    } else if (kind == models.car) {
+        break;
+    case MeshKind::Car:
         b.Box({0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f});
         b.Box({0.0f, 1.1f, -0.2f}, {1.6f, 0.5f, 2.0f}, kGlass);
         b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp)
@@ -195,13 +206,13 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
         for (float z : {-1.3f, 1.3f}) {
             b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
         }
-    } else if (kind == models.ornament) {
+        break;
+    case MeshKind::Ornament:
         // A pedestal with a gilded finial; the body takes the renderer's colour.
         b.Box({0.0f, 0.15f, 0.0f}, {0.6f, 0.3f, 0.6f});
         b.Cylinder({0.0f, 0.55f, 0.0f}, 0.18f, 0.5f, 10);
         b.Sphere({0.0f, 0.95f, 0.0f}, 0.2f, 6, 10, kGold);
-    } else {
-        b.Box(glm::vec3(0.0f), glm::vec3(1.0f));
+        break;
     }
     return b.Take();
 }

@@ -31,35 +31,13 @@ public:
     MeshData Take();
 
     // The mesh drawn for each MeshKind, about a unit in size (workers and
-    // vehicles in metres, standing on y = 0); a box for a model without a shape here.
+    // vehicles in metres, standing on y = 0).
     static MeshData ForKind(engine::MeshKind kind);
 
 private:
     void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
               const glm::vec4& color);
     MeshData _data;
-};
-
-// The game's models this frontend has shapes for, by their mesh names: the walking
-// figure (animated, never instanced), the vehicles (a ground shadow each) and the
-// ornament's pedestal.
-struct GameModels {
-    engine::MeshKind worker = engine::RegisterMesh("worker");
-    engine::MeshKind bus = engine::RegisterMesh("bus");
-    engine::MeshKind truck = engine::RegisterMesh("truck");
-    engine::MeshKind car = engine::RegisterMesh("car");
-    engine::MeshKind ornament = engine::RegisterMesh("ornament");
-    // The figure's animator parameters: either bool makes it walk (legs swing, body
-    // bobs), "WalkWithObject" also holds the arms forward; "WalkRate" is walk cycles
-    // per second at Animator::speed 1 (1.6 when unset).
-    static constexpr const char* simpleWalk = "SimpleWalk";
-    static constexpr const char* walkWithObject = "WalkWithObject";
-    static constexpr const char* walkRate = "WalkRate";
-
-    static const GameModels& Get() {
-        static const GameModels models;
-        return models;
-    }
 };
 
 } // namespace frontend

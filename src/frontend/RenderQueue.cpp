@@ -1,12 +1,12 @@
 #include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "frontend/Hash01.h"
-#include "frontend/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,12 +43,12 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     if (animator == nullptr || !animator->enabled) {
         return params;
     }
-    bool carrying = animator->GetBool(frontend::GameModels::walkWithObject);
-    bool walking = carrying || animator->GetBool(frontend::GameModels::simpleWalk);
+    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
+    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
     if (!walking) {
         return params;
     }
-    float rate = animator->GetFloat(frontend::GameModels::walkRate);
+    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
     rate = rate > 0.0f ? rate : kDefaultWalkRate;
     // The cycle advances by the time since the last frame at the current speed,
     // so a boost changes the pace without the legs jumping. Each figure starts
@@ -66,15 +66,19 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
 }
 
 void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
-    const GameModels& models = GameModels::Get();
     float radius = 0.0f;
-    if (r.mesh == models.worker) {
+    switch (r.mesh) {
+    case engine::MeshKind::Worker:
         radius = 0.35f;
-    } else if (r.mesh == models.car) {
+        break;
+    case engine::MeshKind::Car:
         radius = 1.6f;
-    } else if (r.mesh == models.bus || r.mesh == models.truck) {
+        break;
+    case engine::MeshKind::Bus:
+    case engine::MeshKind::Truck:
         radius = 2.8f;
-    } else {
+        break;
+    default:
         return;
     }
     if (!r.castShadows) {
@@ -132,7 +136,7 @@ void RenderQueue::Build(const engine::World& world) {
         MeshInstance instance;
         instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
-        instance.params = r->mesh == GameModels::Get().worker ? WalkParams(object, r->emission, elapsed)
+        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
                                                               : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
         if (_quality >= 2) {

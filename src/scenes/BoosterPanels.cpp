@@ -11,11 +11,11 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/BoosterManager.h"
+#include "scenes/AnalyticsWiring.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/RewardButton.h"
 #include "rewards/TimeJumpScript.h"
-#include "scenes/AnalyticsWiring.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/RewardWiring.h"
@@ -24,7 +24,6 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/RewardPanel.h"
-#include "workers/CrewMeshes.h"
 
 #include <string>
 
@@ -270,7 +269,7 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     // The super worker: a golden worker, made per unit when a building asks for them.
     auto& super = world.CreateTemplate("SuperEmployee");
     auto& look = super.AddComponent<engine::MeshRenderer>();
-    look.mesh = Helpers::CrewMeshes::Worker();
+    look.mesh = engine::MeshKind::Worker;
     look.color = kGold;
     look.emission = 0.3f;
     manager.superEmployee = &super;

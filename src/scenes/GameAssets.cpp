@@ -3,6 +3,7 @@
 #include "buildings/BuildingAssetLoader.h"
 #include "economy/Timer.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/AssetService.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -11,7 +12,6 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "workers/BrickMovementScript.h"
-#include "workers/CrewMeshes.h"
 #include "workers/EmployeeScript.h"
 
 namespace scenes {
@@ -148,11 +148,11 @@ BuildingScripts::BuildingAssetLoader& GameAssets::NewBuildingLoader() {
 engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look) {
     engine::GameObject& worker = _world.CreateObject("Worker", &holder);
     auto& body = worker.AddComponent<engine::MeshRenderer>();
-    body.mesh = Helpers::CrewMeshes::Worker();
+    body.mesh = engine::MeshKind::Worker;
     body.material = workerLooks[look].material;
     body.color = workerLooks[look].color;
     auto& animator = worker.AddComponent<engine::Animator>();
-    animator.SetBool(Helpers::CrewMeshes::SimpleWalk, true);
+    animator.SetBool(engine::AnimatorParams::SimpleWalk, true);
     auto& collider = worker.AddComponent<engine::SphereCollider>();
     collider.radius = workerColliderRadius;
     auto& script = worker.AddComponent<Helpers::EmployeeScript>();

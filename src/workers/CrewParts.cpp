@@ -10,7 +10,6 @@
 #include "engine/ObjectTreeBuilder.h"
 #include "workers/AssignSuperEmployeePoints.h"
 #include "workers/BussScript.h"
-#include "workers/CrewMeshes.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/VehicleScript.h"
@@ -112,7 +111,6 @@ void ReadSuperPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
 }
 
 void Register(engine::ComponentRegistry& registry) {
-    CrewMeshes::Register();
     registry.Register("VehicleScript", ReadVehicle);
     registry.Register("BussScript", ReadBus);
     registry.Register("EmployeeGroupScript", ReadGroupScript);

@@ -1,6 +1,7 @@
 #include "frontend/FrontendScene.h"
 
 #include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -15,7 +16,6 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
-#include "frontend/MeshBuilder.h"
 
 namespace frontend::test {
 
@@ -57,12 +57,12 @@ std::vector<engine::GameObject*> BuildTestScene(engine::World& world) {
         w.transform().SetPosition({-4.0f + i * 2.5f, 0.0f, -4.0f});
         w.transform().SetLocalScale(glm::vec3(1.6f));
         auto& r = w.AddComponent<engine::MeshRenderer>();
-        r.mesh = frontend::GameModels::Get().worker;
+        r.mesh = engine::MeshKind::Worker;
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
         auto& a = w.AddComponent<engine::Animator>();
-        a.SetBool(frontend::GameModels::simpleWalk, i % 2 == 0);
-        a.SetBool(frontend::GameModels::walkWithObject, i == 1);
+        a.SetBool(engine::AnimatorParams::SimpleWalk, i % 2 == 0);
+        a.SetBool(engine::AnimatorParams::WalkWithObject, i == 1);
         if (i == 1) {
             auto& brick = world.CreateObject("brickObject", &w);
             brick.transform().SetLocalPosition({0.0f, 0.72f, 0.3f});

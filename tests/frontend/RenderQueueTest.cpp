@@ -1,12 +1,12 @@
 #include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
+#include "engine/AnimatorParams.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
-#include "frontend/MeshBuilder.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::st
 // The blob under a worker is as dark as the scene's light lets shadows be.
 TEST(RenderQueueTest, ShadowsFollowTheLightsShadowStrength) {
     engine::World world;
-    Add(world, frontend::GameModels::Get().worker, "worker");
+    Add(world, engine::MeshKind::Worker, "worker");
     auto& light = world.CreateObject("Directional light").AddComponent<engine::Light>();
     RenderQueue q;
     q.Build(world);
@@ -95,25 +95,25 @@ TEST(RenderQueueTest, InstanceCarriesWorldMatrixColourAndEmission) {
 
 TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
     engine::World world;
-    auto& r = Add(world, frontend::GameModels::Get().worker, "worker");
+    auto& r = Add(world, engine::MeshKind::Worker, "worker");
     auto& a = r.gameObject().AddComponent<engine::Animator>();
     RenderQueue q;
     auto params = [&] {
         q.Build(world);
-        return Find(q, frontend::GameModels::Get().worker, "worker", false)->instances.at(0).params;
+        return Find(q, engine::MeshKind::Worker, "worker", false)->instances.at(0).params;
     };
     EXPECT_EQ(params().z, 0.0f) << "standing still without a walk parameter";
 
-    a.SetBool(frontend::GameModels::simpleWalk, true);
+    a.SetBool(engine::AnimatorParams::SimpleWalk, true);
     EXPECT_EQ(params().z, 1.0f);
     EXPECT_EQ(params().w, 0.0f);
-    a.SetBool(frontend::GameModels::simpleWalk, false);
-    a.SetBool(frontend::GameModels::walkWithObject, true);
+    a.SetBool(engine::AnimatorParams::SimpleWalk, false);
+    a.SetBool(engine::AnimatorParams::WalkWithObject, true);
     EXPECT_EQ(params().w, 1.0f);
 
     // The phase advances twice as fast at speed 2 (boost factor 2), and a
     // change of speed does not make the legs jump.
-    a.SetFloat(frontend::GameModels::walkRate, 0.1f);
+    a.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
     auto advance = [&](int frames) {
         float p0 = params().y;
         for (int i = 0; i < frames; ++i) {
@@ -166,13 +166,13 @@ TEST(RenderQueueTest, LowerQualityDrawsFewerParticlesAndNoBlobShadowsAtTheBottom
     ps.count = 10;
     ps.loop = true;
     ps.Play(world.time().time);
-    Add(world, frontend::GameModels::Get().worker, "worker");
+    Add(world, engine::MeshKind::Worker, "worker");
     world.Step(0.1f);
     RenderQueue q;
     const auto shadows = [&q] {
         std::size_t n = 0;
         for (const auto& b : q.Batches()) {
-            n += b.mesh == frontend::GameModels::Get().worker ? 0 : b.instances.size();
+            n += b.mesh == engine::MeshKind::Worker ? 0 : b.instances.size();
         }
         return n;
     };
