@@ -5,8 +5,10 @@
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
+#include "scenes/ImportScene.h"
 #include "scenes/ResetScene.h"
 #include "scenes/WorldViewerScene.h"
+#include "ui/ImportData.h"
 #include "ui/ResetData.h"
 #include "workers/CrewParts.h"
 
@@ -29,6 +31,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [](engine::World& w) { WorldViewerScene::Build(w); });
     world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
                             [](engine::World& w) { ResetScene::Build(w); });
+    world.scenes().Register(UiScripts::ImportData::sceneName, UiScripts::ImportData::sceneBuildIndex,
+                            [](engine::World& w) { ImportScene::Build(w); });
 }
 
 // Consent gate, then the loader, then the game.

@@ -4,6 +4,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "ui/BrickParticle.h"
+#include "ui/DisableObject.h"
 #include "ui/GamePlayGui.h"
 #include "ui/SoundManager.h"
 #include "workers/BrickMovementScript.h"
@@ -41,6 +43,11 @@ void ParticleManagerScript::Awake() {
             burst.size = 0.18f;
             burst.gravity = gravity;
             burst.playWhileActive = true;
+            // Switched off when the burst is over, so that a spent one costs nothing.
+            o.AddComponent<DisableObject>().deactiveTime = burst.duration + 0.1f;
+            if (&pool == &_listOfBrickPlacementParticles) {
+                o.AddComponent<BrickParticle>();
+            }
             o.SetActive(false);
             pool.push_back(&o);
         }
@@ -133,7 +140,7 @@ void ParticleManagerScript::PieceLanded(Helpers::BrickMovementScript& piece, Hel
         }
     }
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowTextPopUp(top);
+        gui->ShowItemEarning(top);
     }
 }
 

@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
     // A dust puff or a placement burst at that place (the two pools share one turn).
-    void ShowDustParticle(engine::Transform& at);
+    void ShowDustParticle(engine::Transform& at) override;
     void ShowBrickParticle(engine::Transform& at);
 
     // Adds carried bricks to the pool.

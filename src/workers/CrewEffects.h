@@ -2,6 +2,10 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class Transform;
+}
+
 namespace Helpers {
 
 class BrickMovementScript;
@@ -22,6 +26,8 @@ public:
     virtual BrickMovementScript* GetBrickParticle() = 0;
     virtual BrickMovementScript* GetWoodParticle() = 0;
     virtual BrickMovementScript* GetMirrorParticle() = 0;
+    // A dust puff at that place (a truck's brick landing on the pile).
+    virtual void ShowDustParticle(engine::Transform& at) = 0;
     // A thrown piece of `material` landed on its item, whose top is at `top`.
     virtual void PieceLanded(BrickMovementScript& piece, PieceMaterial material, const glm::vec3& top) = 0;
 
