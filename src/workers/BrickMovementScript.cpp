@@ -1,11 +1,11 @@
 #include "workers/BrickMovementScript.h"
 
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 
 namespace Helpers {
 

@@ -85,7 +85,7 @@ void ReadSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
     s.isMultiGroupBuilding = f.Bool("isMultiGroupBuilding", false);
     s.spawnPoint = BuildingComponentReaders::MakePoint(o, "spawnPoint", f.Vec3("spawnPoint"));
     LinkList<EmployeeGroupScript>(f, "employeeGroupScript", builder, s.employeeGroupScript,
-                                           "EmployeeGroupScript");
+                                  "EmployeeGroupScript");
 }
 
 void ReadVipPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {

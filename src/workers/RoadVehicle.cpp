@@ -1,11 +1,11 @@
 #include "workers/RoadVehicle.h"
 
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 #include "workers/StepTowards.h"
 
 #include <string>

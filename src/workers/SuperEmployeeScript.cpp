@@ -1,15 +1,15 @@
 #include "workers/SuperEmployeeScript.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
-#include "workers/CrewEffects.h"
 #include "workers/BrickMovementScript.h"
+#include "workers/CrewEffects.h"
 
 namespace Helpers {
 

@@ -1,12 +1,12 @@
 #include "workers/VehicleScript.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "buildings/WorkSite.h"
 #include "workers/CrewEffects.h"
 
 namespace Helpers {
