@@ -122,10 +122,12 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.autoplayBonuses = options.autoplayBonuses;
     settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
     settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.prefs = options.prefs;
+    settings.clockRuns = options.clockRuns;
     if (options.seed) {
         settings.seed = *options.seed;
     }
@@ -363,7 +365,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
-    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion dies like a
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion|autosave|offline dies like a
     // killed app the moment that save is on disk.
     if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && *kill != 0) {
         Managers::GameManager::afterSave = [moment = std::string(kill)](std::string_view saved) {

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/WeakRef.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/PlayStateWriter.h"
 
 #include <array>
 #include <cstddef>
@@ -102,9 +103,10 @@ public:
     std::function<void(int workingIndex, int level)> reportBuildingCompleted;
     std::function<void(int workingIndex, int level)> reportBuildingUnlocked;
 
-    // Called right after the save of a fresh start ("start"), of a pause ("pause") and
-    // of a completion ("completion") has reached the disk; the crash tests stop the game
-    // there (the app sets it from PLINTHOR_KILL_AFTER_SAVE).
+    // Called right after the save of a fresh start ("start"), of a pause ("pause"), of a
+    // completion ("completion"), of an autosave ("autosave") and of a collected offline
+    // payout ("offline") has reached the disk; the crash tests stop the game there (the
+    // app sets it from PLINTHOR_KILL_AFTER_SAVE).
     static inline std::function<void(std::string_view moment)> afterSave;
 
     // Loads and releases the building asset; given by the scene.
@@ -125,6 +127,9 @@ public:
     // put the saved bricks back it writes nothing (the state in memory is not the player's
     // yet) and returns false.
     bool SaveData();
+    // Writers whose keys go into every save of the play state, in the order added.
+    void AddPlayStateWriter(PlayStateWriter& writer);
+    void RemovePlayStateWriter(PlayStateWriter& writer);
     // Reads the look of the batch beginning at the group's current brick (public for
     // the start sequence, which refreshes the look of each group before the replay).
     void ChangeBrickMesh(int workerGroupIndex);
@@ -219,6 +224,7 @@ private:
     // The play state came from the store and the start sequence has not put it all back.
     bool _restorePending = false;
     std::string _loadError;
+    std::vector<PlayStateWriter*> _playStateWriters;
 };
 
 } // namespace Managers

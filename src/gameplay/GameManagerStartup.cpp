@@ -196,6 +196,9 @@ engine::Routine GameManager::Autosave() {
         co_await engine::WaitForSecondsRealtime{autosaveSeconds};
         if (SaveData()) {
             engine::EngineLog().Info("Autosave");
+            if (afterSave) {
+                afterSave("autosave");
+            }
         }
     }
 }
@@ -292,6 +295,9 @@ bool GameManager::SaveData() {
         data.SetCurrentLevelFillBarValue(*fill);
     }
     SaveBoosterData();
+    for (PlayStateWriter* writer : _playStateWriters) {
+        writer->WriteWithPlayState();
+    }
     if (!DataManager::Store().Flush()) {
         return false; // the store logged why; the screen shows it until a save lands
     }
@@ -302,6 +308,16 @@ bool GameManager::SaveData() {
     engine::EngineLog().Info("Saved the game: landmark " + std::to_string(CurrentWorkingIndex) + ", " +
                              std::to_string(placed) + " items placed");
     return true;
+}
+
+void GameManager::AddPlayStateWriter(PlayStateWriter& writer) {
+    if (std::find(_playStateWriters.begin(), _playStateWriters.end(), &writer) == _playStateWriters.end()) {
+        _playStateWriters.push_back(&writer);
+    }
+}
+
+void GameManager::RemovePlayStateWriter(PlayStateWriter& writer) {
+    std::erase(_playStateWriters, &writer);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

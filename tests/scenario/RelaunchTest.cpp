@@ -32,7 +32,9 @@ TEST(Relaunch, MidBuildingRestoresEveryGroupAndCarriesOn) {
     engine::GameObject* next = group.listOfBricks[static_cast<std::size_t>(placed[0])];
     EXPECT_FALSE(next->ActiveSelf());
     ASSERT_TRUE(run.Runner().RunUntil([&] { return next->ActiveSelf(); }, 120.0));
-    EXPECT_EQ(GameRun::VisibleItems(0), placed[0] + 1);
+    // Two workers may place theirs in the same frame: the next item and the one after.
+    EXPECT_GE(GameRun::VisibleItems(0), placed[0] + 1);
+    EXPECT_LE(GameRun::VisibleItems(0), placed[0] + 2);
 }
 
 // Pausing writes the whole play state and makes it durable: another reader of the
