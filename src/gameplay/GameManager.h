@@ -7,8 +7,8 @@
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/WeakRef.h"
-#include "gameplay/Upgrade.h"
 #include "gameplay/PlayStateWriter.h"
+#include "gameplay/Upgrade.h"
 
 #include <array>
 #include <cstddef>
