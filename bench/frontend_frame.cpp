@@ -15,6 +15,7 @@
 #include "engine/RenderSettings.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+#include "frontend/MeshBuilder.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -69,7 +70,7 @@ void BuildLandmark(engine::World& world) {
         w.transform().SetPosition({std::cos(a) * 16.0f, 0.0f, std::sin(a) * 16.0f});
         w.transform().SetLocalEulerAngles({0.0f, -glm::degrees(a), 0.0f});
         auto& r = w.AddComponent<engine::MeshRenderer>();
-        r.mesh = engine::MeshKind::Worker;
+        r.mesh = frontend::GameModels::Get().worker;
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
         w.AddComponent<engine::Animator>().SetBool(engine::AnimatorParams::WalkWithObject, true);

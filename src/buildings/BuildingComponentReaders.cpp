@@ -239,6 +239,8 @@ std::vector<GameObject*> BuildingComponentReaders::MakePieces(GameObject& owner,
 }
 
 void BuildingComponentReaders::Register(engine::ComponentRegistry& registry) {
+    // The ornaments' pedestal model, which assets name "ornament".
+    engine::RegisterMesh("ornament");
     registry.Register("BuildingManagerScript", ReadManager);
     registry.Register("BuildingUnitScript", ReadUnit);
     // Every member of the landmark family, generic layers included, by its trio's names.

@@ -1,40 +1,57 @@
 #include "engine/MeshRenderer.h"
 
-#include <array>
-#include <utility>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
 
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<MeshKind, const char*>, kMeshKindCount> kNames{{
-    {MeshKind::Box, "box"},
-    {MeshKind::Sphere, "sphere"},
-    {MeshKind::Cylinder, "cylinder"},
-    {MeshKind::Cone, "cone"},
-    {MeshKind::Worker, "worker"},
-    {MeshKind::Bus, "bus"},
-    {MeshKind::Truck, "truck"},
-    {MeshKind::Car, "car"},
-    {MeshKind::Ornament, "ornament"},
-    {MeshKind::Quad, "quad"},
-    {MeshKind::Helicopter, "helicopter"},
-    {MeshKind::Rotor, "rotor"},
-}};
+// Names by id; a deque keeps each name where it is as others are added.
+struct MeshNames {
+    std::mutex mutex;
+    std::deque<std::string> names{"box", "sphere", "cylinder", "cone", "quad"};
+};
+MeshNames& Names() {
+    static MeshNames names;
+    return names;
+}
 } // namespace
 
-const char* MeshKindName(MeshKind kind) {
-    for (const auto& [k, name] : kNames) {
-        if (k == kind) {
-            return name;
+MeshKind RegisterMesh(std::string_view name) {
+    MeshNames& m = Names();
+    std::lock_guard lock(m.mutex);
+    for (std::size_t i = 0; i < m.names.size(); ++i) {
+        if (m.names[i] == name) {
+            return static_cast<MeshKind>(i);
         }
     }
-    return "box";
+    if (m.names.size() > 255) {
+        throw std::length_error("more than 256 meshes");
+    }
+    m.names.emplace_back(name);
+    return static_cast<MeshKind>(m.names.size() - 1);
+}
+
+std::size_t MeshKindCount() {
+    MeshNames& m = Names();
+    std::lock_guard lock(m.mutex);
+    return m.names.size();
+}
+
+const char* MeshKindName(MeshKind kind) {
+    MeshNames& m = Names();
+    std::lock_guard lock(m.mutex);
+    const auto i = static_cast<std::size_t>(kind);
+    return i < m.names.size() ? m.names[i].c_str() : "box";
 }
 
 bool ParseMeshKind(const std::string& name, MeshKind& out) {
-    for (const auto& [k, n] : kNames) {
-        if (name == n) {
-            out = k;
+    MeshNames& m = Names();
+    std::lock_guard lock(m.mutex);
+    for (std::size_t i = 0; i < m.names.size(); ++i) {
+        if (m.names[i] == name) {
+            out = static_cast<MeshKind>(i);
             return true;
         }
     }

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "engine/Component.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
-
-#include "engine/Component.h"
+#include <string_view>
 
 namespace engine {
 
-// The shapes the renderer knows how to draw.
-enum class MeshKind { Box, Sphere, Cylinder, Cone, Worker, Bus, Truck, Car, Ornament, Quad, Helicopter, Rotor };
-inline constexpr int kMeshKindCount = 12;
+// Which mesh a renderer draws: one of the engine's primitives, or a model the game
+// adds by name (RegisterMesh; the same name gives the same id wherever it is asked).
+// The frontend draws the names it has models for, and a box for any other.
+enum class MeshKind : std::uint8_t { Box, Sphere, Cylinder, Cone, Quad };
 
+// The id of the model `name`, added when new ("worker", "bus").
+MeshKind RegisterMesh(std::string_view name);
+// Ids run from 0 to below this: the primitives, then the models in the order added.
+std::size_t MeshKindCount();
 const char* MeshKindName(MeshKind kind);
-// False for an unknown name.
+// False for a name that is neither a primitive nor a model added so far.
 bool ParseMeshKind(const std::string& name, MeshKind& out);
 
 // Draws the object's transform as a mesh in one colour. Objects that share a

@@ -163,24 +163,17 @@ MeshBuilder& MeshBuilder::Swing(std::size_t from, float side, float pivotY, floa
 
 MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     using engine::MeshKind;
+    const GameModels& models = GameModels::Get();
     MeshBuilder b;
-    switch (kind) {
-    case MeshKind::Box:
-        b.Box(glm::vec3(0.0f), glm::vec3(1.0f));
-        break;
-    case MeshKind::Sphere:
+    if (kind == MeshKind::Sphere) {
         b.Sphere(glm::vec3(0.0f), 0.5f, 8, 12);
-        break;
-    case MeshKind::Cylinder:
+    } else if (kind == MeshKind::Cylinder) {
         b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12);
-        break;
-    case MeshKind::Cone:
+    } else if (kind == MeshKind::Cone) {
         b.Cylinder(glm::vec3(0.0f), 0.5f, 1.0f, 12, kTint, 0.0f);
-        break;
-    case MeshKind::Quad:
+    } else if (kind == MeshKind::Quad) {
         b.Quad(glm::vec3(0.0f), glm::vec2(1.0f));
-        break;
-    case MeshKind::Worker: {
+    } else if (kind == models.worker) {
         // About 1.1 m tall, facing +Z; the shirt takes the renderer's colour.
         std::size_t from = b.VertexCount();
         b.Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
@@ -193,25 +186,21 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
         b.Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
         b.Sphere({0.0f, 0.96f, 0.0f}, 0.13f, 5, 8, kSkin);
         b.Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, 8, kHelmet, 0.1f);
-        break;
-    }
-    case MeshKind::Bus:
+    } else if (kind == models.bus) {
         b.Box({0.0f, 1.3f, 0.0f}, {2.4f, 2.1f, 7.0f});
         b.Box({0.0f, 1.65f, 0.0f}, {2.44f, 0.7f, 6.2f}, kGlass);
         b.Box({0.0f, 1.5f, 3.51f}, {2.0f, 1.0f, 0.05f}, kGlass);
         for (float z : {-2.4f, 2.4f}) {
             b.Wheel({-1.2f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.2f, 0.45f, z}, 0.45f, 0.3f);
         }
-        break;
-    case MeshKind::Truck:
+    } else if (kind == models.truck) {
         b.Box({0.0f, 1.3f, 2.0f}, {2.2f, 1.8f, 1.8f});
         b.Box({0.0f, 1.6f, 2.91f}, {1.8f, 0.7f, 0.05f}, kGlass);
         b.Box({0.0f, 1.0f, -1.0f}, {2.3f, 1.2f, 4.0f}, {0.55f, 0.4f, 0.28f, 1.0f});
         for (float z : {-2.0f, 2.0f}) {
             b.Wheel({-1.1f, 0.45f, z}, 0.45f, 0.3f).Wheel({1.1f, 0.45f, z}, 0.45f, 0.3f);
         }
-        break;
-    case MeshKind::Car:
+    } else if (kind == models.car) {
         b.Box({0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f});
         b.Box({0.0f, 1.1f, -0.2f}, {1.6f, 0.5f, 2.0f}, kGlass);
         b.Box({-0.6f, 0.65f, 2.01f}, {0.3f, 0.15f, 0.02f}, kLamp)
@@ -219,10 +208,9 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
         for (float z : {-1.3f, 1.3f}) {
             b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
         }
-        break;
-    case MeshKind::Helicopter: {
+    } else if (kind == models.helicopter) {
         // A small cabin helicopter facing +Z, about 9 m long with its boom; the
-        // rotor is an object of its own (MeshKind::Rotor) so that it can spin.
+        // rotor is a model and an object of its own ("rotor") so that it can spin.
         b.Sphere({0.0f, 1.6f, 0.6f}, 1.2f, 6, 10);
         b.Box({0.0f, 1.7f, 1.35f}, {1.5f, 0.9f, 0.8f}, kGlass);
         b.Box({0.0f, 1.9f, -2.6f}, {0.35f, 0.35f, 4.0f});
@@ -233,20 +221,18 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
             b.Box({x, 0.1f, 0.4f}, {0.12f, 0.12f, 3.2f}, kMetal);
             b.Box({x, 0.45f, 0.4f}, {0.08f, 0.7f, 0.08f}, kMetal);
         }
-        break;
-    }
-    case MeshKind::Rotor:
+    } else if (kind == models.rotor) {
         // Two blades across a hub, lying flat about y = 0.
         b.Cylinder({0.0f, 0.0f, 0.0f}, 0.2f, 0.15f, 8, kMetal);
         b.Box({0.0f, 0.0f, 0.0f}, {7.5f, 0.05f, 0.3f}, kMetal);
         b.Box({0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 7.5f}, kMetal);
-        break;
-    case MeshKind::Ornament:
+    } else if (kind == models.ornament) {
         // A pedestal with a gilded finial; the body takes the renderer's colour.
         b.Box({0.0f, 0.15f, 0.0f}, {0.6f, 0.3f, 0.6f});
         b.Cylinder({0.0f, 0.55f, 0.0f}, 0.18f, 0.5f, 10);
         b.Sphere({0.0f, 0.95f, 0.0f}, 0.2f, 6, 10, kGold);
-        break;
+    } else {
+        b.Box(glm::vec3(0.0f), glm::vec3(1.0f));
     }
     return b.Take();
 }

@@ -37,13 +37,32 @@ public:
     MeshData Take();
 
     // The mesh drawn for each MeshKind, about a unit in size (workers and
-    // vehicles in metres, standing on y = 0).
+    // vehicles in metres, standing on y = 0); a box for a model without a shape here.
     static MeshData ForKind(engine::MeshKind kind);
 
 private:
     void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
               const glm::vec4& color);
     MeshData _data;
+};
+
+// The game's models this frontend has shapes for, by their mesh names: the walking
+// figure (animated, never instanced), the road vehicles (a ground shadow each), the
+// ornament's pedestal, and the helicopter with its rotor (an object of its own, so
+// that it can spin).
+struct GameModels {
+    engine::MeshKind worker = engine::RegisterMesh("worker");
+    engine::MeshKind bus = engine::RegisterMesh("bus");
+    engine::MeshKind truck = engine::RegisterMesh("truck");
+    engine::MeshKind car = engine::RegisterMesh("car");
+    engine::MeshKind ornament = engine::RegisterMesh("ornament");
+    engine::MeshKind helicopter = engine::RegisterMesh("helicopter");
+    engine::MeshKind rotor = engine::RegisterMesh("rotor");
+
+    static const GameModels& Get() {
+        static const GameModels models;
+        return models;
+    }
 };
 
 } // namespace frontend

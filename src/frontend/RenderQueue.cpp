@@ -9,6 +9,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "frontend/Hash01.h"
+#include "frontend/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,8 @@ constexpr float kDefaultWalkRate = 1.6f;
 constexpr float kThrowRate = 2.5f;
 
 bool HasWheels(engine::MeshKind mesh) {
-    return mesh == engine::MeshKind::Bus || mesh == engine::MeshKind::Truck || mesh == engine::MeshKind::Car;
+    const GameModels& models = GameModels::Get();
+    return mesh == models.bus || mesh == models.truck || mesh == models.car;
 }
 
 } // namespace
@@ -90,19 +92,15 @@ glm::vec4 RenderQueue::WheelParams(const engine::GameObject& object, float emiss
 }
 
 void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
+    const GameModels& models = GameModels::Get();
     float radius = 0.0f;
-    switch (r.mesh) {
-    case engine::MeshKind::Worker:
+    if (r.mesh == models.worker) {
         radius = 0.35f;
-        break;
-    case engine::MeshKind::Car:
+    } else if (r.mesh == models.car) {
         radius = 1.6f;
-        break;
-    case engine::MeshKind::Bus:
-    case engine::MeshKind::Truck:
+    } else if (r.mesh == models.bus || r.mesh == models.truck) {
         radius = 2.8f;
-        break;
-    default:
+    } else {
         return;
     }
     if (!r.castShadows) {
@@ -161,7 +159,7 @@ void RenderQueue::Build(const engine::World& world) {
         MeshInstance instance;
         instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
-        instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
+        instance.params = r->mesh == GameModels::Get().worker ? WalkParams(object, r->emission, elapsed)
                           : HasWheels(r->mesh)                  ? WheelParams(object, r->emission)
                                                                 : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);

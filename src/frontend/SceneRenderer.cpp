@@ -57,11 +57,8 @@ bool SceneRenderer::Init() {
         _error = _mesh.Error() + _sky.Error() + _particle.Error();
         return false;
     }
-    for (std::size_t k = 0; k < _meshes.size(); ++k) {
-        _meshData[k] = MeshBuilder::ForKind(static_cast<engine::MeshKind>(k));
-        _meshes[k] = std::make_unique<GpuMesh>();
-        _meshes[k]->Upload(_meshData[k]);
-    }
+    GameModels::Get();
+    BuildMeshes();
     _ground = std::make_unique<GpuMesh>();
     _ground->Upload(MeshBuilder().Quad(glm::vec3(0.0f), glm::vec2(1.0f)).Take());
     glGenVertexArrays(1, &_emptyVao);
@@ -103,10 +100,21 @@ void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& w
                                           : glm::vec2(kHazeStart, kHazeEnd));
 }
 
+void SceneRenderer::BuildMeshes() {
+    for (std::size_t k = _meshes.size(); k < engine::MeshKindCount(); ++k) {
+        _meshData.push_back(MeshBuilder::ForKind(static_cast<engine::MeshKind>(k)));
+        _meshes.push_back(std::make_unique<GpuMesh>());
+        _meshes.back()->Upload(_meshData.back());
+    }
+}
+
 std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
     const glm::vec3& eye = view.position;
     auto kind = static_cast<std::size_t>(batch.mesh);
-    if (_instancing && !batch.transparent && batch.mesh != engine::MeshKind::Worker) {
+    if (kind >= _meshes.size()) {
+        BuildMeshes();
+    }
+    if (_instancing && !batch.transparent && batch.mesh != GameModels::Get().worker) {
         auto& baked = _baked[{batch.mesh, batch.material}];
         if (!baked) {
             baked = std::make_unique<BakedBatch>();

@@ -56,12 +56,15 @@ public:
 
 private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
+    // Builds the meshes of ids added since the last call.
+    void BuildMeshes();
     std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
     std::vector<MeshInstance> _sorted;
 
     GlProgram _mesh, _sky, _particle;
-    std::array<std::unique_ptr<GpuMesh>, engine::kMeshKindCount> _meshes;
-    std::array<MeshData, engine::kMeshKindCount> _meshData;
+    // One per mesh id, built as ids appear (the game may add models after start-up).
+    std::vector<std::unique_ptr<GpuMesh>> _meshes;
+    std::vector<MeshData> _meshData;
     // Opaque rigid batches, kept in world space between frames.
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
     std::unique_ptr<GpuMesh> _ground;

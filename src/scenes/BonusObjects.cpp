@@ -29,6 +29,7 @@
 #include "ui/ClosablePanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/SoundManager.h"
+#include "workers/CrewMeshes.h"
 #include "workers/VipBonusVehicleScript.h"
 
 #include <string>
@@ -195,7 +196,7 @@ void BuildVipBonus(engine::World& world, UiScripts::GamePlayGui& gui, UiScripts:
     vehicle.vipBaseObject = &base;
 
     engine::GameObject& truck = Child(world, vehicleObject, "Truck", glm::vec3(0.0f));
-    Look(truck, engine::MeshKind::Truck, kVip, 0.1f);
+    Look(truck, Helpers::CrewMeshes::Truck(), kVip, 0.1f);
     WorldText(Child(world, truck, "Sign", {0.0f, 3.0f, 0.0f}), "VIP", kGold, 1.0f);
     vehicle.Truck = &truck;
 

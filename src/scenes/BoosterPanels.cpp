@@ -12,12 +12,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/BoosterManager.h"
-#include "scenes/AnalyticsWiring.h"
 #include "scenes/Footprints.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/RewardButton.h"
 #include "rewards/TimeJumpScript.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/RewardWiring.h"
@@ -27,6 +27,7 @@
 #include "ui/GamePlayGui.h"
 #include "ui/RewardPanel.h"
 #include "workers/SuperEmployeeScript.h"
+#include "workers/CrewMeshes.h"
 
 #include <string>
 
@@ -258,7 +259,7 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     // The super worker: a golden worker, made per unit when a building asks for them.
     auto& super = world.CreateTemplate("SuperEmployee");
     auto& look = super.AddComponent<engine::MeshRenderer>();
-    look.mesh = engine::MeshKind::Worker;
+    look.mesh = Helpers::CrewMeshes::Worker();
     look.color = kGold;
     look.emission = 0.3f;
     super.AddComponent<engine::Animator>();

@@ -13,6 +13,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/Footprints.h"
 #include "workers/BrickMovementScript.h"
+#include "workers/CrewMeshes.h"
 #include "workers/EmployeeScript.h"
 
 namespace scenes {
@@ -150,7 +151,7 @@ BuildingScripts::BuildingAssetLoader& GameAssets::NewBuildingLoader() {
 engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look) {
     engine::GameObject& worker = _world.CreateObject("Worker", &holder);
     auto& body = worker.AddComponent<engine::MeshRenderer>();
-    body.mesh = engine::MeshKind::Worker;
+    body.mesh = Helpers::CrewMeshes::Worker();
     body.material = workerLooks[look].material;
     body.color = workerLooks[look].color;
     auto& animator = worker.AddComponent<engine::Animator>();

@@ -10,6 +10,7 @@
 #include "engine/ObjectTreeBuilder.h"
 #include "workers/AssignSuperEmployeePoints.h"
 #include "workers/BussScript.h"
+#include "workers/CrewMeshes.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/RandomVehicleSpawner.h"
@@ -159,6 +160,7 @@ void ReadWheelMover(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
 }
 
 void Register(engine::ComponentRegistry& registry) {
+    CrewMeshes::Register();
     registry.Register("VehicleScript", ReadVehicle);
     registry.Register("BussScript", ReadBus);
     registry.Register("EmployeeGroupScript", ReadGroupScript);

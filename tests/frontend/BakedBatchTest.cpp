@@ -85,8 +85,9 @@ TEST(BakedBatchTest, KeepsOnlyTheFacesTurnedTowardsTheEye) {
 }
 
 TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
-    for (auto kind : {engine::MeshKind::Box, engine::MeshKind::Cylinder, engine::MeshKind::Cone,
-                      engine::MeshKind::Sphere, engine::MeshKind::Worker, engine::MeshKind::Car}) {
+    for (auto kind :
+         {engine::MeshKind::Box, engine::MeshKind::Cylinder, engine::MeshKind::Cone, engine::MeshKind::Sphere,
+          frontend::GameModels::Get().worker, frontend::GameModels::Get().car}) {
         MeshData mesh = MeshBuilder::ForKind(kind);
         SCOPED_TRACE(static_cast<int>(kind));
         ASSERT_FALSE(mesh.indices.empty());
@@ -143,7 +144,7 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
         w.transform().SetPosition({-1.5f + static_cast<float>(i), 0.0f, 0.0f});
         w.transform().SetEulerAngles({0.0f, 40.0f * static_cast<float>(i), 0.0f});
         auto& r = w.AddComponent<engine::MeshRenderer>();
-        r.mesh = engine::MeshKind::Worker;
+        r.mesh = frontend::GameModels::Get().worker;
         r.material = "worker";
         r.color = {0.9f, 0.1f, 0.8f, 1.0f};
         auto& animator = w.AddComponent<engine::Animator>();
@@ -161,7 +162,7 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
     }
     auto& car = world.CreateObject("Car");
     car.transform().SetPosition({2.5f, 0.0f, 3.0f});
-    car.AddComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Car;
+    car.AddComponent<engine::MeshRenderer>().mesh = frontend::GameModels::Get().car;
 
     RenderQueue queue;
     for (int frame = 0; frame < 5; ++frame) {

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "frontend/MeshBuilder.h"
 
 namespace frontend::test {
 
@@ -57,7 +58,7 @@ std::vector<engine::GameObject*> BuildTestScene(engine::World& world) {
         w.transform().SetPosition({-4.0f + i * 2.5f, 0.0f, -4.0f});
         w.transform().SetLocalScale(glm::vec3(1.6f));
         auto& r = w.AddComponent<engine::MeshRenderer>();
-        r.mesh = engine::MeshKind::Worker;
+        r.mesh = frontend::GameModels::Get().worker;
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
         auto& a = w.AddComponent<engine::Animator>();

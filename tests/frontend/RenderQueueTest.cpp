@@ -7,6 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "frontend/MeshBuilder.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ const MeshBatch* Find(const RenderQueue& q, engine::MeshKind mesh, const std::st
 // The blob under a worker is as dark as the scene's light lets shadows be.
 TEST(RenderQueueTest, ShadowsFollowTheLightsShadowStrength) {
     engine::World world;
-    Add(world, engine::MeshKind::Worker, "worker");
+    Add(world, frontend::GameModels::Get().worker, "worker");
     auto& light = world.CreateObject("Directional light").AddComponent<engine::Light>();
     RenderQueue q;
     q.Build(world);
@@ -95,12 +96,12 @@ TEST(RenderQueueTest, InstanceCarriesWorldMatrixColourAndEmission) {
 
 TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
     engine::World world;
-    auto& r = Add(world, engine::MeshKind::Worker, "worker");
+    auto& r = Add(world, frontend::GameModels::Get().worker, "worker");
     auto& a = r.gameObject().AddComponent<engine::Animator>();
     RenderQueue q;
     auto params = [&] {
         q.Build(world);
-        return Find(q, engine::MeshKind::Worker, "worker", false)->instances.at(0).params;
+        return Find(q, frontend::GameModels::Get().worker, "worker", false)->instances.at(0).params;
     };
     EXPECT_EQ(params().z, 0.0f) << "standing still without a walk parameter";
 
@@ -166,13 +167,13 @@ TEST(RenderQueueTest, LowerQualityDrawsFewerParticlesAndNoBlobShadowsAtTheBottom
     ps.count = 10;
     ps.loop = true;
     ps.Play(world.time().time);
-    Add(world, engine::MeshKind::Worker, "worker");
+    Add(world, frontend::GameModels::Get().worker, "worker");
     world.Step(0.1f);
     RenderQueue q;
     const auto shadows = [&q] {
         std::size_t n = 0;
         for (const auto& b : q.Batches()) {
-            n += b.mesh == engine::MeshKind::Worker ? 0 : b.instances.size();
+            n += b.mesh == frontend::GameModels::Get().worker ? 0 : b.instances.size();
         }
         return n;
     };
