@@ -7,7 +7,6 @@
 // DIR/instanced.png and DIR/one-call-per-object.png, to check that a faster
 // renderer still draws the same picture.
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -73,7 +72,7 @@ void BuildLandmark(engine::World& world) {
         r.mesh = frontend::GameModels::Get().worker;
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
-        w.AddComponent<engine::Animator>().SetBool(engine::AnimatorParams::WalkWithObject, true);
+        w.AddComponent<engine::Animator>().SetBool(frontend::GameModels::walkWithObject, true);
     }
 }
 

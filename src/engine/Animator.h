@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Animation state as parameters the renderer reads (walking, carrying) and a
+// Animation state as named parameters the renderer reads (the game names them) and a
 // playback speed.
 class Animator : public Cloneable<Animator, Component> {
 public:

@@ -58,6 +58,14 @@ struct GameModels {
     engine::MeshKind ornament = engine::RegisterMesh("ornament");
     engine::MeshKind helicopter = engine::RegisterMesh("helicopter");
     engine::MeshKind rotor = engine::RegisterMesh("rotor");
+    // The figure's animator parameters: either walk bool makes it walk (legs swing,
+    // body bobs), "WalkWithObject" also holds the arms forward; "Start" plays the
+    // throwing loop (the legs stand, both arms swing from over the head to the front);
+    // "WalkRate" is walk cycles per second at Animator::speed 1 (1.6 when unset).
+    static constexpr const char* simpleWalk = "SimpleWalk";
+    static constexpr const char* walkWithObject = "WalkWithObject";
+    static constexpr const char* throwing = "Start";
+    static constexpr const char* walkRate = "WalkRate";
 
     static const GameModels& Get() {
         static const GameModels models;

@@ -1,7 +1,6 @@
 #include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
@@ -53,13 +52,13 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     if (animator == nullptr || !animator->enabled) {
         return params;
     }
-    bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
-    bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
-    bool throwing = !walking && animator->GetBool(engine::AnimatorParams::Throwing);
+    bool carrying = animator->GetBool(GameModels::walkWithObject);
+    bool walking = carrying || animator->GetBool(GameModels::simpleWalk);
+    bool throwing = !walking && animator->GetBool(GameModels::throwing);
     if (!walking && !throwing) {
         return params;
     }
-    float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
+    float rate = animator->GetFloat(GameModels::walkRate);
     rate = throwing ? kThrowRate : rate > 0.0f ? rate : kDefaultWalkRate;
     // The cycle advances by the time since the last frame at the current speed,
     // so a boost changes the pace without the legs jumping. Each figure starts

@@ -3,7 +3,6 @@
 #include "buildings/BuildingAssetLoader.h"
 #include "economy/Timer.h"
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/AssetService.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -155,7 +154,7 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
     body.material = workerLooks[look].material;
     body.color = workerLooks[look].color;
     auto& animator = worker.AddComponent<engine::Animator>();
-    animator.SetBool(engine::AnimatorParams::SimpleWalk, true);
+    animator.SetBool(Helpers::CrewMeshes::SimpleWalk, true);
     auto& collider = worker.AddComponent<engine::SphereCollider>();
     collider.radius = workerColliderRadius;
     auto& script = worker.AddComponent<Helpers::EmployeeScript>();

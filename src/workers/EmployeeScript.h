@@ -2,6 +2,7 @@
 
 #include "buildings/QueuedWorker.h"
 #include "engine/Behaviour.h"
+#include "workers/CrewMeshes.h"
 #include "workers/State.h"
 
 #include <cstdint>
@@ -55,8 +56,8 @@ public:
     std::int32_t _targetIndex = 0;
     bool _canPlaceBrickWhileRotate = false;
     bool _isRotate = false;
-    static constexpr std::string_view Walk = "SimpleWalk";
-    static constexpr std::string_view WithObject = "WalkWithObject";
+    static constexpr std::string_view Walk = CrewMeshes::SimpleWalk;
+    static constexpr std::string_view WithObject = CrewMeshes::WalkWithObject;
     glm::vec3 _pos{0.0f};
     engine::MeshRenderer* _brickMaterial = nullptr;
     glm::vec3 _brickScale{1.0f}; // the carried brick's authored scale

@@ -3,7 +3,7 @@
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/WorkSite.h"
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
+#include "workers/CrewMeshes.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
@@ -26,7 +26,7 @@ void SuperEmployeeScript::OnCloned(const engine::CloneMap& map) {
 
 void SuperEmployeeScript::Run(bool on) {
     if (_animator != nullptr) {
-        _animator->SetBool(engine::AnimatorParams::SimpleWalk, on);
+        _animator->SetBool(CrewMeshes::SimpleWalk, on);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AnimatorParams.h"
+#include "workers/CrewMeshes.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
     bool _isBrickPicked = false;
 
     // The animator parameter that plays the throwing loop.
-    static constexpr const char* Start = engine::AnimatorParams::Throwing;
+    static constexpr const char* Start = CrewMeshes::Throwing;
     static constexpr float throwingSeconds = 15.0f;
     static constexpr float throwGapSeconds = 0.05f;
     static constexpr float runSeconds = 1.0f;

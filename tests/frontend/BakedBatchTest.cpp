@@ -1,7 +1,6 @@
 #include "frontend/BakedBatch.h"
 
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
@@ -148,7 +147,7 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
         r.material = "worker";
         r.color = {0.9f, 0.1f, 0.8f, 1.0f};
         auto& animator = w.AddComponent<engine::Animator>();
-        animator.SetBool(i % 2 == 0 ? engine::AnimatorParams::WalkWithObject : engine::AnimatorParams::SimpleWalk,
+        animator.SetBool(i % 2 == 0 ? frontend::GameModels::walkWithObject : frontend::GameModels::simpleWalk,
                          i != 3);
     }
     for (int i = 0; i < 6; ++i) {

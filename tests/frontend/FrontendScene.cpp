@@ -1,7 +1,6 @@
 #include "frontend/FrontendScene.h"
 
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -62,8 +61,8 @@ std::vector<engine::GameObject*> BuildTestScene(engine::World& world) {
         r.material = "worker";
         r.color = {0.1f, 0.45f, 0.9f, 1.0f};
         auto& a = w.AddComponent<engine::Animator>();
-        a.SetBool(engine::AnimatorParams::SimpleWalk, i % 2 == 0);
-        a.SetBool(engine::AnimatorParams::WalkWithObject, i == 1);
+        a.SetBool(frontend::GameModels::simpleWalk, i % 2 == 0);
+        a.SetBool(frontend::GameModels::walkWithObject, i == 1);
         if (i == 1) {
             auto& brick = world.CreateObject("brickObject", &w);
             brick.transform().SetLocalPosition({0.0f, 0.72f, 0.3f});

@@ -1,7 +1,6 @@
 #include "frontend/RenderQueue.h"
 
 #include "engine/Animator.h"
-#include "engine/AnimatorParams.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -105,16 +104,16 @@ TEST(RenderQueueTest, WorkersWalkAtTheAnimatorSpeedAndCarryWithWalkWithObject) {
     };
     EXPECT_EQ(params().z, 0.0f) << "standing still without a walk parameter";
 
-    a.SetBool(engine::AnimatorParams::SimpleWalk, true);
+    a.SetBool(frontend::GameModels::simpleWalk, true);
     EXPECT_EQ(params().z, 1.0f);
     EXPECT_EQ(params().w, 0.0f);
-    a.SetBool(engine::AnimatorParams::SimpleWalk, false);
-    a.SetBool(engine::AnimatorParams::WalkWithObject, true);
+    a.SetBool(frontend::GameModels::simpleWalk, false);
+    a.SetBool(frontend::GameModels::walkWithObject, true);
     EXPECT_EQ(params().w, 1.0f);
 
     // The phase advances twice as fast at speed 2 (boost factor 2), and a
     // change of speed does not make the legs jump.
-    a.SetFloat(engine::AnimatorParams::WalkRate, 0.1f);
+    a.SetFloat(frontend::GameModels::walkRate, 0.1f);
     auto advance = [&](int frames) {
         float p0 = params().y;
         for (int i = 0; i < frames; ++i) {
