@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Transform.h"
 #include "engine/TextMesh.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "frontend/Hash01.h"
 #include "frontend/MeshBuilder.h"
@@ -159,8 +159,8 @@ void RenderQueue::Build(const engine::World& world) {
         instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
         instance.params = r->mesh == GameModels::Get().worker ? WalkParams(object, r->emission, elapsed)
-                          : HasWheels(r->mesh)                  ? WheelParams(object, r->emission)
-                                                                : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
+                          : HasWheels(r->mesh)                ? WheelParams(object, r->emission)
+                                                              : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
         if (_quality >= 2) {
             AddBlobShadow(*r, object);

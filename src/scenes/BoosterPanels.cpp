@@ -12,12 +12,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "rewards/BoosterManager.h"
-#include "scenes/Footprints.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/RewardButton.h"
 #include "rewards/TimeJumpScript.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/Footprints.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/RewardWiring.h"
@@ -26,8 +26,8 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/RewardPanel.h"
-#include "workers/SuperEmployeeScript.h"
 #include "workers/CrewMeshes.h"
+#include "workers/SuperEmployeeScript.h"
 
 #include <string>
 

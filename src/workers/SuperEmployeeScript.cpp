@@ -3,13 +3,13 @@
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/WorkSite.h"
 #include "engine/Animator.h"
-#include "workers/CrewMeshes.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/CrewEffects.h"
+#include "workers/CrewMeshes.h"
 
 namespace Helpers {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workers/CrewMeshes.h"
 #include "engine/Behaviour.h"
+#include "workers/CrewMeshes.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>

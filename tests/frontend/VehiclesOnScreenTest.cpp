@@ -71,15 +71,15 @@ TEST(VehiclesOnScreen, TheTruckUnloadsAndTheSuperWorkerThrowsInView) {
     auto& truck = dynamic_cast<Helpers::VehicleScript&>(*building->workerGroup[0].tempObjects[0].Vehicle);
     const char* shots = std::getenv("VEHICLES_SHOT_DIR");
 
+    const frontend::GameModels& models = frontend::GameModels::Get();
     building->NeedMoreBricks(0, 0); // as a pile running low does
-    ASSERT_TRUE(frameUntil([&] { return DrawnAt(window.Queue(), frontend::GameModels::Get().truck,
-                                                truck.transform().Position()).has_value(); },
-                           10));
-    const float wheelsAt = DrawnAt(window.Queue(), frontend::GameModels::Get().truck, truck.transform().Position())->params.y;
+    ASSERT_TRUE(frameUntil(
+        [&] { return DrawnAt(window.Queue(), models.truck, truck.transform().Position()).has_value(); }, 10));
+    const float wheelsAt = DrawnAt(window.Queue(), models.truck, truck.transform().Position())->params.y;
     for (int i = 0; i < 20; ++i) {
         window.RunFrame();
     }
-    auto driving = DrawnAt(window.Queue(), frontend::GameModels::Get().truck, truck.transform().Position());
+    auto driving = DrawnAt(window.Queue(), models.truck, truck.transform().Position());
     ASSERT_TRUE(driving.has_value());
     EXPECT_GT(driving->params.y - wheelsAt, 3.0f) << "the wheels turn by the 20 frames' drive";
 
@@ -88,7 +88,7 @@ TEST(VehiclesOnScreen, TheTruckUnloadsAndTheSuperWorkerThrowsInView) {
         window.RunFrame(); // bricks on their way to the pile
     }
     EXPECT_TRUE(OnScreen(world, truck.transform().Position(), size)) << "the truck unloads out of view";
-    auto parked = DrawnAt(window.Queue(), frontend::GameModels::Get().truck, truck.transform().Position());
+    auto parked = DrawnAt(window.Queue(), models.truck, truck.transform().Position());
     ASSERT_TRUE(parked.has_value());
     if (shots != nullptr) {
         EXPECT_TRUE(Screenshot::WritePng(std::string(shots) + "/truck.png", window.CaptureFrame()));
@@ -99,7 +99,7 @@ TEST(VehiclesOnScreen, TheTruckUnloadsAndTheSuperWorkerThrowsInView) {
                        .object->GetComponent<Helpers::SuperEmployeeScript>();
     ASSERT_TRUE(frameUntil([&] { return super.Throws() >= 2; }, 60 * 5)) << "the super worker never threw";
     EXPECT_TRUE(OnScreen(world, super.transform().Position(), size)) << "it throws out of view";
-    auto thrower = DrawnAt(window.Queue(), frontend::GameModels::Get().worker, super.transform().Position());
+    auto thrower = DrawnAt(window.Queue(), models.worker, super.transform().Position());
     ASSERT_TRUE(thrower.has_value());
     EXPECT_EQ(thrower->params.w, 2.0f) << "drawn in the throwing pose";
     EXPECT_EQ(thrower->params.z, 0.0f) << "standing, not walking";
