@@ -13,7 +13,11 @@
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Screenshot.h"
+#include "engine/Button.h"
+#include "engine/Transform.h"
 #include "gameplay/GameManager.h"
+#include "ui/GamePlayGui.h"
+#include "ui/ParticleManagerScript.h"
 #include "buildings/BuildingOrderManager.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeScript.h"
@@ -131,7 +135,36 @@ void SiteFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         window.RunFrame();
     }
-    TimeFrames(state, window, [&] { gm->IsTap = effects; }); // a player tapping away
+    // Items the crew "places" for the earning effects: spread over the landmark.
+    std::vector<engine::GameObject*> placed;
+    for (Managers::Bricks& group : gm->bricks) {
+        for (engine::GameObject* item : group.listOfBricks) {
+            placed.push_back(item);
+        }
+    }
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    auto* pools = Other::ParticleManagerScript::Instance;
+    std::size_t next = 0;
+    int frame = 0;
+    auto earn = [&] {
+        if (!effects || gui == nullptr || pools == nullptr || placed.empty()) {
+            return;
+        }
+        for (int i = 0; i < 4; ++i) {
+            next = (next + 997) % placed.size();
+            engine::Transform& at = placed[next]->transform();
+            gui->ShowItemEarning(at.Position());
+            pools->ShowBrickParticle(at);
+        }
+        if (frame++ % 60 == 0) {
+            gui->ShowCoinParticle(gui->employeeEarningButton->gameObject());
+        }
+    };
+    // A player tapping away while the crew earns.
+    TimeFrames(state, window, [&] {
+        gm->IsTap = effects;
+        earn();
+    });
     if (const char* shot = std::getenv("SITE_SHOT")) {
         frontend::Screenshot::WritePng(shot, window.CaptureFrame());
     }

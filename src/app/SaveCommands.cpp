@@ -21,7 +21,7 @@ namespace app {
 
 namespace {
 
-constexpr std::uintmax_t maxSaveFileBytes = 20ULL * 1024 * 1024;
+// The copies the store keeps before a replace (PreferenceStore::KeepCopy).
 constexpr std::string_view keptPrefix = "preferences.db.before-";
 
 std::string Described(const engine::PrefMap& values) {
@@ -35,14 +35,11 @@ std::string Described(const engine::PrefMap& values) {
 
 // Keeps what the store holds now, then replaces it with `values` in one transaction.
 int Replace(SaveFolder& folder, const engine::PrefMap& values, const std::string& why, const std::string& from,
-            const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err) {
     engine::PreferenceStore& store = folder.Store();
-    std::string kept = std::string(keptPrefix) + why + "-" + engine::PreferenceBackup::UtcStamp();
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(dataDir / kept, ec); ++n) {
-        kept = std::string(keptPrefix) + why + "-" + engine::PreferenceBackup::UtcStamp() + "-" + std::to_string(n);
-    }
-    if (const std::string problem = store.CopyFileTo(dataDir / kept); !problem.empty()) {
+    std::string problem;
+    const auto kept = store.KeepCopy(why, problem);
+    if (!kept) {
         err << "plinthor: the current save could not be kept (" << problem << "); nothing was changed\n";
         return 1;
     }
@@ -52,7 +49,7 @@ int Replace(SaveFolder& folder, const engine::PrefMap& values, const std::string
         return 1;
     }
     out << "Replaced the save with " << from << " (" << Described(values) << "); the save before is kept as "
-        << (dataDir / kept).string() << "\n";
+        << kept->string() << "\n";
     return 0;
 }
 
@@ -89,26 +86,17 @@ int SaveCommands::Export(const std::filesystem::path& dataDir, const std::filesy
 
 int SaveCommands::Import(const std::filesystem::path& dataDir, const std::filesystem::path& file,
                          std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > maxSaveFileBytes) {
-        err << "plinthor: " << file.string() << " is not a saved game file (a regular file of at most 20 MB)\n";
-        return 1;
-    }
-    const auto text = engine::AtomicFile::Read(file, maxSaveFileBytes);
     std::string error;
-    const auto values = text ? SaveFile::Read(*text, error) : std::nullopt;
-    if (!text) {
-        error = "it cannot be read";
-    }
+    const auto values = SaveFile::ReadFile(file, error);
     if (!values) {
-        err << "plinthor: " << file.string() << " was refused: " << error << "; nothing was changed\n";
+        err << "plinthor: " << file.string() << " " << error << "; nothing was changed\n";
         return 1;
     }
     SaveFolder folder;
     if (!OpenFolder(folder, dataDir, err)) {
         return 1;
     }
-    return Replace(folder, *values, "import", file.string(), dataDir, out, err);
+    return Replace(folder, *values, "import", file.string(), out, err);
 }
 
 int SaveCommands::ListBackups(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
@@ -179,7 +167,7 @@ int SaveCommands::RestoreBackup(const std::filesystem::path& dataDir, const std:
         err << "plinthor: the backup \"" << name << "\" is missing or damaged; nothing was changed\n";
         return 1;
     }
-    return Replace(folder, *values, "restore", "the backup \"" + name + "\"", dataDir, out, err);
+    return Replace(folder, *values, "restore", "the backup \"" + name + "\"", out, err);
 }
 
 } // namespace app

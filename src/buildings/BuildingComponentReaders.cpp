@@ -19,8 +19,11 @@
 #include "workers/BussScript.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeSpawner.h"
+#include "workers/RandomVehicleSpawner.h"
+#include "workers/Vehicle.h"
 #include "workers/VehicleScript.h"
 #include "workers/VipVehiclePointAssigner.h"
+#include "workers/WheelMover.h"
 
 namespace BuildingScripts {
 
@@ -293,6 +296,51 @@ void ReadSuperPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     }
 }
 
+// Scenery traffic and the helicopter: their points lie in the building, not on the
+// moving vehicle, so that they stay put while it drives.
+void ReadPathPoints(Vehicle& v, GameObject& o, FieldReader& f) {
+    GameObject& root = o.transform().Root().gameObject();
+    v.pathTrans = BuildingComponentReaders::MakePoints(root, o.Name() + "Path", f.Points("path"));
+    if (f.Ok() && v.pathTrans.empty()) {
+        f.Fail("path", "a vehicle needs at least one point to drive to");
+    }
+    v.startPoint = BuildingComponentReaders::MakePoint(root, o.Name() + "Start", f.Vec3("startPoint"));
+}
+
+void ReadTraffic(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
+    auto& v = o.AddComponent<Vehicle>();
+    const int kind = f.Int("movementType", 0);
+    if (f.Ok() && kind != static_cast<int>(MovementType::Linear) &&
+        kind != static_cast<int>(MovementType::CatmullRom)) {
+        f.Fail("movementType", "0 (straight) or 1 (Catmull-Rom), not " + std::to_string(kind));
+    }
+    v._movementType = static_cast<MovementType>(kind);
+    v._vehicleSpeed = f.Float("vehicleSpeed", v._vehicleSpeed);
+    if (f.Ok() && !(v._vehicleSpeed > 0.0f)) {
+        f.Fail("vehicleSpeed", "a trip needs more than 0 seconds");
+    }
+    ReadPathPoints(v, o, f);
+}
+
+void ReadHelicopter(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
+    ReadPathPoints(o.AddComponent<heliCaptor>(), o, f);
+}
+
+void ReadTrafficSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
+    auto& s = o.AddComponent<RandomVehicleSpawner>();
+    s.vehicles = f.Objects("vehicles");
+    s.spawnTime = f.Int("spawnTime", s.spawnTime);
+}
+
+void ReadWheelMover(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
+    auto& w = o.AddComponent<WheelMover>();
+    w.turnSpeed = f.Float("turnSpeed", w.turnSpeed);
+    w.direction = f.Float("direction", w.direction);
+    w.X = f.Bool("X", false);
+    w.Y = f.Bool("Y", false);
+    w.Z = f.Bool("Z", false);
+}
+
 } // namespace
 
 Transform* BuildingComponentReaders::MakePoint(GameObject& owner, std::string_view name,
@@ -371,6 +419,10 @@ void BuildingComponentReaders::Register(engine::ComponentRegistry& registry) {
     registry.Register("EmployeeSpawner", ReadSpawner);
     registry.Register("VipVehiclePointAssigner", ReadVipPoints);
     registry.Register("AssignSuperEmployeePoints", ReadSuperPoints);
+    registry.Register("Vehicle", ReadTraffic);
+    registry.Register("heliCaptor", ReadHelicopter);
+    registry.Register("RandomVehicleSpawner", ReadTrafficSpawner);
+    registry.Register("WheelMover", ReadWheelMover);
 }
 
 } // namespace BuildingScripts

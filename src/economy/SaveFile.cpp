@@ -1,6 +1,7 @@
 #include "economy/SaveFile.h"
 
 #include "economy/KeyRegistry.h"
+#include "engine/AtomicFile.h"
 #include "engine/JsonParser.h"
 
 #include <cmath>
@@ -142,6 +143,25 @@ std::optional<engine::PrefMap> SaveFile::Read(std::string_view text, std::string
             return std::nullopt;
         }
         values.emplace(key, std::move(v));
+    }
+    return values;
+}
+
+std::optional<engine::PrefMap> SaveFile::ReadFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > maxFileBytes) {
+        error = "is not a saved game file (a regular file of at most 20 MB)";
+        return std::nullopt;
+    }
+    const auto text = engine::AtomicFile::Read(file, maxFileBytes);
+    if (!text) {
+        error = "was refused: it cannot be read";
+        return std::nullopt;
+    }
+    std::string why;
+    auto values = Read(*text, why);
+    if (!values) {
+        error = "was refused: " + why;
     }
     return values;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/PrefValue.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     // format or version, a wrong checksum, a key the game does not keep, or a key of another
     // kind than the key registry gives it.
     static std::optional<engine::PrefMap> Read(std::string_view text, std::string& error);
+    // The same for a file, which must be a regular file of at most `maxFileBytes`; the
+    // reason reads after the file's name ("is not a saved game file ...", "was refused: ...").
+    static std::optional<engine::PrefMap> ReadFile(const std::filesystem::path& file, std::string& error);
+    static constexpr std::uintmax_t maxFileBytes = 20ULL * 1024 * 1024;
     // Why a key with this kind cannot be in the game's store; empty when it can.
     static std::string CheckKey(std::string_view key, engine::PrefKind kind);
 };

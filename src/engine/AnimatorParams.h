@@ -9,6 +9,9 @@ namespace engine::AnimatorParams {
 // by the worker code.
 inline constexpr const char* SimpleWalk = "SimpleWalk";
 inline constexpr const char* WalkWithObject = "WalkWithObject";
+// Bool parameter: the throwing loop (the super worker at its stop): both arms swing
+// from over the head to the front, the legs stand still.
+inline constexpr const char* Throwing = "Start";
 // Float parameter: walk cycles per second at Animator::speed 1 (default 1.6).
 inline constexpr const char* WalkRate = "WalkRate";
 

@@ -65,6 +65,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const {
             clip.w};
 }
 
+bool Camera::InView(const glm::vec3& p, float marginPixels) const {
+    const glm::vec3 s = WorldToScreenPoint(p);
+    const glm::vec2 size(ScreenSize(world()));
+    return s.z > nearClip && s.x >= -marginPixels && s.y >= -marginPixels && s.x <= size.x + marginPixels &&
+           s.y <= size.y + marginPixels;
+}
+
 void Camera::OnEnable() { Screen(world()).cameras.push_back(this); }
 
 void Camera::OnDisable() {

@@ -33,6 +33,9 @@ public:
     // Screen point in pixels, origin at the bottom-left.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // Whether a world point is in front of the camera and on screen, give or take a
+    // margin in pixels (effects there are worth showing).
+    bool InView(const glm::vec3& world, float marginPixels = 0.0f) const;
 
     // The active camera with the highest depth, or nullptr.
     static Camera* Main(const World& world);

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<MeshKind, const char*>, 10> kNames{{
+constexpr std::array<std::pair<MeshKind, const char*>, kMeshKindCount> kNames{{
     {MeshKind::Box, "box"},
     {MeshKind::Sphere, "sphere"},
     {MeshKind::Cylinder, "cylinder"},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<MeshKind, const char*>, 10> kNames{{
     {MeshKind::Car, "car"},
     {MeshKind::Ornament, "ornament"},
     {MeshKind::Quad, "quad"},
+    {MeshKind::Helicopter, "helicopter"},
+    {MeshKind::Rotor, "rotor"},
 }};
 } // namespace
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The shapes the renderer knows how to draw.
-enum class MeshKind { Box, Sphere, Cylinder, Cone, Worker, Bus, Truck, Car, Ornament, Quad };
+enum class MeshKind { Box, Sphere, Cylinder, Cone, Worker, Bus, Truck, Car, Ornament, Quad, Helicopter, Rotor };
+inline constexpr int kMeshKindCount = 12;
 
 const char* MeshKindName(MeshKind kind);
 // False for an unknown name.

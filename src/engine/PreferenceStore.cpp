@@ -357,4 +357,22 @@ std::string PreferenceStore::WriteCopy(std::string_view suffix) {
     return CopyFileTo(to);
 }
 
+std::optional<std::filesystem::path> PreferenceStore::KeepCopy(std::string_view why, std::string& error) {
+    if (_file.empty()) {
+        error = "the store is not kept in a file";
+        return std::nullopt;
+    }
+    const std::string stem = _file.string() + ".before-" + std::string(why) + "-" + PreferenceBackup::UtcStamp();
+    std::filesystem::path kept = stem;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(kept, ec); ++n) {
+        kept = stem + "-" + std::to_string(n);
+    }
+    if (std::string problem = CopyFileTo(kept); !problem.empty()) {
+        error = std::move(problem);
+        return std::nullopt;
+    }
+    return kept;
+}
+
 } // namespace engine

@@ -78,6 +78,10 @@ public:
     // `suffix` ("preferences.db" + ".before-reset"), replacing an older copy. Returns an
     // empty text on success, else why there is no copy.
     std::string WriteCopy(std::string_view suffix);
+    // Copies what the file holds (committed changes only) beside it under a name of its
+    // own, "<file>.before-<why>-<UTC stamp>", with "-2", "-3"... when that name is taken, so
+    // that no earlier copy is replaced. The copy's path, or nothing with the reason in `error`.
+    std::optional<std::filesystem::path> KeepCopy(std::string_view why, std::string& error);
     // Why the last flush failed, in a few words for the player; empty once one succeeded
     // (and before any flush).
     const std::string& FlushProblem() const { return _flushProblem; }

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -99,21 +100,27 @@ std::optional<UiRect> UiLayout::ScreenRect(const GameObject& object) {
     if (!object.ActiveInHierarchy()) {
         return std::nullopt;
     }
-    std::vector<const GameObject*> chain;
+    // The path up to the canvas, kept on the stack: effects ask this many times a frame.
+    constexpr std::size_t kDeepest = 64;
+    std::array<const GameObject*, kDeepest> chain{};
+    std::size_t depth = 0;
     const Canvas* canvas = nullptr;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
         if (auto* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->IsActiveAndEnabled()) {
             canvas = c;
             break;
         }
-        chain.push_back(&t->gameObject());
+        if (depth == kDeepest) {
+            return std::nullopt; // no screen is laid out this deep
+        }
+        chain[depth++] = &t->gameObject();
     }
     if (canvas == nullptr) {
         return std::nullopt;
     }
     Frame f = RootFrame(*canvas);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        f = ChildFrame(f, **it);
+    while (depth > 0) {
+        f = ChildFrame(f, *chain[--depth]);
     }
     glm::vec2 a = f.origin;
     glm::vec2 b = f.origin + f.scale * f.size;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -65,8 +66,22 @@ void BakedBatch::Bake(const MeshData& mesh, const std::vector<MeshInstance>& ins
     out.resize(instances.size() * mesh.vertices.size());
     Vertex* v = out.data();
     for (const MeshInstance& m : instances) {
+        // Wheels turn by the distance driven (params.y) over their radius, as the mesh shader does.
+        float wheelCos = 1.0f, wheelSin = 0.0f, wheelFor = -1.0f;
         for (const MeshVertex& s : mesh.vertices) {
-            glm::vec4 local(s.position, 1.0f);
+            glm::vec3 p = s.position;
+            if (s.swing > 1.5f && m.params.y != 0.0f) {
+                if (s.pivotY != wheelFor) {
+                    wheelFor = s.pivotY;
+                    const float angle = m.params.y / std::max(s.pivotY, 0.01f);
+                    wheelCos = std::cos(angle);
+                    wheelSin = std::sin(angle);
+                }
+                const glm::vec3 q = p - glm::vec3(0.0f, s.pivotY, s.arm);
+                p = glm::vec3(q.x, wheelCos * q.y - wheelSin * q.z, wheelSin * q.y + wheelCos * q.z) +
+                    glm::vec3(0.0f, s.pivotY, s.arm);
+            }
+            glm::vec4 local(p, 1.0f);
             v->position = glm::vec3(glm::dot(m.rows[0], local), glm::dot(m.rows[1], local),
                                     glm::dot(m.rows[2], local));
             // As the mesh shader does: fixed parts keep their colour, the rest takes the object's.

@@ -15,6 +15,8 @@ constexpr glm::vec4 kGlass{0.25f, 0.4f, 0.55f, 1.0f};
 constexpr glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
 constexpr glm::vec4 kLamp{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
+constexpr glm::vec4 kHub{0.72f, 0.72f, 0.7f, 1.0f};
+constexpr glm::vec4 kMetal{0.3f, 0.32f, 0.35f, 1.0f};
 } // namespace
 
 void MeshBuilder::Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
@@ -148,6 +150,17 @@ MeshBuilder& MeshBuilder::Wheel(const glm::vec3& centre, float radius, float wid
          i + 2 < _data.indices.size(); i += 3) {
         std::swap(_data.indices[i + 1], _data.indices[i + 2]);
     }
+    // Two crossed bars on each face: a plain dark disc would look still however it turned.
+    for (float side : {-1.0f, 1.0f}) {
+        glm::vec3 face = centre + glm::vec3(side * (width * 0.5f + 0.01f), 0.0f, 0.0f);
+        Box(face, {0.02f, radius * 1.5f, radius * 0.3f}, kHub);
+        Box(face, {0.02f, radius * 0.3f, radius * 1.5f}, kHub);
+    }
+    for (std::size_t i = from; i < _data.vertices.size(); ++i) {
+        _data.vertices[i].swing = kWheelMark;
+        _data.vertices[i].pivotY = centre.y;
+        _data.vertices[i].arm = centre.z;
+    }
     return *this;
 }
 
@@ -227,6 +240,27 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
         for (float z : {-1.3f, 1.3f}) {
             b.Wheel({-0.9f, 0.35f, z}, 0.35f, 0.25f).Wheel({0.9f, 0.35f, z}, 0.35f, 0.25f);
         }
+        break;
+    case MeshKind::Helicopter: {
+        // A small cabin helicopter facing +Z, about 9 m long with its boom; the
+        // rotor is an object of its own (MeshKind::Rotor) so that it can spin.
+        b.Sphere({0.0f, 1.6f, 0.6f}, 1.2f, 6, 10);
+        b.Box({0.0f, 1.7f, 1.35f}, {1.5f, 0.9f, 0.8f}, kGlass);
+        b.Box({0.0f, 1.9f, -2.6f}, {0.35f, 0.35f, 4.0f});
+        b.Box({0.0f, 2.5f, -4.5f}, {0.12f, 1.2f, 0.7f});
+        b.Box({0.0f, 1.9f, -4.5f}, {1.4f, 0.1f, 0.5f});
+        b.Cylinder({0.0f, 2.85f, 0.4f}, 0.18f, 0.3f, 8, kMetal);
+        for (float x : {-0.8f, 0.8f}) {
+            b.Box({x, 0.1f, 0.4f}, {0.12f, 0.12f, 3.2f}, kMetal);
+            b.Box({x, 0.45f, 0.4f}, {0.08f, 0.7f, 0.08f}, kMetal);
+        }
+        break;
+    }
+    case MeshKind::Rotor:
+        // Two blades across a hub, lying flat about y = 0.
+        b.Cylinder({0.0f, 0.0f, 0.0f}, 0.2f, 0.15f, 8, kMetal);
+        b.Box({0.0f, 0.0f, 0.0f}, {7.5f, 0.05f, 0.3f}, kMetal);
+        b.Box({0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 7.5f}, kMetal);
         break;
     case MeshKind::Ornament:
         // A pedestal with a gilded finial; the body takes the renderer's colour.

@@ -13,6 +13,9 @@ class MeshBuilder {
 public:
     // The tint colour: alpha 0 means "use the renderer's colour".
     static constexpr glm::vec4 kTint{1.0f, 1.0f, 1.0f, 0.0f};
+    // MeshVertex::swing of a wheel vertex (limbs use -1 and +1); pivotY then holds
+    // the axle's height (the wheel's radius) and arm the axle's z.
+    static constexpr float kWheelMark = 2.0f;
 
     MeshBuilder& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color = kTint);
     MeshBuilder& Cylinder(const glm::vec3& centre, float radius, float height, int sides,
@@ -22,7 +25,10 @@ public:
     MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides,
                         const glm::vec4& color = kTint);
     MeshBuilder& Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color = kTint);
-    // Wheels lie along the X axis (cylinders turned on their side).
+    // Wheels lie along the X axis (cylinders turned on their side), touching the
+    // ground (centre.y is the radius). Their vertices are marked so that the
+    // renderer turns them about the axle by the distance the vehicle has driven;
+    // light hub bars show the turning.
     MeshBuilder& Wheel(const glm::vec3& centre, float radius, float width);
     // Marks every vertex added since `from` as a swinging limb.
     MeshBuilder& Swing(std::size_t from, float side, float pivotY, float arm = 0.0f);

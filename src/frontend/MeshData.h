@@ -10,7 +10,8 @@ namespace frontend {
 // renderer's colour (MeshRenderer::color); other colours are fixed parts such
 // as windows, wheels or skin. `swing` marks limbs that rotate about `pivotY`
 // while walking (+1 / -1 for the two sides, 0 for rigid parts); `arm` marks the
-// arms that are held forward while carrying.
+// arms that are held forward while carrying. Wheels are marked with swing 2
+// (MeshBuilder::kWheelMark), their axle height in pivotY and axle z in arm.
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;

@@ -4,6 +4,8 @@
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Transform.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "frontend/Hash01.h"
@@ -18,6 +20,12 @@ namespace frontend {
 
 namespace {
 constexpr float kDefaultWalkRate = 1.6f;
+// Throws a second of the throwing loop's arm swing.
+constexpr float kThrowRate = 2.5f;
+
+bool HasWheels(engine::MeshKind mesh) {
+    return mesh == engine::MeshKind::Bus || mesh == engine::MeshKind::Truck || mesh == engine::MeshKind::Car;
+}
 
 
 } // namespace
@@ -47,11 +55,12 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     }
     bool carrying = animator->GetBool(engine::AnimatorParams::WalkWithObject);
     bool walking = carrying || animator->GetBool(engine::AnimatorParams::SimpleWalk);
-    if (!walking) {
+    bool throwing = !walking && animator->GetBool(engine::AnimatorParams::Throwing);
+    if (!walking && !throwing) {
         return params;
     }
     float rate = animator->GetFloat(engine::AnimatorParams::WalkRate);
-    rate = rate > 0.0f ? rate : kDefaultWalkRate;
+    rate = throwing ? kThrowRate : rate > 0.0f ? rate : kDefaultWalkRate;
     // The cycle advances by the time since the last frame at the current speed,
     // so a boost changes the pace without the legs jumping. Each figure starts
     // at its own point of the cycle so that a crew does not march in step.
@@ -62,9 +71,24 @@ glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emissi
     it->second = std::fmod(it->second + elapsed * rate * animator->speed, 1.0f);
     _seenCycles.push_back(animator);
     params.y = it->second * glm::two_pi<float>();
-    params.z = 1.0f;
-    params.w = carrying ? 1.0f : 0.0f;
+    params.z = throwing ? 0.0f : 1.0f;
+    params.w = throwing ? 2.0f : carrying ? 1.0f : 0.0f;
     return params;
+}
+
+glm::vec4 RenderQueue::WheelParams(const engine::GameObject& object, float emission) {
+    const engine::Transform& t = object.transform();
+    const glm::vec3 here = t.Position();
+    auto [it, fresh] = _odometers.try_emplace(&t, Odometer{here, 0.0f});
+    if (!fresh) {
+        // Along the way it faces: reversing turns the wheels back.
+        it->second.distance += glm::dot(here - it->second.last, t.Forward());
+        it->second.last = here;
+        // Kept small so that the angle keeps its precision on a long drive.
+        it->second.distance = std::fmod(it->second.distance, 1000.0f * glm::two_pi<float>());
+    }
+    _seenOdometers.push_back(&t);
+    return {emission, it->second.distance, 0.0f, 0.0f};
 }
 
 void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object) {
@@ -120,6 +144,7 @@ void RenderQueue::Build(const engine::World& world) {
     auto elapsed = static_cast<float>(_lastTime < 0.0 ? 0.0 : std::max(0.0, now - _lastTime));
     _lastTime = now;
     _seenCycles.clear();
+    _seenOdometers.clear();
     // The scene's light says how dark the shadows are (a landmark may soften them).
     _shadowStrength = 1.0f;
     for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
@@ -139,7 +164,8 @@ void RenderQueue::Build(const engine::World& world) {
         instance.SetModel(object.transform().LocalToWorldMatrix());
         instance.color = r->color;
         instance.params = r->mesh == engine::MeshKind::Worker ? WalkParams(object, r->emission, elapsed)
-                                                              : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
+                          : HasWheels(r->mesh)                  ? WheelParams(object, r->emission)
+                                                                : glm::vec4(r->emission, 0.0f, 0.0f, 0.0f);
         batch.instances.push_back(instance);
         if (_quality >= 2) {
             AddBlobShadow(*r, object);
@@ -153,6 +179,13 @@ void RenderQueue::Build(const engine::World& world) {
             kept[a] = _walkCycles[a];
         }
         _walkCycles.swap(kept);
+    }
+    if (_odometers.size() > _seenOdometers.size()) {
+        std::unordered_map<const engine::Transform*, Odometer> kept;
+        for (const engine::Transform* t : _seenOdometers) {
+            kept[t] = _odometers[t];
+        }
+        _odometers.swap(kept);
     }
     for (const engine::TextMesh* t : world.FindObjectsOfType<engine::TextMesh>()) {
         if (t->enabled && !t->text.empty()) {

@@ -15,6 +15,7 @@ class Animator;
 class GameObject;
 class World;
 class Camera;
+class Transform;
 } // namespace engine
 
 namespace frontend {
@@ -30,7 +31,8 @@ struct MeshInstance {
         }
     }
     glm::vec4 color;
-    // x: emission, y: walk phase (radians), z: walk amount 0..1, w: carrying pose 0/1.
+    // x: emission, y: walk phase (radians) or, for vehicles, distance driven, z: walk
+    // amount 0..1, w: carrying pose 0/1, 2 while throwing.
     glm::vec4 params{0.0f};
 };
 
@@ -78,6 +80,8 @@ public:
 
 private:
     glm::vec4 WalkParams(const engine::GameObject& object, float emission, float elapsed);
+    // A vehicle's params: y is how far it has driven (its wheels turn by it).
+    glm::vec4 WheelParams(const engine::GameObject& object, float emission);
     void AddBlobShadow(const engine::MeshRenderer& r, const engine::GameObject& object);
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
@@ -91,6 +95,13 @@ private:
     // Where each walking figure is in its cycle (0..1), carried from frame to frame.
     std::unordered_map<const engine::Animator*, float> _walkCycles;
     std::vector<const engine::Animator*> _seenCycles;
+    // Where each vehicle was last frame and how far it has driven, forwards positive.
+    struct Odometer {
+        glm::vec3 last;
+        float distance;
+    };
+    std::unordered_map<const engine::Transform*, Odometer> _odometers;
+    std::vector<const engine::Transform*> _seenOdometers;
     double _lastTime = -1.0;
 };
 

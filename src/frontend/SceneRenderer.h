@@ -62,8 +62,8 @@ private:
     std::vector<MeshInstance> _sorted, _far;
 
     GlProgram _mesh, _sky, _particle;
-    std::array<std::unique_ptr<GpuMesh>, 10> _meshes;
-    std::array<MeshData, 10> _meshData;
+    std::array<std::unique_ptr<GpuMesh>, engine::kMeshKindCount> _meshes;
+    std::array<MeshData, engine::kMeshKindCount> _meshData;
     // Opaque rigid batches, kept in world space between frames.
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
     std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker;

@@ -12,7 +12,7 @@ layout(location = 4) in vec4 iRow0; // rows of the affine model matrix
 layout(location = 5) in vec4 iRow1;
 layout(location = 6) in vec4 iRow2;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams; // emission, phase, walk, carry
+layout(location = 8) in vec4 iParams; // emission, phase (wheels: distance), walk, carry (2: throw)
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
@@ -20,10 +20,19 @@ out float vEmission;
 void main() {
     vec3 p = aPosition;
     float walk = iParams.z;
-    if (walk > 0.0) {
+    bool throwing = iParams.w > 1.5;
+    if (aLimb.x > 1.5) {
+        // A wheel: turned about its axle by the distance driven over its radius.
+        float angle = iParams.y / max(aLimb.y, 0.01);
+        float c = cos(angle), s = sin(angle);
+        vec3 q = p - vec3(0.0, aLimb.y, aLimb.z);
+        p = vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z) + vec3(0.0, aLimb.y, aLimb.z);
+    } else if (walk > 0.0 || throwing) {
         if (aLimb.x != 0.0) {
             float angle = aLimb.x * sin(iParams.y) * 0.6 * walk;
-            if (aLimb.z > 0.5 && iParams.w > 0.5) {
+            if (aLimb.z > 0.5 && throwing) {
+                angle = -1.9 - 0.9 * sin(iParams.y); // both arms over the head and forward
+            } else if (aLimb.z > 0.5 && iParams.w > 0.5) {
                 angle = -1.25 + 0.05 * sin(iParams.y);
             }
             float c = cos(angle), s = sin(angle);

@@ -8,6 +8,7 @@
 #include "gameplay/GameManager.h"
 #include "rewards/TimeJumpScript.h"
 #include "gameplay/GameScreen.h"
+#include "workers/SuperEmployeeScript.h"
 
 #include <charconv>
 #include <cstddef>
@@ -18,11 +19,15 @@ BoosterManager* BoosterManager::Instance = nullptr;
 
 BoosterManager::BoosterManager() {
     Instance = this;
+    Helpers::SuperEmployeeFactory::Instance = this;
 }
 
 BoosterManager::~BoosterManager() {
     if (Instance == this) {
         Instance = nullptr;
+    }
+    if (Helpers::SuperEmployeeFactory::Instance == this) {
+        Helpers::SuperEmployeeFactory::Instance = nullptr;
     }
 }
 
@@ -215,6 +220,13 @@ void BoosterManager::SpawnSuperEmployee(int superEmployeesToSpawn,
         engine::GameObject& worker = world().Instantiate(*superEmployee);
         worker.SetName("SuperEmployee" + std::to_string(groupIndex) + "_" + std::to_string(k));
         worker.SetActive(false);
+        if (auto* script = worker.GetComponent<Helpers::SuperEmployeeScript>()) {
+            script->StartPosition = paths[k].startPosition;
+            script->StopPosition = paths[k].stopPosition;
+            script->EndPosition = paths[k].endPosition;
+            script->SuperEmployeeIndex = k;
+            script->SuperEmployeeGroupIndex = groupIndex;
+        }
         _superEmployeesList.push_back({engine::WeakRef<engine::GameObject>(worker), paths[k], k, groupIndex});
         if (auto* gm = GameManager::Instance; gm != nullptr && gm->screen != nullptr) {
             gm->screen->SpawnBrickParticles(superWorkerBrickParticleCount);
@@ -224,7 +236,12 @@ void BoosterManager::SpawnSuperEmployee(int superEmployeesToSpawn,
 
 void BoosterManager::ShowSuperEmployee() {
     for (const SuperEmployee& s : _superEmployeesList) {
-        if (s.object.Alive()) {
+        if (!s.object.Alive()) {
+            continue;
+        }
+        if (auto* script = s.object->GetComponent<Helpers::SuperEmployeeScript>()) {
+            script->ShowSuperWorker();
+        } else {
             s.object->SetActive(true);
         }
     }
@@ -232,7 +249,12 @@ void BoosterManager::ShowSuperEmployee() {
 
 void BoosterManager::HideSuperEmployee() {
     for (const SuperEmployee& s : _superEmployeesList) {
-        if (s.object.Alive()) {
+        if (!s.object.Alive()) {
+            continue;
+        }
+        if (auto* script = s.object->GetComponent<Helpers::SuperEmployeeScript>()) {
+            script->HideSuperWorker();
+        } else {
             s.object->SetActive(false);
         }
     }

@@ -3,6 +3,7 @@
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
 #include "engine/WeakRef.h"
+#include "workers/SuperEmployeeFactory.h"
 #include "workers/SuperEmployeePath.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ namespace Managers {
 // super workers of the building. The option lists are parallel: booster option i is
 // (boosterGemsRequired[i], boosterTime[i] minutes, boosterFactor[i], boosterIcon[i]),
 // time-warp option i is (timeWarpGemsRequired[i], jumpTime[i] minutes).
-class BoosterManager : public engine::Behaviour {
+class BoosterManager : public engine::Behaviour, public Helpers::SuperEmployeeFactory {
 public:
     static BoosterManager* Instance;
     BoosterManager();
@@ -74,7 +75,7 @@ public:
     void RefreshTimeWarpLabels();
 
     void SpawnSuperEmployee(int superEmployeesToSpawn, const std::vector<Helpers::SuperEmployeePath>& paths,
-                            int groupIndex);
+                            int groupIndex) override;
     void ShowSuperEmployee();
     void HideSuperEmployee();
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdsIntegration.h"
 #include "ads/RVListManager.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/World.h"
 #include "rewards/BoosterManager.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/Footprints.h"
 #include "rewards/EarningBoosterTimer.h"
 #include "rewards/PermanentEarningBonus.h"
 #include "rewards/RewardButton.h"
@@ -24,6 +26,7 @@
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/RewardPanel.h"
+#include "workers/SuperEmployeeScript.h"
 
 #include <string>
 
@@ -272,6 +275,12 @@ void BuildBoosterPanels(engine::World& world, UiScripts::GamePlayGui& gui) {
     look.mesh = engine::MeshKind::Worker;
     look.color = kGold;
     look.emission = 0.3f;
+    super.AddComponent<engine::Animator>();
+    auto& thrower = super.AddComponent<Helpers::SuperEmployeeScript>();
+    engine::GameObject& hand = world.CreateObject("Hand", &super);
+    hand.transform().SetLocalPosition({0.0f, 1.3f, 0.4f});
+    thrower.brickPosition = &hand.transform();
+    scenes::AddFootprints(world, super, scenes::MakeFootprintTemplate(world));
     manager.superEmployee = &super;
 
     // The badges first, so that the panels are drawn over them.

@@ -7,6 +7,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "gameplay/GameManager.h"
 #include "scenes/HudWidgets.h"
 #include "ui/ClosablePanel.h"
 #include "ui/GamePlayGui.h"
@@ -87,8 +88,14 @@ void BuildDeveloperPanel(engine::World& world, UiScripts::GamePlayGui& gui) {
     dev.minutesSlider = &SliderRow(world, window, "BoostMinutes", "Boost minutes", 120.0f, 1.0f, 60.0f, 1.0f, 1.0f,
                                    dev.minutesText);
     dev.minutesSlider->wholeNumbers = true;
-    Action(world, window, "BoostButton", "START BOOST", {0.0f, 0.0f}, {0.25f, 0.78f, 0.35f, 1.0f},
-           [&dev] { dev.StartBoost(); }, 600.0f);
+    Action(world, window, "BoostButton", "START BOOST", {-225.0f, 0.0f}, {0.25f, 0.78f, 0.35f, 1.0f},
+           [&dev] { dev.StartBoost(); });
+    // The super worker's 15 s, as its bonus grants them.
+    Action(world, window, "SuperWorkerButton", "SUPER WORKER", {225.0f, 0.0f}, kGold * 0.8f, [] {
+        if (auto* gm = Managers::GameManager::Instance) {
+            gm->GiveSuperWorkerBoosterReward();
+        }
+    });
     dev.waitSlider = &SliderRow(world, window, "QueueWait", "Queue wait", -130.0f, 0.05f, 2.0f, 0.05f, 0.3f,
                                 dev.waitText);
     Action(world, window, "SkipButton", "NEXT LANDMARK", {-225.0f, -270.0f}, kAction, [&dev] { dev.SkipBuilding(); });

@@ -11,6 +11,7 @@
 #include "engine/SphereCollider.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "scenes/Footprints.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/EmployeeScript.h"
 
@@ -111,6 +112,7 @@ GameAssets::GameAssets(engine::World& world, const std::filesystem::path& assetR
     engine::GameObject& holder = world.CreateObject("GameAssets");
     world.DontDestroyOnLoad(holder);
     holder.SetActive(false);
+    _footprint = &MakeFootprintTemplate(world, &holder);
     for (int look = 0; look < static_cast<int>(std::size(workerLooks)); ++look) {
         _employees.employees.push_back(MakeWorker(holder, look).GetComponent<Helpers::EmployeeScript>());
     }
@@ -156,6 +158,7 @@ engine::GameObject& GameAssets::MakeWorker(engine::GameObject& holder, int look)
     auto& collider = worker.AddComponent<engine::SphereCollider>();
     collider.radius = workerColliderRadius;
     auto& script = worker.AddComponent<Helpers::EmployeeScript>();
+    AddFootprints(_world, worker, *_footprint);
 
     auto carried = [&](const char* name, const char* material, glm::vec4 color, glm::vec3 scale) {
         engine::GameObject& o = Child(_world, worker, name, false);

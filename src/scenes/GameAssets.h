@@ -54,6 +54,7 @@ private:
     std::unique_ptr<engine::AssetService> _assets;
     Helpers::EmployeeList _employees;
     engine::GameObject* _brickPiece = nullptr;
+    engine::GameObject* _footprint = nullptr;
     engine::GameObject* _woodPiece = nullptr;
     engine::GameObject* _mirrorPiece = nullptr;
     Helpers::Timer* _boostTimer = nullptr;

@@ -6,7 +6,9 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
 #include "scenes/WorldViewerScene.h"
+#include "scenes/ImportScene.h"
 #include "scenes/ResetScene.h"
+#include "ui/ImportData.h"
 #include "ui/ResetData.h"
 
 namespace scenes {
@@ -26,6 +28,8 @@ void GameScenes::Register(engine::World& world, const std::filesystem::path& ass
                             [](engine::World& w) { WorldViewerScene::Build(w); });
     world.scenes().Register(UiScripts::ResetData::sceneName, UiScripts::ResetData::sceneBuildIndex,
                             [](engine::World& w) { ResetScene::Build(w); });
+    world.scenes().Register(UiScripts::ImportData::sceneName, UiScripts::ImportData::sceneBuildIndex,
+                            [](engine::World& w) { ImportScene::Build(w); });
 }
 
 // Consent gate, then the loader, then the game.

@@ -14,11 +14,15 @@
 #include "engine/World.h"
 #include "rewards/RewardType.h"
 #include "scenes/AdsWiring.h"
+#include "scenes/HudEffects.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/RewardWiring.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StartupConfig.h"
 #include "ui/ClosablePanel.h"
+#include "ui/CoinMovement.h"
+#include "ui/CoinsMove.h"
+#include "ui/CounterPulse.h"
 #include "ui/DisabledTint.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudKeys.h"
@@ -63,6 +67,7 @@ void BuildCounters(engine::World& world, engine::GameObject& root, UiScripts::Ga
     moneyText.alignment = engine::TextAnchor::MiddleLeft;
     gui.totalMoney = &moneyText;
     gui.totalMoneyParent = &money;
+    money.AddComponent<UiScripts::CounterPulse>();
 
     auto& gems = world.CreateObject("GemCounter", &bar);
     Rect(gems, {1.0f, 0.5f}, {1.0f, 0.5f}, {340.0f, 120.0f}, {-210.0f, 0.0f});
@@ -72,6 +77,7 @@ void BuildCounters(engine::World& world, engine::GameObject& root, UiScripts::Ga
     gemText.alignment = engine::TextAnchor::MiddleLeft;
     gui.totalDiamondsText = &gemText;
     gui.totalGemParent = &gems;
+    gems.AddComponent<UiScripts::CounterPulse>();
 }
 
 void BuildLevelBar(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
@@ -246,7 +252,30 @@ void BuildQuitPanel(engine::World& world, engine::GameObject& root, UiScripts::G
     keys.quitPanel = &panel;
 }
 
-// Coin and gem icons that show for a moment after a payout.
+// Coins and gems that fly to their counter after a payout, and the single coins of
+// placed items. Reference pixels per second: quick enough to cross the screen well
+// within the two seconds a group is shown.
+constexpr float kFlightSpeed = 1200.0f;
+constexpr float kFlightSpeedStep = 120.0f;
+constexpr int kItemCoins = 12;
+
+UiScripts::CoinMovement& Flight(engine::GameObject& group, engine::GameObject& counter, bool gem,
+                                float startSpeed, float addSpeed) {
+    auto& flight = group.AddComponent<UiScripts::CoinMovement>();
+    flight.counter = &counter;
+    flight.isGem = gem;
+    flight.startSpeed = startSpeed;
+    flight.addSpeed = addSpeed;
+    for (engine::Transform* child : group.transform().Children()) {
+        flight.coins.push_back(&child->gameObject().AddComponent<UiScripts::CoinsMove>());
+        // Coins cross the buttons: a tap goes through them.
+        for (auto* image : child->gameObject().GetComponentsInChildren<engine::Image>(true)) {
+            image->raycastTarget = false;
+        }
+    }
+    return flight;
+}
+
 void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScripts::GamePlayGui& gui) {
     auto& coins = world.CreateObject("MoveAbleCoins", &root);
     Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 200.0f}, {0.0f, 260.0f});
@@ -255,6 +284,7 @@ void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScript
     for (int i = 0; i < 5; ++i) {
         CoinIcon(world, coins, "Coin" + std::to_string(i), 70.0f, spots[i]);
     }
+    Flight(coins, *gui.totalMoneyParent, false, kFlightSpeed, kFlightSpeedStep);
     coins.SetActive(false);
     gui.moveAbleCoins = &coins;
 
@@ -263,8 +293,21 @@ void BuildMoveAbleIcons(engine::World& world, engine::GameObject& root, UiScript
     for (int i = 0; i < 3; ++i) {
         GemIcon(world, gems, "Gem" + std::to_string(i), 80.0f, spots[i + 1]);
     }
+    Flight(gems, *gui.totalGemParent, true, kFlightSpeed, kFlightSpeedStep);
     gems.SetActive(false);
     gui.moveAbleGems = &gems;
+
+    auto& items = world.CreateObject("ItemCoins", &root);
+    Rect(items, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
+    for (int i = 0; i < kItemCoins; ++i) {
+        auto& one = world.CreateObject("ItemCoin" + std::to_string(i), &items);
+        Rect(one, {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 60.0f}, {0.0f, 0.0f});
+        CoinIcon(world, one, "Coin", 48.0f, {0.0f, 0.0f});
+        auto& flight = Flight(one, *gui.totalMoneyParent, false, kFlightSpeed, 0.0f);
+        flight.closeWhenLanded = true;
+        gui.itemCoins.push_back(&flight);
+        one.SetActive(false);
+    }
 }
 
 // Effects and floating texts live in the world, over the building.
@@ -363,8 +406,9 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     auto& side = world.CreateObject("OtherPanel", &root);
     Rect(side, {0.0f, 0.5f}, {0.0f, 0.5f}, {170.0f, 700.0f}, {105.0f, 120.0f});
     gui.otherPanel = &side;
-    BuildMoveAbleIcons(world, root, gui);
     BuildBottomPanel(world, root, gui);
+    // Over the counters and the upgrade row they fly across.
+    BuildMoveAbleIcons(world, root, gui);
     root.AddComponent<RVListManager>(); // the reward buttons of the screen join it
     BuildLevelUpPanel(world, root, gui);
     BuildLoadErrorPanel(world, root, gui);
@@ -372,6 +416,7 @@ UiScripts::GamePlayGui& BuildGameplayHud(engine::World& world) {
     BuildQuitPanel(world, root, gui);
     BuildWorldEffects(world, gui);
     BuildSettingsScreen(world, root, canvas);
+    scenes::HudEffects::AddTo(world, root, gui);
     ArrangeForLandscape(root, canvas);
 
     root.SetActive(true);

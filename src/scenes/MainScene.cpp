@@ -17,6 +17,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameScreenLink.h"
+#include "scenes/HudEffects.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/DeveloperPanel.h"
 #include "scenes/RewardPanels.h"
@@ -25,7 +26,9 @@
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
+#include "ui/ObjectPooler.h"
 #include "ui/ParticleManagerScript.h"
+#include "ui/VibrationManager.h"
 #include "ui/SoundManager.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/CameraScript.h"
@@ -57,7 +60,9 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
 
     world.CreateObject("SoundManager").AddComponent<SoundManager>();
 
+    world.CreateObject("VibrationHelpers").AddComponent<vibrationManager>();
     auto& particles = world.CreateObject("ParticleManager").AddComponent<Other::ParticleManagerScript>();
+    particles.gameObject().AddComponent<ObjectPooler>().objectToPool = &assets.BrickPiece();
     particles.tempBrick = &assets.BrickPiece();
     particles.tempWood = &assets.WoodPiece();
     particles.tempMirror = &assets.MirrorPiece();
@@ -132,6 +137,7 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     BuildCompletionPanels(world, gui);
     BuildGamePanels(world, gui);
     BuildTutorial(world, gui);
+    HudEffects::AddToPanels(gui);
     BuildAdScreen(world); // over everything of the game screen
 }
 

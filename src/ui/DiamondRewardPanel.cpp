@@ -31,7 +31,12 @@ void DiamondRewardPanel::ShowPanel(int amount, int index) {
 
 void DiamondRewardPanel::OnCollectButtonClick() {
     if (auto* gui = GamePlayGui::Instance) {
-        gui->ShowMoveAbleGems();
+        // The gems leave from the picture on the panel, before it closes.
+        if (gemImage != nullptr) {
+            gui->ShowMoveAbleGems(gemImage->gameObject());
+        } else {
+            gui->ShowMoveAbleGems();
+        }
         gui->UpdateDiamonds();
     }
     HidePanel();

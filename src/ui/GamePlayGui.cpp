@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "ui/CounterPulse.h"
 #include "ui/OptionalRefs.h"
 #include "ui/SoundManager.h"
 
@@ -338,6 +339,10 @@ void GamePlayGui::PulseCounter(engine::GameObject* frame) {
     if (frame == nullptr) {
         return;
     }
+    if (auto* pulse = frame->GetComponent<CounterPulse>()) {
+        pulse->Pulse();
+        return;
+    }
     engine::Transform& t = frame->transform();
     // Coins arrive one after another; each pulse takes over from the last.
     engine::KillTweens(t);
@@ -348,6 +353,10 @@ void GamePlayGui::PulseCounter(engine::GameObject* frame) {
 
 void GamePlayGui::ShowCoinParticle() {
     ShowMoveAbleCoins();
+    Burst();
+}
+
+void GamePlayGui::Burst() {
     if (!coinParticle.empty()) {
         engine::GameObject* burst = coinParticle[static_cast<std::size_t>(_particleIndex)];
         // Off and on again, so that an effect still running starts afresh.

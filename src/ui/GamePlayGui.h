@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ class Transform;
 } // namespace engine
 
 namespace UiScripts {
+
+class CoinMovement;
 
 // The overlay of the game screen: money and gem counters, the three upgrade
 // buttons, the time-driven level-up bar and its reward panel, the single pop-up
@@ -146,6 +149,24 @@ public:
     void HideMoveAbleCoins();
     void ShowMoveAbleGems();
     void HideMoveAbleGems();
+
+    // ---- flying coins and gems (GamePlayGuiFlights.cpp) ----
+    // What any earning calls: the coins (or gems) fly from where they were earned to
+    // their counter and pulse it as each arrives. `from` is a control of the screen
+    // (the button or panel that paid) or a point of the world, seen by the game camera;
+    // a world point off screen flies from the screen's nearest edge.
+    void ShowCoinParticle(const engine::GameObject& from);
+    void ShowMoveAbleCoins(const engine::GameObject& from);
+    void ShowMoveAbleCoins(const glm::vec3& worldPoint);
+    void ShowMoveAbleGems(const engine::GameObject& from);
+    void ShowMoveAbleGems(const glm::vec3& worldPoint);
+    // A placed item's pay: its "$" text rises there and one coin flies to the counter
+    // (at most one every `itemCoinGap` seconds, so that a big crew does not hide the
+    // screen under coins). Nothing is shown for an item out of the camera's view.
+    void ShowItemEarning(const glm::vec3& position);
+    // Single coins for placed items, used in turn.
+    std::vector<CoinMovement*> itemCoins;
+    static constexpr float itemCoinGap = 0.12f;
 
     void SpawnTextPopUp();
     void ShowTextPopUp(const glm::vec3& position);
@@ -286,6 +307,12 @@ private:
     void CollectLevelUpReward(const Money& reward);
     void PulseCounter(engine::GameObject* frame);
     void ShowMoveAble(engine::GameObject* icon, const char* hideName);
+    // Flies the group from that screen point; without one, shows it at its own place.
+    void FlyMoveAble(engine::GameObject* icon, const char* hideName, const std::optional<glm::vec2>& screen);
+    // The screen point of a control's centre, or of a world point; none when it has none.
+    std::optional<glm::vec2> ScreenPointOf(const engine::GameObject& control) const;
+    std::optional<glm::vec2> ScreenPointOf(const glm::vec3& worldPoint) const;
+    void Burst();
     void SetPriceText(engine::Text* text, const Money& price, bool max);
     void SetLevelText(engine::Text* text, int index);
     void HideOrnamentPanel();
@@ -312,6 +339,8 @@ private:
     Money _tempMoney;
     int _particleIndex = 0;
     int _count = 0;
+    int _itemCoinIndex = 0;
+    double _lastItemCoinAt = -1.0e9;
     glm::vec4 _goldenColor{1.0f, 0.83f, 0.0f, 1.0f};
     Managers::GameEvent::ListenerId _moneyListener = 0;
     bool _isAllDone = false;

@@ -115,7 +115,12 @@ void GamePlayGui::OnLeveUp5xButtonClick() {
 }
 
 void GamePlayGui::CollectLevelUpReward(const Money& reward) {
-    ShowCoinParticle();
+    // The coins leave from the reward on the panel, before it closes.
+    if (levelUpEarningAmountText != nullptr) {
+        ShowCoinParticle(levelUpEarningAmountText->gameObject());
+    } else {
+        ShowCoinParticle();
+    }
     if (GameManager* gm = GameManager::Instance; gm != nullptr) {
         gm->UpdateMoney(reward);
     }

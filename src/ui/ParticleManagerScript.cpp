@@ -4,6 +4,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "ui/BrickParticle.h"
+#include "ui/DisableObject.h"
 #include "workers/BrickMovementScript.h"
 
 namespace Other {
@@ -35,6 +37,11 @@ void ParticleManagerScript::Awake() {
             burst.size = 0.18f;
             burst.gravity = gravity;
             burst.playWhileActive = true;
+            // Switched off when the burst is over, so that a spent one costs nothing.
+            o.AddComponent<DisableObject>().deactiveTime = burst.duration + 0.1f;
+            if (&pool == &_listOfBrickPlacementParticles) {
+                o.AddComponent<BrickParticle>();
+            }
             o.SetActive(false);
             pool.push_back(&o);
         }

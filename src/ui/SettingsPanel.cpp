@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
+#include "ui/ImportData.h"
 #include "ui/ResetData.h"
 #include "ui/SoundManager.h"
 
@@ -151,6 +152,10 @@ void SettingsPanel::ExportSave() {
         return;
     }
     const std::filesystem::path file = saveFolder / exportFileName;
+    // What the player has now, not what the last autosave wrote.
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->SaveData();
+    }
     DataManager::Store().Flush();
     if (engine::AtomicFile::Write(file, SaveFile::Write(DataManager::Store().Values()))) {
         Set(statusText, "Exported to " + file.string());
@@ -161,10 +166,25 @@ void SettingsPanel::ExportSave() {
 }
 
 void SettingsPanel::ImportSave() {
-    // Replacing the store under a running game would be overwritten by the game's own
-    // save as the scene closes, so importing is the program's job between launches.
-    const std::filesystem::path file = saveFolder / exportFileName;
-    Set(statusText, "To import, quit and run: plinthor --import-save " + file.string());
+    if (saveFolder.empty()) {
+        Set(statusText, "No data folder to import from");
+        return;
+    }
+    // Checked here, so that a file the game would refuse leaves the player where they are.
+    const std::filesystem::path file = ImportData::File();
+    std::string error;
+    if (!SaveFile::ReadFile(file, error)) {
+        Set(statusText, file.filename().string() + " " + error);
+        return;
+    }
+    Close();
+    engine::EngineLog().Info("The player imports the save " + file.string() + " from the settings");
+    // The game scene makes its last save as it closes; the import scene then replaces the
+    // store (keeping a copy) and opens the game on the imported play state.
+    if (auto* gm = Managers::GameManager::Instance) {
+        gm->UnloadResourceBuilding();
+    }
+    world().scenes().LoadScene(ImportData::sceneName);
 }
 
 } // namespace UiScripts

@@ -19,8 +19,7 @@ namespace UiScripts {
 // money text, the UI size to the HUD's canvas. Resetting the progress asks twice.
 class SettingsPanel : public engine::Behaviour {
 public:
-    // Where "Export save" writes (the app sets the data folder); "Import save" says how
-    // to bring that file back.
+    // Where "Export save" writes (the app sets the data folder) and "Import save" reads.
     static inline std::filesystem::path saveFolder;
     static constexpr const char* exportFileName = "exported-save.plinthor";
     static constexpr float volumeStep = 0.1f;
@@ -50,6 +49,8 @@ public:
     // The first two presses ask; the third resets.
     void PressReset();
     void ExportSave();
+    // Brings the exported file back: checked first (a refused file changes nothing and
+    // says why), then imported through the import scene, which keeps a copy of the save.
     void ImportSave();
 
     const PlayerSettings& Settings() const { return _settings; }

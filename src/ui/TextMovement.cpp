@@ -6,10 +6,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 
-namespace {
-constexpr const char* kHide = "HideText";
-}
-
 float TextMovement::LifetimeOn(int workingIndex) {
     if (workingIndex <= 0) {
         return 1.0f;
@@ -25,13 +21,13 @@ void TextMovement::OnEnable() {
     }
     const int workingIndex =
         DataManager::Instance != nullptr ? DataManager::Instance->CurrentWorkingIndex() : 0;
-    Invoke(kHide, LifetimeOn(workingIndex), [this] { gameObject().SetActive(false); });
-}
-
-void TextMovement::OnDisable() {
-    CancelInvoke(kHide);
+    _hideAt = world().time().time + LifetimeOn(workingIndex);
 }
 
 void TextMovement::LateUpdate() {
+    if (world().time().time >= _hideAt - 1e-6) {
+        gameObject().SetActive(false);
+        return;
+    }
     transform().Translate(transform().Up() * static_cast<float>(world().time().deltaTime));
 }

@@ -15,9 +15,11 @@ public:
     static float LifetimeOn(int workingIndex);
 
     void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
 
 private:
     engine::Camera* _mainCam = nullptr;
+    // Its own countdown rather than a scheduled call: a crew shows a text per placed
+    // item, and a scheduled call is an allocation each time.
+    double _hideAt = 0.0;
 };

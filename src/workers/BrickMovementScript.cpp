@@ -65,7 +65,7 @@ void BrickMovementScript::Landed() {
         sounds->PlayPlaceSound(sound);
     }
     if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowTextPopUp(_upPosition);
+        gui->ShowItemEarning(_upPosition);
     }
     transform().SetPosition(parkedAt);
     gameObject().SetActive(false);

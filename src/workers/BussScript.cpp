@@ -1,15 +1,7 @@
 #include "workers/BussScript.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
-#include "gameplay/GameManager.h"
 #include "workers/EmployeeGroupScript.h"
-#include "workers/StepTowards.h"
-
-#include <string>
 
 namespace Helpers {
 
@@ -23,91 +15,7 @@ void BussScript::ShowBuss() {
     gameObject().SetActive(true);
 }
 
-void BussScript::OnEnable() {
-    Restart();
-}
-
-void BussScript::Restart() {
-    _pathIndex = 0;
-    const auto* gm = Managers::GameManager::Instance;
-    _boostFactor = gm != nullptr && gm->IsBoostEnable ? 2 : 1;
-    direction = Direction::Coming;
-    _reachToTarget = false;
-    if (!comingPath.empty() && comingPath.front() != nullptr) {
-        transform().SetPosition(comingPath.front()->Position());
-        TurnTo(comingPath.front());
-    }
-}
-
-void BussScript::TurnTo(const engine::Transform* waypoint) {
-    if (waypoint == nullptr) {
-        return;
-    }
-    glm::vec3 level = waypoint->Position();
-    level.y = transform().Position().y;
-    if (glm::length(level - transform().Position()) < 1e-4f) {
-        return; // already there: no direction to face
-    }
-    engine::DoLookAt(transform(), level, turnSeconds);
-}
-
-const std::vector<engine::Transform*>* BussScript::CurrentPath() const {
-    switch (direction) {
-    case Direction::Coming:
-        return &comingPath;
-    case Direction::Going:
-        return &goingPath;
-    }
-    return nullptr;
-}
-
-void BussScript::Update() {
-    if (_reachToTarget) {
-        return;
-    }
-    const std::vector<engine::Transform*>* path = CurrentPath();
-    if (path == nullptr) {
-        engine::CrashLog().Error("Exception occur at BussScript direction " +
-                                 std::to_string(static_cast<int>(direction)) + " is out of range");
-        return;
-    }
-    if (_pathIndex < 0 || _pathIndex >= static_cast<int>(path->size())) {
-        if (direction == Direction::Coming) {
-            Arrived(); // no road in: the bus is already at the unloading point
-        } else if (_calledAgain) {
-            _calledAgain = false;
-            Restart();
-        } else {
-            gameObject().SetActive(false);
-        }
-        return;
-    }
-    const float step = world().time().deltaTime * movingSpeed * static_cast<float>(_boostFactor);
-    if (!StepTowards(transform(), (*path)[static_cast<std::size_t>(_pathIndex)]->Position(), step)) {
-        return;
-    }
-    if (_pathIndex + 1 < static_cast<int>(path->size())) {
-        ++_pathIndex;
-        TurnTo((*path)[static_cast<std::size_t>(_pathIndex)]);
-        return;
-    }
-    if (direction == Direction::Coming) {
-        Arrived();
-        return;
-    }
-    if (!comingPath.empty() && comingPath.front() != nullptr) {
-        transform().SetPosition(comingPath.front()->Position());
-    }
-    if (_calledAgain) {
-        _calledAgain = false;
-        Restart();
-        return;
-    }
-    gameObject().SetActive(false);
-}
-
 void BussScript::Arrived() {
-    _reachToTarget = true;
     if (employeeGroupScript != nullptr) {
         employeeGroupScript->SpawnEmployee(index);
     }
@@ -116,10 +24,13 @@ void BussScript::Arrived() {
     Invoke("GotoEndPoint", static_cast<float>(seats + 1) * seatSeconds, [this] { GotoEndPoint(); });
 }
 
-void BussScript::GotoEndPoint() {
-    _pathIndex = 0;
-    direction = Direction::Going;
-    _reachToTarget = false;
+void BussScript::Departed() {
+    if (_calledAgain) {
+        _calledAgain = false;
+        Restart();
+        return;
+    }
+    gameObject().SetActive(false);
 }
 
 } // namespace Helpers

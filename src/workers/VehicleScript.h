@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/Material.h"
-#include "workers/Direction.h"
+#include "workers/RoadVehicle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +15,9 @@ class Transform;
 
 namespace Helpers {
 
-// The brick truck of one pile: drives in when the pile runs low and refills it.
-class VehicleScript : public engine::Behaviour {
+// The brick truck of one pile: shown when the pile runs low, it drives in, unloads
+// its bricks onto the pile one after another, refills the pile and drives off.
+class VehicleScript : public engine::Cloneable<VehicleScript, RoadVehicle> {
 public:
     std::int32_t index = 0;
     std::int32_t groupIndex = 0;
@@ -24,16 +25,34 @@ public:
     std::vector<engine::MeshRenderer*> brickList;
     std::vector<engine::MeshRenderer*> _particleBricks;
     std::vector<engine::Transform*> targetTransform;
-    float movingSpeed = 10.0f;
-    bool _reachToTarget = false;
-    Direction direction = Direction::Coming;
-    std::vector<engine::Transform*> comingPath;
-    std::vector<engine::Transform*> goingPath;
-    std::int32_t _pathIndex = 0;
-    std::int32_t _boostFactor = 2;
 
-    // The bricks on the truck take the new brick look.
+    static constexpr float flightSeconds = 0.2f;
+    static constexpr float brickGapSeconds = 0.05f;
+    static constexpr float regrowSeconds = 0.5f;
+
+    // The bricks on the truck and their flying copies take the new brick look.
     void UpdateBrick(const engine::Material& material);
+    // Unloading in progress (between arrival and the refill).
+    bool Unloading() const { return _unloading; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    // A copy drives the same roads with its own load.
+    void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+    void Arrived() override;
+    void Departed() override;
+
+private:
+    void ThrowBrick(std::size_t i);
+    void Refill();
+    static glm::vec3 LoadScale();
+
+    bool _unloading = false;
+    std::size_t _unloadIndex = 0;
+    float _unloadWait = 0.0f;
 };
 
 } // namespace Helpers

@@ -8,6 +8,8 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
+#include "workers/RandomVehicleSpawner.h"
+#include "workers/Vehicle.h"
 #include "gameplay/GameManager.h"
 #include "ui/GamePlayGui.h"
 
@@ -22,7 +24,8 @@ bool NoPopUp() {
 }
 
 void Grow(const engine::GameObject& o, glm::vec3& low, glm::vec3& high) {
-    if (!o.ActiveSelf()) {
+    // The landmark, not the scenery traffic that drives and flies around it.
+    if (!o.ActiveSelf() || o.GetComponent<RandomVehicleSpawner>() != nullptr || o.GetComponent<Vehicle>() != nullptr) {
         return;
     }
     if (o.GetComponent<engine::MeshRenderer>() != nullptr) {

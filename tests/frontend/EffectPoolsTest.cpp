@@ -1,11 +1,17 @@
 #include "app/HeadlessRunner.h"
 #include "economy/Money.h"
 #include "engine/Audio.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "support/TempDir.h"
+#include "engine/GameObject.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "ui/CoinMovement.h"
+#include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -15,7 +21,8 @@
 namespace {
 
 // A crew of 255, the most a landmark allows, placing bricks on the largest landmark:
-// the carried-brick pool holds one piece per worker, and no effect pool grows.
+// the carried-brick pool holds one piece per worker, and no effect pool (nor the
+// footprint rings) grows.
 TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
     testsupport::TempDir data;
     {
@@ -41,15 +48,35 @@ TEST(EffectPools, NeverGrowPastTheirSizeWith255WorkersPlacingBricks) {
     auto& pools = *Other::ParticleManagerScript::Instance;
     engine::World& world = run.Session().World();
     auto counts = [&] {
+        std::size_t prints = 0;
+        for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>(true)) {
+            prints += r->material == "footprint" ? 1 : 0;
+        }
         return std::tuple(pools.BrickPoolSize(), pools.BurstPoolSize(),
                           world.FindObjectsOfType<engine::ParticleSystem>(true).size(),
-                          world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size());
+                          world.FindObjectsOfType<Helpers::BrickMovementScript>(true).size(), prints);
     };
-    EXPECT_EQ(pools.BrickPoolSize(), 255u) << "one carried brick per worker";
+    EXPECT_EQ(pools.BrickPoolSize(), 255u + 70u) << "one carried brick per worker, 70 for the super worker";
     EXPECT_EQ(pools.BurstPoolSize(), 140u);
     const auto warm = counts();
     const std::size_t heard = engine::Audio::Of(world).PlayCount("place-brick");
-    run.RunFor(20.0);
+    // Placed items show their "$" texts and send coins to the counter as they land.
+    auto* gui = UiScripts::GamePlayGui::Instance;
+    ASSERT_NE(gui, nullptr);
+    int textsSeen = 0;
+    int coinsSeen = 0;
+    for (int i = 0; i < 60; ++i) {
+        run.RunFor(1.0 / 15.0);
+        for (auto* text : gui->popUpText) {
+            textsSeen += text->transform().Parent()->gameObject().ActiveSelf() ? 1 : 0;
+        }
+        for (auto* coin : gui->itemCoins) {
+            coinsSeen += coin->gameObject().ActiveSelf() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textsSeen, 0);
+    EXPECT_GT(coinsSeen, 0);
+    run.RunFor(16.0);
     EXPECT_GT(engine::Audio::Of(world).PlayCount("place-brick"), heard) << "the crew placed bricks";
     EXPECT_EQ(counts(), warm) << "bricks placed, nothing created";
 }

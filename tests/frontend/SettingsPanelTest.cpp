@@ -10,11 +10,17 @@
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayHud.h"
 #include "support/TempDir.h"
+#include "engine/PreferenceStore.h"
 #include "ui/GamePlayGui.h"
+#include "ui/ImportData.h"
 #include "ui/ResetData.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,6 +48,13 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             World().Step(1.0f / 60.0f);
+        }
+    }
+    // Frames until `done`, giving the asset reader's thread real time (at most 20 s).
+    template <class Done> void WaitFor(Done done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     static std::string Hud(const std::string& rest) { return std::string(kGameplayHudRoot) + "/" + rest; }
@@ -135,6 +148,78 @@ TEST_F(SettingsPanelTest, ExportWritesTheSaveIntoTheDataFolderAndSaysWhere) {
     const auto file = data.Path() / UiScripts::SettingsPanel::exportFileName;
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(TextAt(Row("Status")), "Exported to " + file.string());
+}
+
+// What the game had when it was exported comes back from the panel while the game runs:
+// the game scene's own save as it closes does not write the later play over it, and the
+// save it replaced is kept beside the store.
+TEST_F(SettingsPanelTest, ImportFromThePanelRestoresTheExportedGameAndKeepsTheSaveItReplaced) {
+    auto* gm = Managers::GameManager::Instance;
+    WaitFor([gm] { return gm->StartSequenceDone(); }); // the landmark is in place: a game to export
+    ASSERT_TRUE(gm->StartSequenceDone());
+    gm->totalMoney = Money(12.34, MoneyPrefix::K);
+    gm->totalDiamonds = 40;
+    Click(Hud("SettingsButton"));
+    Click(Row("ExportSave"));
+    Click(Row("Close"));
+
+    gm->totalMoney = Money(99.0, MoneyPrefix::M); // played on after the export
+    gm->totalDiamonds = 5;
+    gm->SaveData();
+    Click(Hud("SettingsButton"));
+    Click(Row("ImportSave"));
+    auto keptCopies = [&] {
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            kept += entry.path().filename().string().starts_with("preferences.db.before-import-") ? 1 : 0;
+        }
+        return kept;
+    };
+    // The import scene runs between two game scenes within a frame's end.
+    auto reopened = [&] {
+        auto* now = Managers::GameManager::Instance;
+        return keptCopies() == 1 && now != nullptr && now->StartSequenceDone();
+    };
+    WaitFor(reopened);
+    ASSERT_TRUE(reopened()) << "the import ran and the game scene is back";
+    Frames(2);
+    EXPECT_EQ(Managers::GameManager::Instance->totalMoney.ToString(), "12.3K");
+    EXPECT_EQ(Managers::GameManager::Instance->totalDiamonds, 40);
+    EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "12.3K");
+
+    // The copy holds the game as it was played on, saved as the game scene closed.
+    std::filesystem::path copy;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (entry.path().filename().string().starts_with("preferences.db.before-import-")) {
+            copy = entry.path();
+        }
+    }
+    auto before = engine::PreferenceStore::Open(copy);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->GetInt("TotalDiamonds_"), 5);
+
+    // Relaunched, the imported game is what the player has.
+    session.Close();
+    Launch();
+    EXPECT_EQ(Managers::GameManager::Instance->totalDiamonds, 40);
+}
+
+TEST_F(SettingsPanelTest, AFileTheGameRefusesIsNotImportedAndThePanelSaysWhy) {
+    const auto file = data.Path() / UiScripts::SettingsPanel::exportFileName;
+    std::ofstream(file) << "{\"format\": \"something else\"}";
+    auto* gm = Managers::GameManager::Instance;
+    gm->totalDiamonds = 7;
+    Click(Hud("SettingsButton"));
+    Click(Row("ImportSave"));
+    Frames(3);
+    EXPECT_EQ(Managers::GameManager::Instance, gm) << "still the same game scene";
+    EXPECT_EQ(gm->totalDiamonds, 7);
+    EXPECT_TRUE(TextAt(Row("Status")).starts_with(std::string(UiScripts::SettingsPanel::exportFileName) +
+                                                 " was refused: "))
+        << TextAt(Row("Status"));
+    std::filesystem::remove(file);
+    Click(Row("ImportSave"));
+    EXPECT_TRUE(TextAt(Row("Status")).find("is not a saved game file") != std::string::npos);
 }
 
 TEST(MoneyNotationTest, ScientificWritesThreeDigitsAndThePowerOfTheWholeAmount) {

@@ -323,6 +323,11 @@ TEST_F(PlayThrough, AnOrnamentIsAddedFromTheSideButtonWhileBuilding) {
     ASSERT_TRUE(Press(button));
     EXPECT_EQ(TextOf(window + "/Slot0/AddButton/Price"), "Added");
     EXPECT_EQ(TextOf(window + "/Slot0/Notify"), "Added To Building");
+    // The way back grows in a moment after the shop opens, and works from then on.
+    EXPECT_FALSE(Press(window + "/BackButton"));
+    run.Runner().RunFor(1.0);
+    EXPECT_FALSE(Press(window + "/BackButton"));
+    run.Runner().RunFor(0.5);
     ASSERT_TRUE(Press(window + "/BackButton"));
     EXPECT_FALSE(Shown(kOrnamentPanel));
 }

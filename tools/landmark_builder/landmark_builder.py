@@ -242,6 +242,51 @@ def pile_pieces(origin, count, layers):
     return pieces
 
 
+def truck_load():
+    """Eight bricks in two layers on the truck's bed (the truck faces +z, its bed behind the cab)."""
+    pieces = []
+    for layer in range(2):
+        for z in (-2.0, -0.9):
+            for x in (-0.55, 0.55):
+                pieces += [x, r3(0.25 + layer * 0.5), z, 0, 1, 1, 1]
+    return pieces
+
+
+CAR_COLORS = [[0.8, 0.15, 0.15], [0.15, 0.35, 0.75], [0.9, 0.9, 0.88], [0.2, 0.55, 0.3]]
+
+
+def traffic(radius):
+    """Scenery behind the landmark: cars along a road, sent at random by a spawner,
+    and a helicopter that flies in once and lands on its pad with the rotor turning."""
+    near, far = radius + 14.0, radius + 17.5
+    cars = []
+    for i, color in enumerate(CAR_COLORS):
+        lane = near if i % 2 == 0 else far
+        start, end = (-90.0, 90.0) if i % 2 == 0 else (90.0, -90.0)
+        car = {"type": "Vehicle", "movementType": 0, "vehicleSpeed": 11 + 2 * i,
+               "startPoint": pt(start, 0, lane), "path": flat([pt(end, 0, lane)])}
+        if i == 3:  # one takes the bend round to the pad's side
+            car = {"type": "Vehicle", "movementType": 1, "vehicleSpeed": 14, "startPoint": pt(-90, 0, far),
+                   "path": flat([pt(-30, 0, far), pt(radius + 6, 0, far + 4), pt(radius + 26, 0, far + 20),
+                                 pt(radius + 30, 0, 90)])}
+        cars.append({"name": "Car%d" % i, "active": False, "pos": car["startPoint"], "components": [
+            {"type": "MeshRenderer", "mesh": "car", "material": "car%d" % i, "color": color}, car]})
+    pad = (radius + 16.0, 0.0, radius + 6.0)
+    heli = {"name": "Helicopter", "pos": pt(90, 30, 70), "components": [
+        {"type": "MeshRenderer", "mesh": "helicopter", "material": "helicopter", "color": [0.85, 0.2, 0.15]},
+        {"type": "heliCaptor", "startPoint": pt(90, 30, 70),
+         "path": flat([pt(60, 26, 55), pt(pad[0] + 12, 14, pad[2] + 12), pt(pad[0], 4, pad[2]),
+                       pt(pad[0], 0, pad[2])])}],
+        "children": [{"name": "Rotor", "pos": [0, 3.05, 0.4], "components": [
+            {"type": "MeshRenderer", "mesh": "rotor", "material": "rotor", "color": [0.3, 0.32, 0.35]},
+            {"type": "WheelMover", "turnSpeed": 25, "Y": True}]}]}
+    helipad = {"name": "Helipad", "pos": pt(pad[0], 0.01, pad[2]), "scale": [7, 0.02, 7], "components": [
+        {"type": "MeshRenderer", "mesh": "cylinder", "material": "helipad", "color": [0.35, 0.36, 0.38],
+         "castShadows": False}]}
+    spawner = {"type": "RandomVehicleSpawner", "spawnTime": 5, "vehicles": ["Site/Traffic/" + c["name"] for c in cars]}
+    return {"name": "Traffic", "components": [spawner], "children": cars + [heli, helipad]}
+
+
 def piece_numbers(pieces):
     nums = []
     for p in pieces:
@@ -525,9 +570,9 @@ def generate(number, tables):
                                  "goingPath": flat([pt(px + 6, 0, truck_z), pt(40, 0, truck_z)]),
                                  "load": {"material": first_batch["material"],
                                           "color": first_batch["color"],
-                                          "items": pile_pieces((0, 0, 0), 8, 2)},
+                                          "items": truck_load()},
                                  "targetTransform": flat([pt(px - 2 + (i % 4), 0.5, pz + (i // 4)) for i in range(8)])}],
-                 "children": [{"name": "Load", "pos": [0, 1.2, 0]}]},
+                 "children": [{"name": "Load", "pos": [0, 1.6, 0]}]},
                 {"name": "GroupScript0", "components": [
                     {"type": "EmployeeGroupScript", "workerGroupIndex": 0, "buss": ["Site/Bus0"]}]},
                 {"name": "Bus0", "pos": pt(-60, 0, bus_z), "components": [
@@ -543,6 +588,7 @@ def generate(number, tables):
                      "pathTowardsStopPoint": flat([pt(60, 0, -(radius + 18)), pt(radius + 6, 0, -(radius + 14))]),
                      "pathTowardsEndPoint": flat([pt(radius + 4, 0, -(radius + 20)), pt(-60, 0, -(radius + 22))]),
                      "vipBasePosition": pt(radius + 6, 0, -(radius + 14)), "isShip": False}]},
+                traffic(radius),
                 {"name": "SuperWorkerPoints", "components": [
                     {"type": "AssignSuperEmployeePoints", "workerGroupIndex": 0, "superEmployeePath": [
                         {"startPosition": pt(px - 20, 0, pz), "stopPosition": pt(px + 2.5, 0, pz + 1.5),

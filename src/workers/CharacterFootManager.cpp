@@ -1,0 +1,117 @@
+#include "workers/CharacterFootManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace Helpers {
+
+namespace {
+// Lifted a hair off the ground so that the print is not lost in it.
+constexpr float printLift = 0.02f;
+// Further than this in one frame is a jump (off a bus, out of the spawner), not a walk.
+constexpr float jumpDistance = 3.0f * CharacterFootManager::stride;
+// Where a print waits, out of sight, until it is put down: moving it costs nothing,
+// switching it on and off would cost an allocation each time.
+constexpr glm::vec3 parkedAt{0.0f, -100.0f, 0.0f};
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+} // namespace
+
+void CharacterFootManager::Awake() {
+    // Made once for the character's whole life, so that walking never creates anything.
+    if (!_listOfFootEffects.empty()) {
+        return;
+    }
+    _listOfFootEffects.reserve(footprintCount);
+    for (int i = 0; i < footprintCount; ++i) {
+        if (footObject == nullptr) {
+            engine::CrashLog().Error("Exception occur at characterFootManager line 25 no footprint template on " +
+                                     gameObject().Name());
+            return;
+        }
+        engine::GameObject& print = world().Instantiate(*footObject);
+        print.SetName("Footprint");
+        print.transform().SetPosition(parkedAt);
+        print.SetActive(true);
+        _listOfFootEffects.emplace_back(print);
+    }
+}
+
+void CharacterFootManager::OnCloned(const engine::CloneMap& map) {
+    auto remap = [&map](engine::Transform* t) -> engine::Transform* {
+        engine::GameObject* o = t != nullptr ? map.Remap(&t->gameObject()) : nullptr;
+        return o != nullptr ? &o->transform() : nullptr;
+    };
+    leftTransform = remap(leftTransform);
+    rightTransform = remap(rightTransform);
+    _listOfFootEffects.clear();
+}
+
+void CharacterFootManager::OnEnable() {
+    _lastStep = transform().Position();
+}
+
+void CharacterFootManager::Update() {
+    const glm::vec3 here = transform().Position();
+    const float moved = FlatDistance(here, _lastStep);
+    if (moved < stride) {
+        return;
+    }
+    if (moved < jumpDistance) {
+        if (_leftNext) {
+            PlaceLeftFoot();
+        } else {
+            PlaceRightFoot();
+        }
+        _leftNext = !_leftNext;
+    }
+    _lastStep = here;
+}
+
+void CharacterFootManager::PlaceLeftFoot() {
+    Place(leftTransform);
+}
+
+void CharacterFootManager::PlaceRightFoot() {
+    Place(rightTransform);
+}
+
+void CharacterFootManager::Place(const engine::Transform* foot) {
+    if (_listOfFootEffects.empty()) {
+        return;
+    }
+    if (_index < 0 || _index >= static_cast<int>(_listOfFootEffects.size())) {
+        _index = 0;
+    }
+    engine::GameObject* print = _listOfFootEffects[static_cast<std::size_t>(_index)].Get();
+    _index = (_index + 1) % static_cast<int>(_listOfFootEffects.size());
+    if (print == nullptr) {
+        return;
+    }
+    const engine::Transform& at = foot != nullptr ? *foot : transform();
+    print->transform().SetPositionAndRotation(at.Position() + glm::vec3(0.0f, printLift, 0.0f),
+                                              transform().Rotation());
+}
+
+void CharacterFootManager::OnDisable() {
+    // A character that leaves takes its trail with it.
+    for (const auto& print : _listOfFootEffects) {
+        if (print.Alive()) {
+            print->transform().SetPosition(parkedAt);
+        }
+    }
+}
+
+void CharacterFootManager::OnDestroy() {
+    for (const auto& print : _listOfFootEffects) {
+        if (print.Alive()) {
+            world().Destroy(*print);
+        }
+    }
+    _listOfFootEffects.clear();
+}
+
+} // namespace Helpers
