@@ -266,6 +266,9 @@ void AdsIntegration::RewardedVideoShown(const std::string& adUnit) {
     _adOnScreen = true;
     _rewardedPending = false;
     Log("_rewarded video shown " + adUnit);
+    if (rewardedVideoShown) {
+        rewardedVideoShown();
+    }
 }
 
 void AdsIntegration::RewardedVideoFailedToShow(const std::string& adUnit) {

@@ -60,6 +60,9 @@ public:
 
     // The player's level (wired by the game scene).
     std::function<int()> currentLevel;
+    // Told when a rewarded video comes on screen (the offline earnings then ignore the
+    // return of focus it causes on a phone); wired by the game scene.
+    std::function<void()> rewardedVideoShown;
     // Where the analytics events go; nullptr: not reported.
     AdsEventReporter* reporter = nullptr;
 

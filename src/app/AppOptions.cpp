@@ -116,6 +116,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--clock-runs") {
+            o.clockRuns = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseSeconds(v, o.seconds)) {
                 error = error.empty() ? "--seconds takes a number of game seconds" : error;
@@ -131,6 +133,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             frameGiven = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-bonuses") {
+            o.autoplay = true;
+            o.autoplayBonuses = true;
         } else if (a == "--strategy") {
             if (!value(v) || (v != "cheapest-first" && v != "earning-first" && v != "workers-first")) {
                 error = "--strategy takes cheapest-first, earning-first or workers-first";
@@ -298,8 +303,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (!o.headless &&
-        (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty() || !o.prefs.empty())) {
-        error = "--seconds, --frame, --autoplay, --tuning and --pref-* go with --headless";
+        (o.autoplay || o.secondsGiven || frameGiven || !o.tuning.empty() || !o.prefs.empty() || o.clockRuns)) {
+        error = "--seconds, --frame, --autoplay, --tuning, --pref-* and --clock-runs go with --headless";
         return std::nullopt;
     }
     if (!o.headless && !o.report.empty() && o.script.empty()) {

@@ -31,11 +31,15 @@ struct AppOptions {
     bool secondsGiven = false;
     double frameSeconds = 1.0 / 60.0;
     bool autoplay = false;
+    bool autoplayBonuses = false; // --autoplay-bonuses: the simple player also takes bonuses
     std::string strategy = "cheapest-first";
     // Tuning keys written to the store before a headless run (balance reports, A/B cases).
     std::filesystem::path tuning;
     std::filesystem::path report;
     std::filesystem::path script;
+    // Headless: the wall clock the game reads moves on with game time (as for a player
+    // playing in real time) instead of standing still within a launch.
+    bool clockRuns = false;
     // The random seed; headless runs use a fixed one when none is given.
     std::optional<std::uint64_t> seed;
     // Headless: saved values written into the store before the game starts.

@@ -4,7 +4,9 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "ui/GamePlayGui.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,27 @@
 namespace app {
 
 namespace {
+
+// The bonus panels, each with the control that takes the reward with a video and the one
+// that takes it (or leaves) without.
+struct BonusPanel {
+    const char* path;
+    const char* withVideo;
+    const char* without;
+};
+const BonusPanel bonusPanels[] = {
+    {"GameplayHud/InGameBonusPanel/Window", "/VideoButton", "/CollectButton"},
+    {"GameplayHud/SpeedBonusPanel/Window", "/VideoButton", "/CloseButton"},
+    {"GameplayHud/GoldenBonusPanel/Window", "/VideoButton", "/CloseButton"},
+    {"GameplayHud/TeamBonusPanel/Window", "/VideoButton", "/CloseButton"},
+    {"GameplayHud/VipBonusPanel/Window", "/VideoButton", "/CancelButton"},
+};
+const char* const timedButtons[] = {
+    "GameplayHud/TimedBonus/SpeedButton",
+    "GameplayHud/TimedBonus/GoldenButton",
+    "GameplayHud/TimedBonus/TeamButton",
+};
+constexpr int kFallingBonusObjects = 2;
 
 const char* const upgradeButtons[] = {
     "GameplayHud/BottomPanel/CountButton",
@@ -77,6 +100,10 @@ bool Autoplay::Press(engine::World& world, const std::string& path) {
 }
 
 void Autoplay::Step(engine::World& world, double now) {
+    if (_tap.Busy()) {
+        _tap.Step(world); // a world tap is released on the frame after its press
+        return;
+    }
     if (now < _next) {
         return;
     }
@@ -85,6 +112,12 @@ void Autoplay::Step(engine::World& world, double now) {
         return;
     }
     if (FollowTutorial(world)) {
+        return;
+    }
+    if (Press(world, welcomeBackCollect)) {
+        return;
+    }
+    if (_tapBonuses && TakeBonuses(world)) {
         return;
     }
     if (Press(world, tapToContinue) || Press(world, prestigeGems) || AddOrnaments(world) ||
@@ -185,6 +218,46 @@ bool Autoplay::BuyCheapest(engine::World& world) {
         }
     }
     return best != nullptr && Press(world, best->path);
+}
+
+bool Autoplay::TapWorldObject(engine::World& world, const std::string& path) {
+    std::string why;
+    const auto at = WorldTap::PointFor(world, path, why);
+    if (!at) {
+        return false;
+    }
+    _tap.Start(world, *at);
+    return true;
+}
+
+bool Autoplay::TakeBonuses(engine::World& world) {
+    for (const BonusPanel& panel : bonusPanels) {
+        if (world.Find(panel.path) != nullptr) {
+            return Press(world, std::string(panel.path) + panel.withVideo) ||
+                   Press(world, std::string(panel.path) + panel.without);
+        }
+    }
+    for (const char* button : timedButtons) {
+        if (Press(world, button)) {
+            return true;
+        }
+    }
+    const auto* gui = UiScripts::GamePlayGui::Instance;
+    if (gui == nullptr || !gui->IsStackEmpty) {
+        return false;
+    }
+    // The VIP vehicle asks for its tap with its markers.
+    if (world.Find("VipVehicle/TapMark") != nullptr && TapWorldObject(world, "VipVehicle")) {
+        return true;
+    }
+    for (int i = 0; i < kFallingBonusObjects; ++i) {
+        const std::string crate = "FallingBonus" + std::to_string(i);
+        const engine::GameObject* bubble = world.Find(crate + "/PopUp");
+        if (bubble != nullptr && bubble->transform().LocalScale().x > 0.9f && TapWorldObject(world, crate)) {
+            return true;
+        }
+    }
+    return world.Find("FlyingBonus") != nullptr && TapWorldObject(world, "FlyingBonus");
 }
 
 } // namespace app

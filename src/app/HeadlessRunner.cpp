@@ -36,7 +36,7 @@ HeadlessRunner::HeadlessRunner(Settings settings)
     RoundTripTime::SetBootClock([this] {
         RoundTripTime::BootReading boot = _bootStart;
         boot.sinceBoot +=
-            std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(_awaySeconds));
+            std::chrono::round<RoundTripTime::Ticks>(std::chrono::duration<double>(ClockSeconds()));
         return boot;
     });
 }
@@ -47,8 +47,12 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::SetClock() {
-    const std::chrono::duration<double> away(_awaySeconds);
+    const std::chrono::duration<double> away(ClockSeconds());
     _clock.Set(_start + std::chrono::round<engine::Clock::TimePoint::duration>(away));
+}
+
+double HeadlessRunner::ClockSeconds() const {
+    return _awaySeconds + (_settings.clockRuns ? _tracker.GameSeconds() : 0.0);
 }
 
 bool HeadlessRunner::ApplySettings(std::string& error) {
@@ -91,6 +95,7 @@ engine::DataDirectory HeadlessRunner::Folder() const {
 
 bool HeadlessRunner::Start(std::string& error) {
     _autoplay.SetStrategy(_settings.strategy);
+    _autoplay.SetTapBonuses(_settings.autoplayBonuses);
     if (!_settings.settingsFile.empty() && !ApplySettings(error)) {
         return false;
     }
@@ -152,6 +157,9 @@ void HeadlessRunner::Frame() {
     _quit = _quit || world.QuitRequested(); // the game's own quit button
     _ads.Step(world);
     _tracker.FrameDone(_settings.frameSeconds, world);
+    if (_settings.clockRuns) {
+        SetClock();
+    }
     if (!_tracker.LoadError().empty() && _failure.empty()) {
         _failure = "load error: " + _tracker.LoadError();
     }

@@ -46,6 +46,7 @@ public:
         bool secondsIsLimit = false; // with a script: stop there even mid-script
         double frameSeconds = 1.0 / 60.0;
         bool autoplay = false;
+        bool autoplayBonuses = false;
         Autoplay::Strategy strategy = Autoplay::Strategy::CheapestFirst;
         // Tuning keys written to the store before the run: a JSON object of registered keys.
         std::filesystem::path settingsFile;
@@ -57,6 +58,10 @@ public:
         std::uint64_t seed = engine::Random::kDefaultSeed;
         // Written into the store before the first launch.
         engine::PrefMap prefs;
+        // The wall clock and the boot clock move on with game time too, as for a player
+        // who plays in real time (what the game stores as "now" then advances within a
+        // launch). Off: they stand still within a launch.
+        bool clockRuns = false;
     };
 
     explicit HeadlessRunner(Settings settings);
@@ -98,6 +103,8 @@ private:
     bool Open(std::string& error);
     bool ApplySettings(std::string& error);
     void SetClock();
+    // How far the clocks are from where the run started them.
+    double ClockSeconds() const;
     void ThroughStartup();
     bool RunScript(std::ostream& notes);
 

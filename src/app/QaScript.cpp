@@ -28,6 +28,7 @@ void Split(const std::string& rest, std::string& first, std::string& tail) {
 // Commands that take the rest of the line as their one argument, and those that take none.
 const std::pair<const char*, Kind> kOneArgument[] = {
     {"click", Kind::Click},
+    {"tap-object", Kind::TapObject},
     {"key", Kind::Key},
     {"dump", Kind::Dump},
     {"screenshot", Kind::Screenshot},

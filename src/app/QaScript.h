@@ -8,7 +8,8 @@ namespace app {
 
 // A line-based QA script for headless and windowed runs. One command a line (LF or
 // CRLF); blank lines and lines starting with # are skipped:
-//   wait SECONDS, wait-until OBJECT-PATH SECONDS, click OBJECT-PATH, key NAME, pause,
+//   wait SECONDS, wait-until OBJECT-PATH SECONDS, click OBJECT-PATH, tap-object PATH,
+//   key NAME, pause,
 //   resume, quit, relaunch [AWAY-SECONDS], dump FILE, screenshot FILE,
 //   expect FIELD VALUE, expect-visible OBJECT-PATH, expect-hidden OBJECT-PATH,
 //   expect-text OBJECT-PATH TEXT, ad finish|close|fail|hold (how the ad on screen, or
@@ -18,6 +19,7 @@ struct QaCommand {
         Wait,
         WaitUntil,
         Click,
+        TapObject,
         Key,
         Pause,
         Resume,

@@ -60,6 +60,16 @@ struct RunReport {
     bool rewardedVideoReady = false;
     int rewardedVideos = 0;
     int interstitials = 0;
+    // Money the welcome-back panel paid in this launch (its text, "0" when none), and the
+    // time away measured at the launch's last return to the game, in seconds.
+    std::string offlinePaid = "0";
+    double offlineSeconds = 0.0;
+    // Bonus pick-ups in this launch (falling, flying, timed buttons, VIP vehicles): put
+    // in front of the player, tapped with their panel opened, and gone without a panel
+    // (timed out, flown off, or tapped while another panel was open).
+    int bonusesShown = 0;
+    int bonusesTapped = 0;
+    int bonusesLost = 0;
     // The user's A/B state: "undrawn", "outside", a case letter, or "no case".
     std::string abTestState = "undrawn";
     // From the last launch to its game scene: game seconds and wall seconds; -1 before.

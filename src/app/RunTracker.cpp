@@ -9,7 +9,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "rewards/BonusSession.h"
 #include "remoteconfig/ABTesting.h"
+#include "rewards/OfflineBonusManager.h"
 #include "scenes/MainScene.h"
 #include "ui/AdScreen.h"
 #include "ui/ClosablePanel.h"
@@ -126,9 +128,9 @@ void RunTracker::Sample() {
     x.cash = Amount(gm->totalMoney);
     x.earningPerSecond = static_cast<double>(std::max(0LL, items - _itemsAtLastSample)) *
                          Amount(gm->currentEarningAmount) * gm->permanentEarningFactor / sampleEverySeconds;
-    x.earningPrice = Amount(gm->currentEarningUpgradePrice);
-    x.speedPrice = Amount(gm->currentSpeedUpgradePrice);
-    x.workerPrice = Amount(gm->currentEmployeeCountPrice);
+    x.earningPrice = Amount(gm->currentEarningUpgradePrice());
+    x.speedPrice = Amount(gm->currentSpeedUpgradePrice());
+    x.workerPrice = Amount(gm->currentEmployeeCountPrice());
     _itemsAtLastSample = items;
     _samples.push_back(x);
 }
@@ -161,6 +163,10 @@ RunReport RunTracker::Report(const engine::World* world) const {
         r.booster = gm->GetBoosterTimer();
         r.earningFactor = Number(gm->permanentEarningFactor);
     }
+    if (const auto* offline = Managers::OfflineBonusManager::Instance) {
+        r.offlinePaid = offline->PaidThisLaunch().ToString();
+        r.offlineSeconds = offline->OfflineTime;
+    }
     if (const auto* spawner = Managers::EmployeeSpawner::Instance) {
         r.workersOnSite = spawner->employeeCount;
     }
@@ -177,6 +183,11 @@ RunReport RunTracker::Report(const engine::World* world) const {
             r.adOnScreen = screen->Format() == SDKBundle::AdType::REWARDEDVIDEO ? "rewarded" : "interstitial";
         }
         r.rewardedVideos = Preferences::Instance().Rewarded_count();
+        if (const auto* bonuses = world->GetSystem<Other::BonusSession>()) {
+            r.bonusesShown = bonuses->shown;
+            r.bonusesTapped = bonuses->tapped;
+            r.bonusesLost = bonuses->lost;
+        }
     }
     return r;
 }

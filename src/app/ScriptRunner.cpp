@@ -19,7 +19,7 @@ namespace {
 using Kind = QaCommand::Kind;
 
 bool TakesFrames(Kind kind) {
-    return kind == Kind::Wait || kind == Kind::WaitUntil || kind == Kind::Key;
+    return kind == Kind::Wait || kind == Kind::WaitUntil || kind == Kind::Key || kind == Kind::TapObject;
 }
 
 std::string Seconds(double seconds) {
@@ -112,6 +112,15 @@ bool ScriptRunner::Begin(const QaCommand& c) {
             }
         }
         return Failed(c, "unknown key " + c.text);
+    case Kind::TapObject: {
+        std::string why;
+        const auto at = WorldTap::PointFor(_host.World(), c.text, why);
+        if (!at) {
+            return Failed(c, "cannot tap " + why);
+        }
+        _tap.Start(_host.World(), *at);
+        return true;
+    }
     default:
         return true;
     }
@@ -146,6 +155,10 @@ bool ScriptRunner::Continue(const QaCommand& c) {
             return true;
         }
         return false;
+    case Kind::TapObject:
+        // Pressed for one frame, released for the next, which delivers the tap.
+        _tap.Step(_host.World());
+        return !_tap.Busy();
     default:
         return true;
     }
@@ -246,6 +259,7 @@ bool ScriptRunner::Execute(const QaCommand& c) {
     case Kind::Wait:
     case Kind::WaitUntil:
     case Kind::Key:
+    case Kind::TapObject:
         break;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QaScript.h"
+#include "app/WorldTap.h"
 
 #include <iosfwd>
 #include <optional>
@@ -54,6 +55,7 @@ private:
     bool _underWay = false; // the command _next has begun and takes more frames
     double _until = 0.0;    // when the wait under way ends
     int _key = -1;          // the key held down for one frame
+    WorldTap _tap;          // the tap on a world object under way
     std::string _failure;
     bool _quit = false;
 };

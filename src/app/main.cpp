@@ -16,13 +16,14 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
-#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
+#include "engine/LocalNotifications.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "workers/CrewParts.h"
 #include "world/CardPainter.h"
 #include "world/CardPictures.h"
 #include "world/LandmarkStage.h"
@@ -121,10 +122,12 @@ int RunHeadless(const app::AppOptions& options, const scenes::StartupConfig& sta
     settings.seconds = options.seconds;
     settings.frameSeconds = options.frameSeconds;
     settings.autoplay = options.autoplay;
+    settings.autoplayBonuses = options.autoplayBonuses;
     settings.strategy = *app::Autoplay::StrategyNamed(options.strategy);
     settings.settingsFile = options.tuning;
     settings.report = options.report;
     settings.prefs = options.prefs;
+    settings.clockRuns = options.clockRuns;
     if (options.seed) {
         settings.seed = *options.seed;
     }
@@ -322,6 +325,9 @@ int main(int argc, char** argv) {
     // A file-size limit (ulimit -f) must fail a save, which the game tells the player
     // about, not kill the game: with the signal ignored the write fails with EFBIG.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every mode may load a landmark (cards, the stage, the game), whose assets carry
+    // the crew's components.
+    Helpers::CrewParts::Use();
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -359,7 +365,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::CrashReporter::Install(options->stateDir, app::BuildInfo::Describe());
-    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion dies like a
+    // For the crash tests: PLINTHOR_KILL_AFTER_SAVE=start|pause|completion|autosave|offline dies like a
     // killed app the moment that save is on disk.
     if (const char* kill = std::getenv("PLINTHOR_KILL_AFTER_SAVE"); kill != nullptr && *kill != 0) {
         Managers::GameManager::afterSave = [moment = std::string(kill)](std::string_view saved) {

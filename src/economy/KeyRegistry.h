@@ -115,6 +115,10 @@ inline constexpr StoredKey table[] = {
     // The moments the game and each building were last left.
     {"sysString", Exact, T{}, offlineEarnings},
     {"", ObjectName, T{}, offlineEarnings},
+    // The time away a landmark's offline balance stands for, in seconds, and the most
+    // time away one welcome-back payout pays for, in hours.
+    {"OfflineSecondsOf", Prefix, 0.0f, offlineEarnings},
+    {"offline_max_hours", Exact, I{8}, offlineEarnings},
     // "OrnamentsOf", the building object's name, then the ornament's index.
     {"OrnamentsOf", Prefix, I{0}, ornaments},
     {"tutorial", Exact, I{0}, tutorial},

@@ -24,6 +24,8 @@ std::string_view RewardPlacement(RewardType type) {
         return "FreeGems";
     case RewardType::SpinWheelBonus:
         return "SpinWheel";
+    case RewardType::DOUBLEOFFLINE:
+        return "DoubleOffline";
     case RewardType::bonusTimedSpeed:
         return "speed";
     case RewardType::bonusGoldenBricks:
@@ -44,6 +46,8 @@ std::string RewardLogLine(RewardType type) {
         return "Boost For 1 Min";
     case RewardType::DOUBLELEVELUP:
         return "Double level up " + name;
+    case RewardType::DOUBLEOFFLINE:
+        return "Double offline earning " + name;
     case RewardType::InGameBonus:
         return "In Game Bonus " + name;
     case RewardType::GetGems:

@@ -111,11 +111,15 @@ void WireBoosters(Managers::BoosterManager& boosters, Helpers::PermanentEarningB
     boosters.reportTimeWarpBought = [](const std::string& hours) {
         WithReporter([&](AnalyticEvets& r) { r.LogBooster_boughtEvent(hours); });
     };
-    doubler.reportBonusDisplayed = [](const std::string& bonus) {
-        WithReporter([&](AnalyticEvets& r) { r.LogBonus_displayedEvent(bonus); });
-    };
+    doubler.reportBonusDisplayed = BonusDisplayedReport();
     doubler.reportRewardedVideo = [](const std::string& placement) {
         WithReporter([&](AnalyticEvets& r) { r.LogAd_rewarded_shownEvent(placement); });
+    };
+}
+
+std::function<void(const std::string&)> BonusDisplayedReport() {
+    return [](const std::string& bonus) {
+        WithReporter([&](AnalyticEvets& r) { r.LogBonus_displayedEvent(bonus); });
     };
 }
 

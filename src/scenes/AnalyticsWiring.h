@@ -2,6 +2,9 @@
 
 #include "scenes/StartupConfig.h"
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -34,6 +37,8 @@ void WireAbTesting(ABTesting& ab);
 void WireGameManager(Managers::GameManager& gm);
 void WireHud(UiScripts::GamePlayGui& gui);
 void WireBoosters(Managers::BoosterManager& boosters, Helpers::PermanentEarningBonus& doubler);
+// The "bonus_displayed" report, for the bonus pick-ups.
+std::function<void(const std::string&)> BonusDisplayedReport();
 
 } // namespace analytics_wiring
 } // namespace scenes

@@ -51,20 +51,6 @@ void GemMark(engine::World& world, engine::GameObject& parent, float size, glm::
     gem.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
 }
 
-// A dimmed full-screen backdrop that takes the clicks behind it, with a titled window on it.
-struct Modal {
-    engine::GameObject& backdrop;
-    engine::GameObject& window;
-};
-
-Modal Window(engine::World& world, engine::GameObject& root, const std::string& name, glm::vec2 size,
-             const std::string& title) {
-    auto& backdrop = Backdrop(world, root, name, 0.6f);
-    auto& window = Panel(world, backdrop, "Window", size, {0.0f, 0.0f}, kWindow).gameObject();
-    Label(world, window, "Title", title, 80, {size.x - 40.0f, 110.0f}, {0.0f, size.y / 2.0f - 90.0f}, kGold);
-    return {backdrop, window};
-}
-
 // The price of an option: a gem and its count.
 void Price(engine::World& world, engine::GameObject& option, int gems) {
     auto& frame =

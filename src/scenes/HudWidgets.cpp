@@ -70,6 +70,14 @@ engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, con
     return o;
 }
 
+Modal Window(engine::World& world, engine::GameObject& root, const std::string& name, glm::vec2 size,
+             const std::string& title) {
+    auto& backdrop = Backdrop(world, root, name, 0.6f);
+    auto& window = Panel(world, backdrop, "Window", size, {0.0f, 0.0f}, kWindow).gameObject();
+    Label(world, window, "Title", title, 80, {size.x - 40.0f, 110.0f}, {0.0f, size.y / 2.0f - 90.0f}, kGold);
+    return {backdrop, window};
+}
+
 engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                            glm::vec2 size, glm::vec2 position, const glm::vec4& color,
                            std::function<void()> onClick) {

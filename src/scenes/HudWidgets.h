@@ -40,6 +40,13 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const std:
 // A full-screen dimmed backdrop that swallows clicks behind an open panel.
 engine::GameObject& Backdrop(engine::World& world, engine::GameObject& root, const std::string& name,
                              float alpha);
+// A dimmed full-screen backdrop that takes the clicks behind it, with a titled window on it.
+struct Modal {
+    engine::GameObject& backdrop;
+    engine::GameObject& window;
+};
+Modal Window(engine::World& world, engine::GameObject& root, const std::string& name, glm::vec2 size,
+             const std::string& title);
 // A button: a coloured rectangle that greys out while not interactable.
 engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                            glm::vec2 size, glm::vec2 position, const glm::vec4& color,

@@ -12,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "scenes/AdScreenLayout.h"
 #include "scenes/AnalyticsWiring.h"
+#include "scenes/BonusObjects.h"
 #include "scenes/BoosterPanels.h"
 #include "scenes/CompletionPanels.h"
 #include "scenes/GameAssets.h"
@@ -23,6 +24,7 @@
 #include "scenes/RewardPanels.h"
 #include "scenes/StartupScreens.h"
 #include "scenes/TutorialPanels.h"
+#include "scenes/WelcomeBackScreen.h"
 #include "scenes/WorldMapPanel.h"
 #include "ui/GamePlayGui.h"
 #include "ui/HudLayout.h"
@@ -109,15 +111,15 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     auto& gm = managerObject.AddComponent<Managers::GameManager>();
     gm.boostTimer = &assets.BoostTimer();
     gm.confettiParticles = &confetti;
-    gm.startingEmployeeCountUpgradePrice = startingEmployeeCountUpgradePrice;
-    gm.startingEarningUpgradePrice = startingEarningUpgradePrice;
-    gm.startingSpeedUpgradePrice = startingSpeedUpgradePrice;
-    gm.currentEmployeeCountPrice = startingEmployeeCountUpgradePrice;
-    gm.currentEarningUpgradePrice = startingEarningUpgradePrice;
-    gm.currentSpeedUpgradePrice = startingSpeedUpgradePrice;
-    gm.timeToUpdateCountFactor = timeToUpdateCountFactor;
+    gm.startingEmployeeCountUpgradePrice() = startingEmployeeCountUpgradePrice;
+    gm.startingEarningUpgradePrice() = startingEarningUpgradePrice;
+    gm.startingSpeedUpgradePrice() = startingSpeedUpgradePrice;
+    gm.currentEmployeeCountPrice() = startingEmployeeCountUpgradePrice;
+    gm.currentEarningUpgradePrice() = startingEarningUpgradePrice;
+    gm.currentSpeedUpgradePrice() = startingSpeedUpgradePrice;
+    gm.timeToUpdateCountFactor() = timeToUpdateCountFactor;
     gm.employeeSpeedUpgradeValue = employeeSpeedUpgradeValue;
-    gm.timeToUpdateSpeedFactor = timeToUpdateSpeedFactor;
+    gm.timeToUpdateSpeedFactor() = timeToUpdateSpeedFactor;
     gm.buildingLoader = &assets.NewBuildingLoader();
     gm.screen = &managerObject.AddComponent<GameScreenLink>();
     analytics_wiring::WireGameManager(gm);
@@ -136,7 +138,9 @@ void MainScene::Build(engine::World& world, bool developmentBuild) {
     BuildWorldMapPanel(world, gui);
     BuildCompletionPanels(world, gui);
     BuildGamePanels(world, gui);
+    BuildBonusObjects(world, gui);
     BuildTutorial(world, gui);
+    BuildWelcomeBackScreen(world, gui);
     HudEffects::AddToPanels(gui);
     BuildAdScreen(world); // over everything of the game screen
 }

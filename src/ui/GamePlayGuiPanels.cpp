@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "gameplay/GameManager.h"
+#include "rewards/Bonus.h"
 #include "ui/GamePlayGui.h"
 #include "ui/OptionalRefs.h"
 
@@ -19,12 +20,8 @@ using Managers::GameManager;
 
 Money GamePlayGui::BonusAmount() const {
     const GameManager* gm = GameManager::Instance;
-    if (gm == nullptr) {
-        return Money();
-    }
-    const Money sum = Money::Add(Money::Add(gm->currentEmployeeCountPrice, gm->currentSpeedUpgradePrice),
-                                 gm->currentEarningAmount);
-    return Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
+    // The same amount as the crate's bubble shows.
+    return gm != nullptr ? Other::Bonus::Amount(*gm) : Money();
 }
 
 void GamePlayGui::StartPanelSchedules() {

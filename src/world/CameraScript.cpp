@@ -58,6 +58,9 @@ void CameraScript::AddTapVolume(engine::GameObject& building) {
         box = &volume.AddComponent<engine::BoxCollider>();
     }
     box->size = glm::max(high - low, glm::vec3(0.5f));
+    // A trigger: it catches the landmark's taps without standing in the way of what else
+    // the site holds (a falling bonus lands on the ground, a tap reaches the VIP vehicle).
+    box->isTrigger = true;
 }
 
 void CameraScript::Update() {
@@ -73,7 +76,8 @@ void CameraScript::Update() {
     // A press on a button is for the button, not for the landmark behind it.
     if (input.GetMouseButtonDown(0) && NoPopUp() && !input.PointerOverUI() && gm != nullptr) {
         const auto hit = engine::Physics::Of(world()).Raycast(cam->ScreenPointToRay(input.MousePosition()),
-                                                              std::numeric_limits<float>::infinity(), tapMask);
+                                                              std::numeric_limits<float>::infinity(), tapMask,
+                                                              engine::QueryTriggers::Collide);
         if (hit) {
             if (Managers::GameManager::device != nullptr) {
                 Managers::GameManager::device->Vibrate(20);
@@ -106,7 +110,8 @@ void CameraScript::ShowTap(engine::GameObject* effect, const glm::vec2& at) {
     }
     effect->SetActive(true);
     const auto hit = engine::Physics::Of(world()).Raycast(cam->ScreenPointToRay(at),
-                                                          std::numeric_limits<float>::infinity(), tapMask);
+                                                          std::numeric_limits<float>::infinity(), tapMask,
+                                                          engine::QueryTriggers::Collide);
     if (!hit) {
         return;
     }

@@ -27,7 +27,7 @@ TEST(RewardButtonTest, EachTypeGrantsLogsAndReportsAsItsTableSays) {
         {RewardType::BOOST1MIN, true, "Boost For 1 Min", "Booster2x"},
         {RewardType::Offline, false, "", ""},
         {RewardType::DOUBLECOINS, false, "", ""},
-        {RewardType::DOUBLEOFFLINE, false, "", ""},
+        {RewardType::DOUBLEOFFLINE, true, "Double offline earning DOUBLEOFFLINE", "DoubleOffline"},
         {RewardType::DOUBLELEVELUP, true, "Double level up DOUBLELEVELUP", "LevelUp"},
         {RewardType::InGameBonus, true, "In Game Bonus InGameBonus", "InGame"},
         {RewardType::GetGems, true, "Free Gems", "FreeGems"},

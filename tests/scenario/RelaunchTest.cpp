@@ -32,7 +32,9 @@ TEST(Relaunch, MidBuildingRestoresEveryGroupAndCarriesOn) {
     engine::GameObject* next = group.listOfBricks[static_cast<std::size_t>(placed[0])];
     EXPECT_FALSE(next->ActiveSelf());
     ASSERT_TRUE(run.Runner().RunUntil([&] { return next->ActiveSelf(); }, 120.0));
-    EXPECT_EQ(GameRun::VisibleItems(0), placed[0] + 1);
+    // Two workers may place theirs in the same frame: the next item and the one after.
+    EXPECT_GE(GameRun::VisibleItems(0), placed[0] + 1);
+    EXPECT_LE(GameRun::VisibleItems(0), placed[0] + 2);
 }
 
 // Pausing writes the whole play state and makes it durable: another reader of the
@@ -50,11 +52,11 @@ TEST(Relaunch, PausingWritesThePlayStateAndFlushes) {
     EXPECT_EQ(view.TotalMoney().ToJson(), gm.totalMoney.ToJson());
     EXPECT_EQ(view.TotalDiamonds(), gm.totalDiamonds);
     EXPECT_EQ(view.TotalEmployeesUnlocked(), gm._totalEmployeesUnlocked);
-    EXPECT_EQ(view.EmployeeCountUpgradeAmount().ToJson(), gm.currentEmployeeCountPrice.ToJson());
+    EXPECT_EQ(view.EmployeeCountUpgradeAmount().ToJson(), gm.currentEmployeeCountPrice().ToJson());
     EXPECT_EQ(view.EmployeeCurrentEarningAmount().ToJson(), gm.currentEarningAmount.ToJson());
     EXPECT_EQ(view.CurrentBrickIndex(0), gm.bricks[0].currentBrickIndex);
-    EXPECT_EQ(view.MultiplyFactor("CountIndex"), gm.countIndex);
-    EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor);
+    EXPECT_EQ(view.MultiplyFactor("CountIndex"), gm.countIndex());
+    EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor());
     EXPECT_FLOAT_EQ(view.EmployeeCurrentSpeed(), gm.employeeSpeed);
     DataManager::SetStore(&run.Runner().Session().Store());
 }
@@ -69,7 +71,7 @@ TEST(Relaunch, AHighWorkerLevelShortensTheQueueWaitAtTheNextStart) {
     for (const auto& [level, wait] : {std::pair{30, 0.2f}, std::pair{40, 0.12f}, std::pair{10, 3.0f}}) {
         GameRun run;
         ASSERT_TRUE(run.Start());
-        GameRun::GM()->countIndex = level;
+        GameRun::GM()->countIndex() = level;
         run.Runner().Pause();
         ASSERT_TRUE(run.Relaunch());
         for (const auto& group : BuildingScripts::BuildingManagerScript::Instance->workerGroup) {

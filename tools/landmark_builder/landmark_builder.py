@@ -584,10 +584,12 @@ def generate(number, tables):
                 {"name": "Spawner", "components": [
                     {"type": "EmployeeSpawner", "spawnPoint": [0, -50, 0], "employeeGroupScript": ["Site/GroupScript0"]}]},
                 {"name": "VipPoints", "components": [
+                    # Its own lane beyond the bus road, parked between the bus stop and the
+                    # truck's stop, where the camera keeps the site in view.
                     {"type": "VipVehiclePointAssigner",
-                     "pathTowardsStopPoint": flat([pt(60, 0, -(radius + 18)), pt(radius + 6, 0, -(radius + 14))]),
-                     "pathTowardsEndPoint": flat([pt(radius + 4, 0, -(radius + 20)), pt(-60, 0, -(radius + 22))]),
-                     "vipBasePosition": pt(radius + 6, 0, -(radius + 14)), "isShip": False}]},
+                     "pathTowardsStopPoint": flat([pt(-60, 0, bus_z - 4.5), pt(px - 6, 0, bus_z - 4.5)]),
+                     "pathTowardsEndPoint": flat([pt(px + 2, 0, bus_z - 4.5), pt(60, 0, bus_z - 4.5)]),
+                     "vipBasePosition": pt(px - 6, 0, bus_z - 4.5), "isShip": False}]},
                 traffic(radius),
                 {"name": "SuperWorkerPoints", "components": [
                     {"type": "AssignSuperEmployeePoints", "workerGroupIndex": 0, "superEmployeePath": [
@@ -603,7 +605,8 @@ def generate(number, tables):
                  "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "golden_sparkle",
                                  "color": [1.0, 0.9, 0.4, 0.4], "emission": 1.0, "castShadows": False}]}]},
             {"name": "RotatePoint", "pos": pt(*pivot)},
-            {"name": "BonusPosition", "pos": pt(radius + 3, 1.0, -(radius + 3))},
+            # Behind the pile, off the workers' routes, in the part of the site the camera frames.
+            {"name": "BonusPosition", "pos": pt(px + 1.5, 1.0, pz + 3.5)},
             {"name": "CameraPosition", "pos": pt(*camera)},
         ] + extra,
     }
