@@ -170,8 +170,9 @@ std::size_t SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& 
         (glm::dot(d, d) > far2 ? _far : _sorted).push_back(m);
     }
     std::size_t calls = 0;
-    for (auto [mesh, list] : {std::pair{_meshes[static_cast<std::size_t>(GameModels::Get().worker)].get(), &_sorted},
-                              std::pair{_farWorker.get(), &_far}}) {
+    for (auto [mesh, list] :
+         {std::pair{_meshes[static_cast<std::size_t>(GameModels::Get().worker)].get(), &_sorted},
+          std::pair{_farWorker.get(), &_far}}) {
         if (!list->empty()) {
             mesh->SetInstances(list->data(), list->size());
             mesh->DrawInstanced(list->size());

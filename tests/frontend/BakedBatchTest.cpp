@@ -11,8 +11,8 @@
 #include "frontend/Screenshot.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
