@@ -6,13 +6,14 @@
 
 #include <SDL.h>
 #include <iostream>
+#include <memory>
 
 namespace frontend {
 
 namespace {
 int Run(const WindowOptions& options, const WindowSetup& setup) {
-    engine::World world;
-    GameWindow window(world, options);
+    auto world = std::make_unique<engine::World>();
+    GameWindow window(*world, options);
     if (!window.Open()) {
         std::cerr << "plinthor: " << window.Error() << "\n";
         engine::EngineLog().Error("Window: " + window.Error());
@@ -20,10 +21,20 @@ int Run(const WindowOptions& options, const WindowSetup& setup) {
     }
     std::unique_ptr<FrameDriver> driver;
     if (setup) {
-        driver = setup(world, window);
+        driver = setup(*world, window);
     }
     window.SetDriver(driver.get());
-    const int code = window.Run();
+    int code = window.Run();
+    // A driver's relaunch: the game closes as on quit (its disable saves run as the world
+    // goes), and a new one starts in the same window and context.
+    while (window.RelaunchPending() && driver != nullptr) {
+        window.EndWorld();
+        world.reset();
+        world = std::make_unique<engine::World>();
+        window.SetWorld(*world);
+        driver->Relaunched(*world);
+        code = window.Run();
+    }
     window.SetDriver(nullptr);
     return code;
 }
