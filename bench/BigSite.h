@@ -55,7 +55,7 @@ inline std::unique_ptr<Site> MakeSite(int workers, double frameSeconds, bool top
         return nullptr;
     }
     if (topSpeed) {
-        while (!gm.IsSpeedMax) {
+        while (!gm.IsSpeedMax()) {
             gm.UpdateEmployeeSpeed();
         }
         gm.SetBooster(5.0f);

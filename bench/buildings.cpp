@@ -8,6 +8,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "workers/CrewParts.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -27,6 +28,9 @@ nlohmann::json ReadBuilding(int n) {
 }
 
 // Object tree, components, checks: what a load costs once the file is parsed.
+// Landmark assets carry the crew's components; the scenes hand their readers to the loader.
+const bool crewPartsInUse = (Helpers::CrewParts::Use(), true);
+
 void BM_InstantiateBuilding(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const nlohmann::json tree = ReadBuilding(n);

@@ -3,22 +3,21 @@
 // and at top speed (6.0) with a x5 booster. Every frame also counts its heap
 // allocations: once warm, a logic frame should make none.
 #include "BigSite.h"
-#include "engine/Physics.h"
-#include "gameplay/GameManager.h"
-#include "engine/Collider.h"
-#include "workers/EmployeeScript.h"
-#include "workers/EmployeeSpawner.h"
+#include "CountingAllocator.h"
 #include "buildings/BuildingManagerScript.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/World.h"
-#include "workers/SuperEmployeeScript.h"
+#include "gameplay/GameManager.h"
 #include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
 #include "workers/CharacterFootManager.h"
+#include "workers/EmployeeScript.h"
+#include "workers/EmployeeSpawner.h"
+#include "workers/SuperEmployeeScript.h"
 #include "workers/Vehicle.h"
 #include "workers/VehicleScript.h"
-
-#include "CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -77,7 +76,8 @@ void BM_SiteFrame(benchmark::State& state) {
     }
     engine::World& world = site->runner->Session().World();
     Managers::GameManager& gm = *Managers::GameManager::Instance;
-    Helpers::VehicleScript* own = BuildingScripts::BuildingManagerScript::Instance->workerGroup[0].tempObjects[0].Vehicle;
+    auto* own = dynamic_cast<Helpers::VehicleScript*>(
+        BuildingScripts::BuildingManagerScript::Instance->workerGroup[0].tempObjects[0].Vehicle);
     if (own == nullptr) {
         state.SkipWithError("the landmark has no truck");
         return;

@@ -28,9 +28,9 @@ struct HudWorld {
         world.CreateObject("DataManager").AddComponent<DataManager>();
         gm = &world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
         gm->screen = &gm->gameObject().AddComponent<scenes::GameScreenLink>();
-        gm->currentEarningUpgradePrice = Money(1.5, MoneyPrefix::K);
-        gm->currentSpeedUpgradePrice = Money(2.0, MoneyPrefix::K);
-        gm->currentEmployeeCountPrice = Money(1.0, MoneyPrefix::K);
+        gm->currentEarningUpgradePrice() = Money(1.5, MoneyPrefix::K);
+        gm->currentSpeedUpgradePrice() = Money(2.0, MoneyPrefix::K);
+        gm->currentEmployeeCountPrice() = Money(1.0, MoneyPrefix::K);
         if (withHud) {
             gui = &BuildGameplayHud(world);
         }

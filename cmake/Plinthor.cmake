@@ -20,6 +20,9 @@ endfunction()
 # it, nothing else: `#include "ui/GamePlayGui.h"` in a folder below ui/ does not compile.
 function(plinthor_include_root target)
   set(root "${PROJECT_BINARY_DIR}/layers/${target}")
+  # Made afresh at each configure: a link left from an earlier layout would let a
+  # folder see what it no longer may.
+  file(REMOVE_RECURSE "${root}")
   file(MAKE_DIRECTORY "${root}")
   foreach(dir IN LISTS ARGN)
     get_filename_component(parent "${root}/${dir}" DIRECTORY)

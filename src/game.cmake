@@ -12,8 +12,15 @@ plinthor_library(plinthor_remoteconfig DIRS remoteconfig DEPS plinthor_economy)
 plinthor_library(plinthor_analytics DIRS analytics DEPS plinthor_economy)
 plinthor_library(plinthor_ads DIRS ads DEPS plinthor_analytics plinthor_crosspromo)
 
-plinthor_library(plinthor_site DIRS buildings workers gameplay rewards ui world
-  DEPS plinthor_ads plinthor_economy)
+# The landmark: its model, loader and scripts. The crew's component types reach the
+# loader as a part kit (workers/CrewParts), the crew itself as QueuedWorker and
+# PileVehicle, the game manager as the WorkSite.
+plinthor_library(plinthor_buildings DIRS buildings DEPS plinthor_economy)
+plinthor_library(plinthor_workers DIRS workers DEPS plinthor_buildings)
+plinthor_library(plinthor_gameplay DIRS gameplay DEPS plinthor_workers)
+plinthor_library(plinthor_rewards DIRS rewards DEPS plinthor_gameplay plinthor_ads)
+plinthor_library(plinthor_ui DIRS ui DEPS plinthor_rewards)
+plinthor_library(plinthor_world DIRS world DEPS plinthor_ui)
 # The landmark floor tables are data shared with the landmark builder; the game
 # carries them compiled in, so a build never runs without them.
 set(landmark_tables "${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTables.json")
@@ -21,8 +28,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${landmark_table
 file(READ "${landmark_tables}" PLINTHOR_LANDMARK_TABLES)
 configure_file("${CMAKE_CURRENT_SOURCE_DIR}/buildings/landmarks/LandmarkTablesText.cpp.in"
   "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp" @ONLY)
-target_sources(plinthor_site PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
+target_sources(plinthor_buildings PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated/LandmarkTablesText.cpp")
 
 # The scenes know every game folder: they build the objects and wire the upward calls.
 plinthor_library(plinthor_scenes DIRS scenes
-  DEPS plinthor_site plinthor_remoteconfig plinthor_ads plinthor_crosspromo)
+  DEPS plinthor_world plinthor_rewards plinthor_remoteconfig)

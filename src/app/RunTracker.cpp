@@ -128,9 +128,9 @@ void RunTracker::Sample() {
     x.cash = Amount(gm->totalMoney);
     x.earningPerSecond = static_cast<double>(std::max(0LL, items - _itemsAtLastSample)) *
                          Amount(gm->currentEarningAmount) * gm->permanentEarningFactor / sampleEverySeconds;
-    x.earningPrice = Amount(gm->currentEarningUpgradePrice);
-    x.speedPrice = Amount(gm->currentSpeedUpgradePrice);
-    x.workerPrice = Amount(gm->currentEmployeeCountPrice);
+    x.earningPrice = Amount(gm->currentEarningUpgradePrice());
+    x.speedPrice = Amount(gm->currentSpeedUpgradePrice());
+    x.workerPrice = Amount(gm->currentEmployeeCountPrice());
     _itemsAtLastSample = items;
     _samples.push_back(x);
 }

@@ -16,13 +16,14 @@
 #include "engine/AssetService.h"
 #include "engine/BrowserOpener.h"
 #include "engine/DataDirectory.h"
-#include "engine/LocalNotifications.h"
 #include "engine/Device.h"
+#include "engine/LocalNotifications.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
 #include "remoteconfig/AbFileCheck.h"
 #include "scenes/GameScenes.h"
+#include "workers/CrewParts.h"
 #include "world/CardPainter.h"
 #include "world/CardPictures.h"
 #include "world/LandmarkStage.h"
@@ -341,6 +342,9 @@ int main(int argc, char** argv) {
     // A file-size limit (ulimit -f) must fail a save, which the game tells the player
     // about, not kill the game: with the signal ignored the write fails with EFBIG.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every mode may load a landmark (cards, the stage, the game), whose assets carry
+    // the crew's components.
+    Helpers::CrewParts::Use();
     std::string error;
     auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

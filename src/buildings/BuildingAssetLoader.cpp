@@ -1,6 +1,7 @@
 #include "buildings/BuildingAssetLoader.h"
 
 #include "buildings/BuildingComponentReaders.h"
+#include "buildings/BuildingManagerScript.h"
 #include "buildings/BuildingValidator.h"
 #include "engine/AssetService.h"
 #include "engine/ComponentRegistry.h"
@@ -8,20 +9,50 @@
 #include "engine/ObjectTreeBuilder.h"
 #include "engine/World.h"
 
+#include <memory>
+#include <vector>
+
 namespace BuildingScripts {
 
 BuildingAssetLoader::~BuildingAssetLoader() {
     Release();
 }
 
-const engine::ComponentRegistry& BuildingAssetLoader::Registry() {
-    static const engine::ComponentRegistry registry = [] {
-        engine::ComponentRegistry r;
-        r.RegisterEngineTypes();
-        BuildingComponentReaders::Register(r);
-        return r;
-    }();
+namespace {
+std::vector<BuildingParts>& PartKits() {
+    static std::vector<BuildingParts> kits;
+    return kits;
+}
+// Built at the first use after a kit was added.
+std::unique_ptr<engine::ComponentRegistry>& BuiltRegistry() {
+    static std::unique_ptr<engine::ComponentRegistry> registry;
     return registry;
+}
+} // namespace
+
+const engine::ComponentRegistry& BuildingAssetLoader::Registry() {
+    std::unique_ptr<engine::ComponentRegistry>& registry = BuiltRegistry();
+    if (registry == nullptr) {
+        registry = std::make_unique<engine::ComponentRegistry>();
+        registry->RegisterEngineTypes();
+        BuildingComponentReaders::Register(*registry);
+        for (const BuildingParts& kit : PartKits()) {
+            if (kit.registerReaders != nullptr) {
+                kit.registerReaders(*registry);
+            }
+        }
+    }
+    return *registry;
+}
+
+void BuildingAssetLoader::AddParts(const BuildingParts& parts) {
+    for (const BuildingParts& kit : PartKits()) {
+        if (kit.registerReaders == parts.registerReaders && kit.validate == parts.validate) {
+            return;
+        }
+    }
+    PartKits().push_back(parts);
+    BuiltRegistry().reset();
 }
 
 namespace {
@@ -56,6 +87,15 @@ BuildingAssetLoader::Result BuildingAssetLoader::Instantiate(engine::World& worl
     }
     engine::GameObject* root = *built.value;
     std::string problem = BuildingValidator::Validate(*root);
+    if (problem.empty()) {
+        if (const auto* manager = root->GetComponentInChildren<BuildingManagerScript>(true)) {
+            for (const BuildingParts& kit : PartKits()) {
+                if (kit.validate != nullptr && problem.empty()) {
+                    problem = kit.validate(*root, *manager);
+                }
+            }
+        }
+    }
     if (!problem.empty()) {
         world.DestroyImmediate(*root);
         return {nullptr, std::string(key) + ": " + problem};

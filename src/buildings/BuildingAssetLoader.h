@@ -18,6 +18,16 @@ class World;
 
 namespace BuildingScripts {
 
+class BuildingManagerScript;
+
+// Component types an asset may carry beyond the building's own, from a folder above
+// (the crew: workers/CrewParts): their readers, and a check of the built tree that
+// names the first problem (empty: sound).
+struct BuildingParts {
+    void (*registerReaders)(engine::ComponentRegistry& registry) = nullptr;
+    std::string (*validate)(engine::GameObject& root, const BuildingManagerScript& manager) = nullptr;
+};
+
 // Loads a building asset by key ("Building-" and the number), builds its object tree
 // inactive, checks it and hands it over; or hands over the reason it could not, naming
 // the asset and the field, so the game can show it instead of waiting for ever.
@@ -48,8 +58,11 @@ public:
                            engine::GameObject* parent = nullptr);
     static Result Instantiate(engine::World& world, const nlohmann::json& tree, std::string_view key,
                               engine::GameObject* parent = nullptr);
-    // The engine's component types and the building's.
+    // The engine's component types, the building's and those of every added part kit.
     static const engine::ComponentRegistry& Registry();
+    // Adds the readers and checks of a folder above; the scene (and a test that loads
+    // assets) adds the crew's before the first load. Adding the same kit again does nothing.
+    static void AddParts(const BuildingParts& parts);
 
     const std::string& Key() const { return _key; }
     engine::AssetHandle Handle() const { return _handle; }

@@ -2,12 +2,12 @@
 
 #include "buildings/BuildingOrderManager.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "buildings/landmarks/LandmarkCatalogue.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
 
 namespace BuildingScripts {
 
@@ -57,7 +57,7 @@ void BuildingBricksScript::Start() {
             AddBricksToList(*e.list, e.isAddToList);
         }
     }
-    if (auto* gm = Managers::GameManager::Instance) {
+    if (auto* gm = Managers::WorkSite::Current) {
         gm->StartWorking(_layout->startWorkingWithUnit ? UnitIndex : 0);
     }
     if (_layout->light) {
@@ -101,7 +101,7 @@ void BuildingBricksScript::fogSettings() {
 }
 
 void BuildingBricksScript::AddBricksToList(const std::vector<Bricks>& bricksList, bool isAddToList) {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (bricksList.empty() || gm == nullptr) {
         return;
     }
@@ -129,7 +129,7 @@ void BuildingBricksScript::AddBricksToList(const std::vector<Bricks>& bricksList
 }
 
 void BuildingBricksScript::AddToOtherList(const std::vector<Bricks>& doorList, bool isAddToList) {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (doorList.empty() || gm == nullptr || workerGroupIndex < 0 ||
         workerGroupIndex >= static_cast<int>(gm->bricks.size())) {
         return;

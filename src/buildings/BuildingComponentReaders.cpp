@@ -15,15 +15,6 @@
 #include "engine/ObjectTreeBuilder.h"
 #include "engine/SphereCollider.h"
 #include "engine/World.h"
-#include "workers/AssignSuperEmployeePoints.h"
-#include "workers/BussScript.h"
-#include "workers/EmployeeGroupScript.h"
-#include "workers/EmployeeSpawner.h"
-#include "workers/RandomVehicleSpawner.h"
-#include "workers/Vehicle.h"
-#include "workers/VehicleScript.h"
-#include "workers/VipVehiclePointAssigner.h"
-#include "workers/WheelMover.h"
 
 namespace BuildingScripts {
 
@@ -37,33 +28,10 @@ namespace {
 // the one waiting at the next place does not.
 constexpr float headMarkerRadius = 0.15f;
 
-std::string Indexed(std::string_view name, std::size_t i) {
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
-
-// A component found on the object at `path`, later, once every component exists.
-template <class T> T* ComponentAt(FieldReader& f, std::string_view field, GameObject* o, const char* type) {
-    if (o == nullptr) {
-        return nullptr;
-    }
-    T* c = o->GetComponent<T>();
-    if (c == nullptr) {
-        f.Fail(field, "object \"" + o->Name() + "\" has no " + type);
-    }
-    return c;
-}
-
-template <class T>
-void LinkList(FieldReader f, const std::string& field, ObjectTreeBuilder& builder, std::vector<T*>& out,
-              const char* type) {
-    auto objects = f.Objects(field);
-    builder.Later([f, field, objects, &out, type]() mutable {
-        out.clear();
-        for (std::size_t i = 0; i < objects.size() && f.Ok(); ++i) {
-            out.push_back(ComponentAt<T>(f, Indexed(field, i), objects[i], type));
-        }
-    });
-}
+// The link helpers the crew's readers share (BuildingComponentReaders.h).
+constexpr auto Indexed = &BuildingComponentReaders::Indexed;
+template <class T> constexpr auto ComponentAt = &BuildingComponentReaders::ComponentAt<T>;
+template <class T> constexpr auto LinkList = &BuildingComponentReaders::LinkList<T>;
 
 // A landmark's bricks script: each brick list of its table by field name, an array of
 // batches (a missing list is empty), and the optional `directionalLight` object.
@@ -215,132 +183,6 @@ void ReadOrnaments(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
     }
 }
 
-void ReadVehicle(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& v = o.AddComponent<Helpers::VehicleScript>();
-    v.groupIndex = f.Int("groupIndex", 0);
-    v.movingSpeed = f.Float("movingSpeed", v.movingSpeed);
-    v.bricks = f.Object("bricks");
-    v.comingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(),
-                                                        o.Name() + "ComingPath", f.Points("comingPath"));
-    v.goingPath = BuildingComponentReaders::MakePoints(o.transform().Root().gameObject(),
-                                                       o.Name() + "GoingPath", f.Points("goingPath"));
-    v.targetTransform =
-        BuildingComponentReaders::MakePoints(o, "targetTransform", f.Points("targetTransform"));
-    if (v.bricks != nullptr) {
-        FieldReader load = f.Child(f.Node()["load"], "load");
-        for (GameObject* piece : BuildingComponentReaders::MakePieces(*v.bricks, "brick", load)) {
-            v.brickList.push_back(piece->GetComponent<engine::MeshRenderer>());
-        }
-    }
-    if (f.Ok() && v.targetTransform.size() != v.brickList.size()) {
-        f.Fail("targetTransform", "needs one landing point per brick on the truck (" +
-                                      std::to_string(v.brickList.size()) + "), has " +
-                                      std::to_string(v.targetTransform.size()));
-    }
-}
-
-void ReadBus(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
-    auto& b = o.AddComponent<Helpers::BussScript>();
-    b.index = f.Int("index");
-    b.movingSpeed = f.Float("movingSpeed", b.movingSpeed);
-    b.employeeSpawnPoint =
-        BuildingComponentReaders::MakePoint(o, "employeeSpawnPoint", f.Vec3("employeeSpawnPoint"));
-    GameObject& root = o.transform().Root().gameObject();
-    b.comingPath =
-        BuildingComponentReaders::MakePoints(root, o.Name() + "ComingPath", f.Points("comingPath"));
-    b.goingPath = BuildingComponentReaders::MakePoints(root, o.Name() + "GoingPath", f.Points("goingPath"));
-    GameObject* group = f.Object("employeeGroupScript");
-    builder.Later([f, group, &b]() mutable {
-        b.employeeGroupScript =
-            ComponentAt<Helpers::EmployeeGroupScript>(f, "employeeGroupScript", group, "EmployeeGroupScript");
-    });
-}
-
-void ReadGroupScript(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
-    auto& g = o.AddComponent<Helpers::EmployeeGroupScript>();
-    g.workerGroupIndex = f.Int("workerGroupIndex");
-    LinkList<Helpers::BussScript>(f, "buss", builder, g.buss, "BussScript");
-}
-
-void ReadSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder& builder) {
-    auto& s = o.AddComponent<Managers::EmployeeSpawner>();
-    s.isMultiPathBuilding = f.Bool("isMultiPathBuilding", false);
-    s.isMultiGroupBuilding = f.Bool("isMultiGroupBuilding", false);
-    s.spawnPoint = BuildingComponentReaders::MakePoint(o, "spawnPoint", f.Vec3("spawnPoint"));
-    LinkList<Helpers::EmployeeGroupScript>(f, "employeeGroupScript", builder, s.employeeGroupScript,
-                                           "EmployeeGroupScript");
-}
-
-void ReadVipPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& v = o.AddComponent<Helpers::VipVehiclePointAssigner>();
-    v.pathTowardsStopPoint =
-        BuildingComponentReaders::MakePoints(o, "pathTowardsStopPoint", f.Points("pathTowardsStopPoint"));
-    v.pathTowardsEndPoint =
-        BuildingComponentReaders::MakePoints(o, "pathTowardsEndPoint", f.Points("pathTowardsEndPoint"));
-    v.vipBasePosition = BuildingComponentReaders::MakePoint(o, "vipBasePosition", f.Vec3("vipBasePosition"));
-    v.isShip = f.Bool("isShip", false);
-}
-
-void ReadSuperPoints(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& s = o.AddComponent<Helpers::AssignSuperEmployeePoints>();
-    s.workerGroupIndex = f.Int("workerGroupIndex");
-    auto paths = f.Array("superEmployeePath");
-    for (std::size_t i = 0; i < paths.size() && f.Ok(); ++i) {
-        FieldReader p = f.Child(paths[i], Indexed("superEmployeePath", i));
-        const std::string n = std::to_string(i);
-        Helpers::SuperEmployeePath path;
-        path.startPosition = BuildingComponentReaders::MakePoint(o, "start" + n, p.Vec3("startPosition"));
-        path.stopPosition = BuildingComponentReaders::MakePoint(o, "stop" + n, p.Vec3("stopPosition"));
-        path.endPosition = BuildingComponentReaders::MakePoint(o, "end" + n, p.Vec3("endPosition"));
-        s.superEmployeePath.push_back(path);
-    }
-}
-
-// Scenery traffic and the helicopter: their points lie in the building, not on the
-// moving vehicle, so that they stay put while it drives.
-void ReadPathPoints(Vehicle& v, GameObject& o, FieldReader& f) {
-    GameObject& root = o.transform().Root().gameObject();
-    v.pathTrans = BuildingComponentReaders::MakePoints(root, o.Name() + "Path", f.Points("path"));
-    if (f.Ok() && v.pathTrans.empty()) {
-        f.Fail("path", "a vehicle needs at least one point to drive to");
-    }
-    v.startPoint = BuildingComponentReaders::MakePoint(root, o.Name() + "Start", f.Vec3("startPoint"));
-}
-
-void ReadTraffic(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& v = o.AddComponent<Vehicle>();
-    const int kind = f.Int("movementType", 0);
-    if (f.Ok() && kind != static_cast<int>(MovementType::Linear) &&
-        kind != static_cast<int>(MovementType::CatmullRom)) {
-        f.Fail("movementType", "0 (straight) or 1 (Catmull-Rom), not " + std::to_string(kind));
-    }
-    v._movementType = static_cast<MovementType>(kind);
-    v._vehicleSpeed = f.Float("vehicleSpeed", v._vehicleSpeed);
-    if (f.Ok() && !(v._vehicleSpeed > 0.0f)) {
-        f.Fail("vehicleSpeed", "a trip needs more than 0 seconds");
-    }
-    ReadPathPoints(v, o, f);
-}
-
-void ReadHelicopter(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    ReadPathPoints(o.AddComponent<heliCaptor>(), o, f);
-}
-
-void ReadTrafficSpawner(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& s = o.AddComponent<RandomVehicleSpawner>();
-    s.vehicles = f.Objects("vehicles");
-    s.spawnTime = f.Int("spawnTime", s.spawnTime);
-}
-
-void ReadWheelMover(GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
-    auto& w = o.AddComponent<WheelMover>();
-    w.turnSpeed = f.Float("turnSpeed", w.turnSpeed);
-    w.direction = f.Float("direction", w.direction);
-    w.X = f.Bool("X", false);
-    w.Y = f.Bool("Y", false);
-    w.Z = f.Bool("Z", false);
-}
-
 } // namespace
 
 Transform* BuildingComponentReaders::MakePoint(GameObject& owner, std::string_view name,
@@ -413,16 +255,6 @@ void BuildingComponentReaders::Register(engine::ComponentRegistry& registry) {
     registry.Register("DoorScript", [](GameObject& o, FieldReader& f, ObjectTreeBuilder&) {
         o.AddComponent<DoorScript>().angle = f.Int("angle", 90);
     });
-    registry.Register("VehicleScript", ReadVehicle);
-    registry.Register("BussScript", ReadBus);
-    registry.Register("EmployeeGroupScript", ReadGroupScript);
-    registry.Register("EmployeeSpawner", ReadSpawner);
-    registry.Register("VipVehiclePointAssigner", ReadVipPoints);
-    registry.Register("AssignSuperEmployeePoints", ReadSuperPoints);
-    registry.Register("Vehicle", ReadTraffic);
-    registry.Register("heliCaptor", ReadHelicopter);
-    registry.Register("RandomVehicleSpawner", ReadTrafficSpawner);
-    registry.Register("WheelMover", ReadWheelMover);
 }
 
 } // namespace BuildingScripts

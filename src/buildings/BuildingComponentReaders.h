@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTreeBuilder.h"
+
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -7,8 +11,6 @@
 
 namespace engine {
 class ComponentRegistry;
-class FieldReader;
-class GameObject;
 class Transform;
 } // namespace engine
 
@@ -32,6 +34,37 @@ public:
                                                        engine::FieldReader& batch);
 
     static constexpr std::size_t pieceStride = 7;
+
+    // Links between components, shared with the readers of the crew's types.
+    // "name[i]", for the field of an error.
+    static std::string Indexed(std::string_view name, std::size_t i) {
+        return std::string(name) + "[" + std::to_string(i) + "]";
+    }
+    // A component found on the object at `path`, later, once every component exists.
+    template <class T>
+    static T* ComponentAt(engine::FieldReader& f, std::string_view field, engine::GameObject* o,
+                          const char* type) {
+        if (o == nullptr) {
+            return nullptr;
+        }
+        T* c = o->GetComponent<T>();
+        if (c == nullptr) {
+            f.Fail(field, "object \"" + o->Name() + "\" has no " + type);
+        }
+        return c;
+    }
+    // Every object of the list field, as its component T, once every component exists.
+    template <class T>
+    static void LinkList(engine::FieldReader f, const std::string& field, engine::ObjectTreeBuilder& builder,
+                         std::vector<T*>& out, const char* type) {
+        auto objects = f.Objects(field);
+        builder.Later([f, field, objects, &out, type]() mutable {
+            out.clear();
+            for (std::size_t i = 0; i < objects.size() && f.Ok(); ++i) {
+                out.push_back(ComponentAt<T>(f, Indexed(field, i), objects[i], type));
+            }
+        });
+    }
 };
 
 } // namespace BuildingScripts

@@ -5,14 +5,13 @@
 #include "buildings/BuildingPathScript.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/DoorScript.h"
+#include "buildings/PileVehicle.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "workers/EmployeeScript.h"
-#include "workers/VehicleScript.h"
 
 namespace BuildingScripts {
 
@@ -82,7 +81,7 @@ void BuildingManagerScript::WorkerGroupInit() {
     }
 }
 
-void BuildingManagerScript::AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex,
+void BuildingManagerScript::AddEmployeeToUnit(Helpers::QueuedWorker* employeeScript, int unitIndex,
                                               int workerGroupIndex, bool value) {
     if (employeeScript == nullptr || workerGroupIndex < 0 ||
         workerGroupIndex >= static_cast<int>(workerGroup.size())) {
@@ -93,8 +92,7 @@ void BuildingManagerScript::AddEmployeeToUnit(Helpers::EmployeeScript* employeeS
         units[static_cast<std::size_t>(unitIndex)] == nullptr) {
         return;
     }
-    employeeScript->unitIndex = unitIndex;
-    employeeScript->workerGroupIndex = workerGroupIndex;
+    employeeScript->JoinUnit(unitIndex, workerGroupIndex);
     units[static_cast<std::size_t>(unitIndex)]->AddToQueue(employeeScript, value);
 }
 
@@ -169,7 +167,7 @@ void BuildingManagerScript::ShowWoodObjects() {
 
 void BuildingManagerScript::RefreshPiles(const engine::Material& mat, Managers::WorkingGroup& group) {
     const float width =
-        Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->BrickXSize : 1.0f;
+        Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->BrickXSize : 1.0f;
     for (auto& pile : group.tempObjects) {
         for (engine::MeshRenderer* r : pile.listOfRenderer) {
             engine::Transform& t = r->transform();
@@ -192,7 +190,7 @@ void BuildingManagerScript::UpdateBrick(const engine::Material& mat, int workerG
 }
 
 void BuildingManagerScript::UpdateToGoldenBrick() {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm == nullptr) {
         return;
     }

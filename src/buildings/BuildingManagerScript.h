@@ -13,7 +13,7 @@ class Transform;
 } // namespace engine
 
 namespace Helpers {
-class EmployeeScript;
+class QueuedWorker;
 }
 
 namespace BuildingScripts {
@@ -42,7 +42,7 @@ public:
     void Start() override;
 
     void WorkerGroupInit();
-    void AddEmployeeToUnit(Helpers::EmployeeScript* employeeScript, int unitIndex, int workerGroupIndex,
+    void AddEmployeeToUnit(Helpers::QueuedWorker* employeeScript, int unitIndex, int workerGroupIndex,
                            bool value);
     // A piece leaves pile `index`; a pile running low calls its truck.
     void RemoveBrickFromStack(int index, int workerGroupIndex);

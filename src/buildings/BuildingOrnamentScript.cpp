@@ -1,11 +1,11 @@
 #include "buildings/BuildingOrnamentScript.h"
 
 #include "buildings/BuildingOrderManager.h"
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/PreferenceStore.h"
-#include "gameplay/GameManager.h"
+#include "engine/Transform.h"
 
 #include <charconv>
 
@@ -76,7 +76,7 @@ bool BuildingOrnamentScript::IsOrnamentOwned(int index) const {
 }
 
 bool BuildingOrnamentScript::IsOrnamentAvailable(int index) {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm == nullptr || index < 0 || index >= static_cast<int>(progressValue.size())) {
         return false;
     }
@@ -110,9 +110,8 @@ void BuildingOrnamentScript::UnlockNewOrnament(int index) {
     store.SetInt(key, 1);
     store.Flush();
     if (reportOrnamentPurchased) {
-        const int worldNumber = Managers::GameManager::Instance != nullptr
-                                    ? Managers::GameManager::Instance->GetCurrentWorld()
-                                    : 0;
+        const int worldNumber =
+            Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->GetCurrentWorld() : 0;
         engine::GameObject* o = ornamentsList[static_cast<std::size_t>(index)];
         reportOrnamentPurchased(worldNumber, o != nullptr ? o->Name() : std::string());
     }

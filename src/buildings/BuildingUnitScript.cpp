@@ -1,8 +1,7 @@
 #include "buildings/BuildingUnitScript.h"
 
+#include "buildings/WorkSite.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "workers/EmployeeScript.h"
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@ void BuildingUnitScript::Update() {
     }
     if (_time >= 0.0f) {
         const float boost =
-            Managers::GameManager::Instance != nullptr ? Managers::GameManager::Instance->boostFactor : 1.0f;
+            Managers::WorkSite::Current != nullptr ? Managers::WorkSite::Current->boostFactor : 1.0f;
         _time -= world().time().deltaTime * waitingFactor * boost;
     }
     if (_time >= 0.0f) {
@@ -27,7 +26,7 @@ void BuildingUnitScript::Update() {
     waitingFactor = std::max(std::min(waitingFactor, _defaultWaitingFactor + factorHeadroom), 1.0f);
 }
 
-void BuildingUnitScript::AddToQueue(Helpers::EmployeeScript* emp, bool isSpawned) {
+void BuildingUnitScript::AddToQueue(Helpers::QueuedWorker* emp, bool isSpawned) {
     if (emp == nullptr) {
         return;
     }
@@ -44,9 +43,9 @@ void BuildingUnitScript::RemoveFromQueue() {
     if (listOfEmployees.empty()) {
         return;
     }
-    Helpers::EmployeeScript* head = listOfEmployees.front();
+    Helpers::QueuedWorker* head = listOfEmployees.front();
     listOfEmployees.erase(listOfEmployees.begin());
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (head != nullptr) {
         if (gm != nullptr && gm->IsBuildingCompleted()) {
             head->MoveInHouse();

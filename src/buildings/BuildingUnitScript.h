@@ -1,13 +1,10 @@
 #pragma once
 
+#include "buildings/QueuedWorker.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace Helpers {
-class EmployeeScript;
-}
 
 namespace BuildingScripts {
 
@@ -16,7 +13,7 @@ namespace BuildingScripts {
 // short one slows back to the authored rate.
 class BuildingUnitScript : public engine::Behaviour {
 public:
-    std::vector<Helpers::EmployeeScript*> listOfEmployees;
+    std::vector<Helpers::QueuedWorker*> listOfEmployees;
     float timeToComplete = 3.0f;
     std::int32_t targetIndexForEmployee = 10;
     float waitingFactor = 1.0f;
@@ -29,7 +26,7 @@ public:
     void Awake() override { _defaultWaitingFactor = waitingFactor; }
     void Update() override;
 
-    void AddToQueue(Helpers::EmployeeScript* emp, bool isSpawned);
+    void AddToQueue(Helpers::QueuedWorker* emp, bool isSpawned);
     void RemoveFromQueue();
     void UpdatePosition();
     void StartWorking() { _isStart = true; }

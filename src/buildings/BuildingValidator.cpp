@@ -6,9 +6,6 @@
 #include "buildings/BuildingRamps.h"
 #include "buildings/BuildingUnitScript.h"
 #include "engine/GameObject.h"
-#include "workers/AssignSuperEmployeePoints.h"
-#include "workers/BussScript.h"
-#include "workers/EmployeeGroupScript.h"
 
 #include <cmath>
 
@@ -47,11 +44,7 @@ std::string CheckUnit(BuildingPathScript& paths, const BuildingUnitScript& unit,
     return {};
 }
 
-std::string OutOfRange(const engine::GameObject& o, const std::string& field, int value, std::size_t count,
-                       const std::string& what) {
-    return o.Path() + ": " + field + ": " + std::to_string(value) + " is not a " + what + " (there are " +
-           std::to_string(count) + ")";
-}
+constexpr auto OutOfRange = &BuildingValidator::OutOfRange;
 
 // Every index names something that exists and every factor can count down: a worker group
 // index out of range used to write outside the group list, a unit index or a factor of 0
@@ -63,25 +56,6 @@ std::string CheckIndexes(engine::GameObject& root, const BuildingManagerScript& 
         if (!group(ramps->RampGroup())) {
             return OutOfRange(ramps->gameObject(), "BuildingRamps.workerGroupIndex", ramps->RampGroup(), groups,
                               "worker group");
-        }
-    }
-    for (auto* crew : root.GetComponentsInChildren<Helpers::EmployeeGroupScript>(true)) {
-        if (!group(crew->workerGroupIndex)) {
-            return OutOfRange(crew->gameObject(), "EmployeeGroupScript.workerGroupIndex", crew->workerGroupIndex,
-                              groups, "worker group");
-        }
-        const std::size_t units =
-            manager.workerGroup[static_cast<std::size_t>(crew->workerGroupIndex)].buildingUnits.size();
-        for (const Helpers::BussScript* bus : crew->buss) {
-            if (bus != nullptr && (bus->index < 0 || static_cast<std::size_t>(bus->index) >= units)) {
-                return OutOfRange(bus->gameObject(), "BussScript.index", bus->index, units, "unit of its group");
-            }
-        }
-    }
-    for (auto* super : root.GetComponentsInChildren<Helpers::AssignSuperEmployeePoints>(true)) {
-        if (!group(super->workerGroupIndex)) {
-            return OutOfRange(super->gameObject(), "AssignSuperEmployeePoints.workerGroupIndex",
-                              super->workerGroupIndex, groups, "worker group");
         }
     }
     for (auto* unit : root.GetComponentsInChildren<BuildingUnitScript>(true)) {
@@ -97,6 +71,12 @@ std::string CheckIndexes(engine::GameObject& root, const BuildingManagerScript& 
 }
 
 } // namespace
+
+std::string BuildingValidator::OutOfRange(const engine::GameObject& o, const std::string& field, int value,
+                                          std::size_t count, const std::string& what) {
+    return o.Path() + ": " + field + ": " + std::to_string(value) + " is not a " + what + " (there are " +
+           std::to_string(count) + ")";
+}
 
 std::string BuildingValidator::Validate(engine::GameObject& root) {
     auto* manager = root.GetComponentInChildren<BuildingManagerScript>(true);

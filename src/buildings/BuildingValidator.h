@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,9 @@ class BuildingValidator {
 public:
     // Empty when the building is sound, else the first problem, naming the field.
     static std::string Validate(engine::GameObject& root);
+    // "PATH: FIELD: VALUE is not a WHAT (there are COUNT)", for the checks of the crew's parts too.
+    static std::string OutOfRange(const engine::GameObject& o, const std::string& field, int value,
+                                  std::size_t count, const std::string& what);
 };
 
 } // namespace BuildingScripts

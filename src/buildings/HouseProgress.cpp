@@ -1,13 +1,12 @@
 #include "buildings/HouseProgress.h"
 
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "workers/EmployeeSpawner.h"
 
 namespace UiScripts {
 
@@ -63,14 +62,11 @@ void HouseProgress::Apply() {
 }
 
 void HouseProgress::LateUpdate() {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (!_canUpdate || gm == nullptr) {
         return;
     }
-    const int max = Managers::EmployeeSpawner::Instance != nullptr
-                        ? Managers::EmployeeSpawner::Instance->MaxEmployeesSpawn
-                        : 0;
-    employeeCountText = std::to_string(gm->countIndex) + "/" + std::to_string(max);
+    employeeCountText = std::to_string(gm->UnlockedWorkers()) + "/" + std::to_string(gm->MaxWorkers());
     _multiValue = 0;
     for (const auto& record : gm->bricks) {
         _multiValue += record.currentBrickIndex;
@@ -86,7 +82,7 @@ void HouseProgress::OnClickWorldItem() {
     if (unavailable) {
         return;
     }
-    if (auto* gm = Managers::GameManager::Instance) {
+    if (auto* gm = Managers::WorkSite::Current) {
         gm->UnloadResourceBuilding();
     }
     if (DataManager::Instance != nullptr) {

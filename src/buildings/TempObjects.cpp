@@ -1,12 +1,12 @@
 #include "buildings/TempObjects.h"
 
+#include "buildings/PileVehicle.h"
 #include "engine/GameObject.h"
-#include "workers/VehicleScript.h"
 
 namespace Helpers {
 
 void TempObjects::AssignVehicle() {
-    Vehicle = brickVehicle != nullptr ? brickVehicle->GetComponent<VehicleScript>() : nullptr;
+    Vehicle = brickVehicle != nullptr ? brickVehicle->GetComponent<PileVehicle>() : nullptr;
 }
 
 } // namespace Helpers

@@ -10,7 +10,7 @@ class MeshRenderer;
 
 namespace Helpers {
 
-class VehicleScript;
+class PileVehicle;
 
 // The brick pile of one unit and the truck that refills it.
 struct TempObjects {
@@ -22,7 +22,7 @@ struct TempObjects {
     // The next pile piece to take away.
     std::int32_t brickCount = 0;
     std::vector<engine::MeshRenderer*> listOfRenderer;
-    VehicleScript* Vehicle = nullptr;
+    PileVehicle* Vehicle = nullptr;
 
     // Looks the truck's behaviour up on `brickVehicle`.
     void AssignVehicle();

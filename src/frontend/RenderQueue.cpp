@@ -27,7 +27,6 @@ bool HasWheels(engine::MeshKind mesh) {
     return mesh == engine::MeshKind::Bus || mesh == engine::MeshKind::Truck || mesh == engine::MeshKind::Car;
 }
 
-
 } // namespace
 
 void RenderQueue::Clear() {

@@ -27,19 +27,19 @@ GameManager* GameManager::Instance = nullptr;
 GameManager::GameManager() {
     if (Instance == nullptr) {
         Instance = this;
+        WorkSite::Current = this;
     }
 }
 
 GameManager::~GameManager() {
     if (Instance == this) {
         Instance = nullptr;
+        WorkSite::Current = nullptr;
     }
 }
 
-void GameManager::AddNewUnitBricks(int workingIndex) {
-    if (workingIndex == static_cast<int>(bricks.size())) {
-        bricks.emplace_back();
-    }
+int GameManager::MaxWorkers() const {
+    return EmployeeSpawner::Instance != nullptr ? EmployeeSpawner::Instance->MaxEmployeesSpawn : 0;
 }
 
 engine::GameObject* GameManager::GetCurrentBrick(int workingGroupIndex) {

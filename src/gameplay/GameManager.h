@@ -1,18 +1,20 @@
 #pragma once
 
-#include "buildings/Bricks.h"
-#include "economy/Money.h"
-#include "engine/Asset.h"
-#include <string>
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
-#include "engine/WeakRef.h"
+#include "buildings/WorkSite.h"
 #include "economy/BoosterOwner.h"
+#include "economy/Money.h"
 #include "economy/Timer.h"
+#include "engine/Asset.h"
+#include "engine/Behaviour.h"
+#include "engine/WeakRef.h"
 #include "gameplay/PlayStateWriter.h"
+#include "gameplay/Upgrade.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +34,7 @@ class GameScreen;
 
 // The one central behaviour of the gameplay scene: it owns the play state in memory
 // and walks the current building item by item.
-class GameManager : public engine::Behaviour, public Helpers::BoosterOwner {
+class GameManager : public engine::Behaviour, public Helpers::BoosterOwner, public WorkSite {
 public:
     static GameManager* Instance;
 
@@ -46,58 +48,55 @@ public:
     int currentLevel = 0;
     Helpers::Timer* boostTimer = nullptr;
     int _totalEmployeesUnlocked = 1;
-    std::vector<Bricks> bricks;
-    int _totalBrickCount = 0;
-    float boostFactor = 1.0f;
     float permanentEarningFactor = 1.0f;
-    float decreaseFactor = 0.1f;
-    float minimumFactor = 2.0f;
-    bool IsBoostEnable = false;
     bool IsEarningBoostEnable = false;
-    bool IsTap = false;
-    int earningIndex = 1;
-    float timeToUpdateEarningFactor = 11.4f;
-    Money startingEarningUpgradePrice{0.0};
-    Money currentEarningUpgradePrice{0.0};
+    // What one placed item pays, and what each earning upgrade adds to it.
     Money currentEarningAmount{500.0};
     Money additionAmountOnUpgrade{20.0};
-    int speedIndex = 1;
+    // The crew's walking speed, what each speed upgrade adds, and its top.
     float employeeSpeed = 2.0f;
-    float CurrentSpeed = 2.0f;
     float employeeSpeedUpgradeValue = 0.1f;
     float employeeMaxSpeed = 6.0f;
-    float timeToUpdateSpeedFactor = 11.4f;
-    Money startingSpeedUpgradePrice{0.0};
-    Money currentSpeedUpgradePrice{0.0};
-    bool IsSpeedMax = false;
-    int countIndex = 1;
-    float timeToUpdateCountFactor = 11.4f;
-    Money startingEmployeeCountUpgradePrice{0.0};
-    Money currentEmployeeCountPrice{0.0};
-    bool IsEmployeeCountMax = false;
+
+    // The three upgrades, one record each, bought through BuyUpgrade.
+    std::array<Upgrade, upgradeKinds> upgrades{};
+    Upgrade& upgrade(UpgradeKind kind) { return upgrades[static_cast<std::size_t>(kind)]; }
+    const Upgrade& upgrade(UpgradeKind kind) const { return upgrades[static_cast<std::size_t>(kind)]; }
+    // The records' fields by the names the design, the HUD and the save use.
+    int& earningIndex() { return upgrade(UpgradeKind::Earning).index; }
+    int earningIndex() const { return upgrade(UpgradeKind::Earning).index; }
+    float& timeToUpdateEarningFactor() { return upgrade(UpgradeKind::Earning).timeToUpdateFactor; }
+    float timeToUpdateEarningFactor() const { return upgrade(UpgradeKind::Earning).timeToUpdateFactor; }
+    Money& startingEarningUpgradePrice() { return upgrade(UpgradeKind::Earning).startingPrice; }
+    Money& currentEarningUpgradePrice() { return upgrade(UpgradeKind::Earning).currentPrice; }
+    const Money& currentEarningUpgradePrice() const { return upgrade(UpgradeKind::Earning).currentPrice; }
+    int& speedIndex() { return upgrade(UpgradeKind::Speed).index; }
+    int speedIndex() const { return upgrade(UpgradeKind::Speed).index; }
+    float& timeToUpdateSpeedFactor() { return upgrade(UpgradeKind::Speed).timeToUpdateFactor; }
+    float timeToUpdateSpeedFactor() const { return upgrade(UpgradeKind::Speed).timeToUpdateFactor; }
+    Money& startingSpeedUpgradePrice() { return upgrade(UpgradeKind::Speed).startingPrice; }
+    Money& currentSpeedUpgradePrice() { return upgrade(UpgradeKind::Speed).currentPrice; }
+    const Money& currentSpeedUpgradePrice() const { return upgrade(UpgradeKind::Speed).currentPrice; }
+    bool& IsSpeedMax() { return upgrade(UpgradeKind::Speed).isMax; }
+    bool IsSpeedMax() const { return upgrade(UpgradeKind::Speed).isMax; }
+    int& countIndex() { return upgrade(UpgradeKind::Count).index; }
+    int countIndex() const { return upgrade(UpgradeKind::Count).index; }
+    float& timeToUpdateCountFactor() { return upgrade(UpgradeKind::Count).timeToUpdateFactor; }
+    float timeToUpdateCountFactor() const { return upgrade(UpgradeKind::Count).timeToUpdateFactor; }
+    Money& startingEmployeeCountUpgradePrice() { return upgrade(UpgradeKind::Count).startingPrice; }
+    Money& currentEmployeeCountPrice() { return upgrade(UpgradeKind::Count).currentPrice; }
+    const Money& currentEmployeeCountPrice() const { return upgrade(UpgradeKind::Count).currentPrice; }
+    bool& IsEmployeeCountMax() { return upgrade(UpgradeKind::Count).isMax; }
+    bool IsEmployeeCountMax() const { return upgrade(UpgradeKind::Count).isMax; }
+
     engine::GameObject* confettiParticles = nullptr;
+    // A worker's wait at the head of its queue while boosted.
     float waitTimeInQueue = 0.3f;
-    int CurrentWorkingIndex = 0;
-    engine::GameObject* _go = nullptr;
-    bool _canUseSaveData = true;
-    engine::Material tempBrickMaterial;
-    engine::Material goldenBrickMaterial{"golden", {1.0f, 0.82f, 0.2f, 1.0f}, 0.6f};
     bool CanResetData = false;
-    float BrickXSize = 1.0f;
-    bool _isEmployeeSpawned = false;
     engine::GameObject* _building = nullptr;
-    engine::AssetHandle _handle;
     bool flagDownloaded = false;
     float _multiplyFactor = 0.0f;
-    int _otherIndex = 0;
     std::vector<engine::WeakRef<Helpers::Timer>> _boostTimers;
-    int _boosterNumber = 0;
-    float _tempBoosterFactor = 1.0f;
-
-    bool IsBuildingCompleted() const { return _isBuildingCompleted; }
-    bool UseGoldenBrick() const { return _useGoldenBrick; }
-    bool IsSuperEmployeeEnable() const { return _isSuperEmployeeEnable; }
-    bool TempBooster() const { return _tempBooster; }
 
     // Analytics reports of the building order (building completed, building unlocked,
     // each with a working index and the level); wired by the analytics reporter.
@@ -115,15 +114,14 @@ public:
     // The HUD, effects and stage the manager drives; given by the scene (none: skipped).
     GameScreen* screen = nullptr;
 
-    // The next item for a worker of the group, or nullptr when it has nothing left.
-    engine::GameObject* GetCurrentBrick(int workingGroupIndex);
-    void StartWorking(int unit);
-    void AddNewUnitBricks(int workingIndex);
-    int GetCurrentWorld() const { return CurrentWorkingIndex; }
-    int GetTotalBricksCount() const { return _totalBrickCount; }
-    void UnloadResourceBuilding();
+    // The work site (buildings/WorkSite.h).
+    engine::GameObject* GetCurrentBrick(int workingGroupIndex) override;
+    void StartWorking(int unit) override;
+    void UnloadResourceBuilding() override;
+    void ShowOrnamentPanelOnBuildingComplete() override;
+    int UnlockedWorkers() const override { return countIndex(); }
+    int MaxWorkers() const override;
     void ShowCompleteEffect();
-    void ShowOrnamentPanelOnBuildingComplete();
     // The one save of the play state, in one transaction: every save point and the autosave
     // go through it. True only when the save reached the disk. Before the start sequence has
     // put the saved bricks back it writes nothing (the state in memory is not the player's
@@ -140,16 +138,18 @@ public:
     static constexpr float halfBrickTolerance = 0.05f;
 
     // Cash and gems.
-    void UpdateMoney();
+    void UpdateMoney() override;
     void UpdateMoney(const Money& money);
     void DetectMoney(const Money& money);
     bool CanMinusMoney(const Money& money) const;
     void UpdateDiamonds(int diamonds);
     void DetectDiamonds(int diamonds);
-    // The three upgrades; the caller has checked that the player can pay.
-    void UpdateEmployeeEarning();
-    void UpdateEmployeeSpeed();
-    void UpdateEmployeeCount();
+    // Buys one level of an upgrade; the caller has checked that the player can pay.
+    // Nothing on a finished landmark; an upgrade at its top only learns that it is.
+    void BuyUpgrade(UpgradeKind kind);
+    void UpdateEmployeeEarning() { BuyUpgrade(UpgradeKind::Earning); }
+    void UpdateEmployeeSpeed() { BuyUpgrade(UpgradeKind::Speed); }
+    void UpdateEmployeeCount() { BuyUpgrade(UpgradeKind::Count); }
     void GetEmployee();
 
     // Timed boosters, the tap speed-up and the three rewards.
@@ -184,6 +184,17 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    // Price growth: each purchase lowers an upgrade's divisor by decreaseFactor, down
+    // to minimumFactor.
+    float decreaseFactor = 0.1f;
+    float minimumFactor = 2.0f;
+    engine::GameObject* _go = nullptr; // the item handed out last
+    bool _canUseSaveData = true;
+    bool _isEmployeeSpawned = false;
+    engine::AssetHandle _handle;
+    int _otherIndex = 0;
+    int _boosterNumber = 0;
+    float _tempBoosterFactor = 1.0f;
     void GetData();
     void LoadCurrentBuilding();
     void OnLoadAssetDone(engine::GameObject& building);
@@ -201,16 +212,14 @@ private:
     engine::Routine SuperWorkerRoutine();
     // Lowers a price-growth divisor by one step unless it is at its floor.
     void ShrinkDivisor(float& divisor) const;
+    // What a purchase of `kind` gives, once paid for.
+    void ApplyUpgrade(UpgradeKind kind);
     // The price that follows a purchase at `level` with `divisor`.
     Money NextPrice(int level, float divisor);
     void ChangeBuildingPath(int workerGroupIndex);
     void IsBuildingComplete();
     void IncreaseBuildingIndex();
 
-    bool _isBuildingCompleted = false;
-    bool _useGoldenBrick = false;
-    bool _isSuperEmployeeEnable = false;
-    bool _tempBooster = false;
     bool _startSequenceDone = false;
     // The play state came from the store and the start sequence has not put it all back.
     bool _restorePending = false;

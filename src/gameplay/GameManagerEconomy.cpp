@@ -61,67 +61,72 @@ void PlayUpgradeSound(GameScreen* screen) {
 }
 } // namespace
 
-void GameManager::UpdateEmployeeEarning() {
+void GameManager::BuyUpgrade(UpgradeKind kind) {
     if (_isBuildingCompleted) {
         return; // nothing is left to earn on a finished landmark
     }
-    ShrinkDivisor(timeToUpdateEarningFactor);
-    totalMoney - currentEarningUpgradePrice; // in place
-    currentEarningUpgradePrice = NextPrice(earningIndex, timeToUpdateEarningFactor);
-    currentEarningAmount = Money::Add(currentEarningAmount, additionAmountOnUpgrade);
-    ++earningIndex;
-    if (auto* spawner = EmployeeSpawner::Instance) {
-        spawner->ShowCoinParticles();
+    Upgrade& u = upgrade(kind);
+    switch (kind) {
+    case UpgradeKind::Earning:
+        break;
+    case UpgradeKind::Speed:
+        if (employeeSpeed >= employeeMaxSpeed) {
+            u.isMax = true;
+            PlayUpgradeSound(screen);
+            return;
+        }
+        break;
+    case UpgradeKind::Count:
+        if (_totalEmployeesUnlocked >= MaxWorkers()) {
+            u.isMax = true;
+            return;
+        }
+        break;
     }
+    totalMoney - u.currentPrice; // in place
+    // The earning upgrade's next price already grows from the lowered divisor; the
+    // other two lower theirs after pricing.
+    if (kind == UpgradeKind::Earning) {
+        ShrinkDivisor(u.timeToUpdateFactor);
+        u.currentPrice = NextPrice(u.index, u.timeToUpdateFactor);
+    } else {
+        u.currentPrice = NextPrice(u.index, u.timeToUpdateFactor);
+        ShrinkDivisor(u.timeToUpdateFactor);
+    }
+    ++u.index;
+    ApplyUpgrade(kind);
     EventManagerScript::OnMoneyUpdateCalled();
+    if (kind == UpgradeKind::Count) {
+        if (IsBoostEnable) {
+            SetQueueWait(waitTimeInQueue);
+        } else if (u.index >= 25) {
+            SetQueueWait(0.2f);
+        }
+    }
     PlayUpgradeSound(screen);
 }
 
-void GameManager::UpdateEmployeeSpeed() {
-    if (_isBuildingCompleted) {
-        return;
-    }
-    if (employeeSpeed < employeeMaxSpeed) {
-        totalMoney - currentSpeedUpgradePrice; // in place
+void GameManager::ApplyUpgrade(UpgradeKind kind) {
+    switch (kind) {
+    case UpgradeKind::Earning:
+        currentEarningAmount = Money::Add(currentEarningAmount, additionAmountOnUpgrade);
+        if (auto* spawner = EmployeeSpawner::Instance) {
+            spawner->ShowCoinParticles();
+        }
+        break;
+    case UpgradeKind::Speed:
         employeeSpeed += employeeSpeedUpgradeValue;
         // The speed reward's factor comes back at the next booster change.
         CurrentSpeed = employeeSpeed * boostFactor;
-        currentSpeedUpgradePrice = NextPrice(speedIndex, timeToUpdateSpeedFactor);
-        ++speedIndex;
-        ShrinkDivisor(timeToUpdateSpeedFactor);
-        EventManagerScript::OnMoneyUpdateCalled();
-    } else {
-        IsSpeedMax = true;
+        break;
+    case UpgradeKind::Count:
+        GetEmployee();
+        ++_totalEmployeesUnlocked;
+        if (_totalEmployeesUnlocked >= MaxWorkers()) {
+            upgrade(kind).isMax = true;
+        }
+        break;
     }
-    PlayUpgradeSound(screen);
-}
-
-void GameManager::UpdateEmployeeCount() {
-    if (_isBuildingCompleted) {
-        return;
-    }
-    auto* spawner = EmployeeSpawner::Instance;
-    const int maximum = spawner != nullptr ? spawner->MaxEmployeesSpawn : 0;
-    if (_totalEmployeesUnlocked >= maximum) {
-        IsEmployeeCountMax = true;
-        return;
-    }
-    totalMoney - currentEmployeeCountPrice; // in place
-    GetEmployee();
-    currentEmployeeCountPrice = NextPrice(countIndex, timeToUpdateCountFactor);
-    ++countIndex;
-    ShrinkDivisor(timeToUpdateCountFactor);
-    ++_totalEmployeesUnlocked;
-    if (_totalEmployeesUnlocked >= maximum) {
-        IsEmployeeCountMax = true;
-    }
-    EventManagerScript::OnMoneyUpdateCalled();
-    if (IsBoostEnable) {
-        SetQueueWait(waitTimeInQueue);
-    } else if (countIndex >= 25) {
-        SetQueueWait(0.2f);
-    }
-    PlayUpgradeSound(screen);
 }
 
 void GameManager::GetEmployee() {

@@ -61,13 +61,13 @@ void GameManager::Awake() {
         CurrentWorkingIndex = 0;
         _canUseSaveData = true;
         _totalEmployeesUnlocked = 1;
-        currentEarningUpgradePrice = startingEarningUpgradePrice;
-        currentSpeedUpgradePrice = startingSpeedUpgradePrice;
-        currentEmployeeCountPrice = startingEmployeeCountUpgradePrice;
+        currentEarningUpgradePrice() = startingEarningUpgradePrice();
+        currentSpeedUpgradePrice() = startingSpeedUpgradePrice();
+        currentEmployeeCountPrice() = startingEmployeeCountUpgradePrice();
         totalMoney = Money();
         totalDiamonds = data.TotalDiamonds();
     }
-    IsSpeedMax = employeeSpeed >= employeeMaxSpeed;
+    IsSpeedMax() = employeeSpeed >= employeeMaxSpeed;
     LoadCurrentBuilding();
 }
 
@@ -75,22 +75,23 @@ void GameManager::GetData() {
     const DataManager& data = *DataManager::Instance;
     totalMoney = data.TotalMoney();
     currentEarningAmount = data.EmployeeCurrentEarningAmount(currentEarningAmount);
-    currentEarningUpgradePrice = data.EmployeeEarningUpgradeAmount(startingEarningUpgradePrice);
-    currentEmployeeCountPrice = data.EmployeeCountUpgradeAmount(startingEmployeeCountUpgradePrice);
-    currentSpeedUpgradePrice = data.EmployeeSpeedUpgradeAmount(startingSpeedUpgradePrice);
+    currentEarningUpgradePrice() = data.EmployeeEarningUpgradeAmount(startingEarningUpgradePrice());
+    currentEmployeeCountPrice() = data.EmployeeCountUpgradeAmount(startingEmployeeCountUpgradePrice());
+    currentSpeedUpgradePrice() = data.EmployeeSpeedUpgradeAmount(startingSpeedUpgradePrice());
     _totalEmployeesUnlocked = Clamped("TotalEmployeesUnlocked", data.TotalEmployeesUnlocked(), 1, maxWorkers);
     employeeSpeed = Clamped("EmployeeCurrentSpeed", data.EmployeeCurrentSpeed(), 0.1f, employeeMaxSpeed);
     const int buildings = BuildingOrderManager::EntryCount(Preferences::Instance().Building_order());
     CurrentWorkingIndex = Clamped("CurrentWorkingIndex", data.CurrentWorkingIndex(), 0, std::max(buildings - 1, 0));
-    speedIndex = Clamped("MultiplyFactorSpeedIndex", data.MultiplyFactor("SpeedIndex"), 0, maxUpgradeLevel);
-    countIndex = Clamped("MultiplyFactorCountIndex", data.MultiplyFactor("CountIndex"), 0, maxUpgradeLevel);
-    earningIndex = Clamped("MultiplyFactorEarningIndex", data.MultiplyFactor("EarningIndex"), 0, maxUpgradeLevel);
-    timeToUpdateCountFactor = Clamped("TimeToUpgradetimeToUpdateCountFactor",
-                                      data.TimeToUpgrade("timeToUpdateCountFactor"), 0.0f, maxDivisor);
-    timeToUpdateEarningFactor = Clamped("TimeToUpgradetimeToUpdateEarningFactor",
-                                        data.TimeToUpgrade("timeToUpdateEarningFactor"), 0.0f, maxDivisor);
-    timeToUpdateSpeedFactor = Clamped("TimeToUpgradetimeToUpdateSpeedFactor",
-                                      data.TimeToUpgrade("timeToUpdateSpeedFactor"), 0.0f, maxDivisor);
+    speedIndex() = Clamped("MultiplyFactorSpeedIndex", data.MultiplyFactor("SpeedIndex"), 0, maxUpgradeLevel);
+    countIndex() = Clamped("MultiplyFactorCountIndex", data.MultiplyFactor("CountIndex"), 0, maxUpgradeLevel);
+    earningIndex() =
+        Clamped("MultiplyFactorEarningIndex", data.MultiplyFactor("EarningIndex"), 0, maxUpgradeLevel);
+    timeToUpdateCountFactor() = Clamped("TimeToUpgradetimeToUpdateCountFactor",
+                                        data.TimeToUpgrade("timeToUpdateCountFactor"), 0.0f, maxDivisor);
+    timeToUpdateEarningFactor() = Clamped("TimeToUpgradetimeToUpdateEarningFactor",
+                                          data.TimeToUpgrade("timeToUpdateEarningFactor"), 0.0f, maxDivisor);
+    timeToUpdateSpeedFactor() = Clamped("TimeToUpgradetimeToUpdateSpeedFactor",
+                                        data.TimeToUpgrade("timeToUpdateSpeedFactor"), 0.0f, maxDivisor);
     currentLevel = Clamped("CurrentLevel", data.CurrentLevel(), 0, maxLevel);
     totalDiamonds = Clamped("TotalDiamonds_", data.TotalDiamonds(), 0, std::numeric_limits<int>::max() / 2);
     IsEarningBoostEnable = data.IsEarningBoostEnable() == 1;
@@ -146,7 +147,7 @@ void GameManager::OnLoadAssetDone(engine::GameObject& building) {
     if (spawner != nullptr) {
         spawner->MaxEmployeesSpawn = maxWorkers;
     }
-    IsEmployeeCountMax = _totalEmployeesUnlocked >= maxWorkers;
+    IsEmployeeCountMax() = _totalEmployeesUnlocked >= maxWorkers;
     if (device != nullptr) {
         device->SetKeepScreenAwake(true);
     }
@@ -244,8 +245,8 @@ engine::Routine GameManager::StartSequence() {
         engine::EngineLog().Info("my wait value" + std::to_string(waitTimeInQueue));
         SetQueueWait(waitTimeInQueue);
         ActiveSavedBoostersOnStart();
-    } else if (countIndex > 24) {
-        SetQueueWait(countIndex > 34 ? 0.12f : 0.2f);
+    } else if (countIndex() > 24) {
+        SetQueueWait(countIndex() > 34 ? 0.12f : 0.2f);
     }
     _startSequenceDone = true;
     _restorePending = false;
@@ -272,21 +273,21 @@ bool GameManager::SaveData() {
     data.SetTotalMoney(totalMoney);
     data.SetTotalDiamonds(totalDiamonds);
     data.SetEmployeeCurrentEarningAmount(currentEarningAmount);
-    data.SetEmployeeEarningUpgradeAmount(currentEarningUpgradePrice);
-    data.SetEmployeeCountUpgradeAmount(currentEmployeeCountPrice);
-    data.SetEmployeeSpeedUpgradeAmount(currentSpeedUpgradePrice);
+    data.SetEmployeeEarningUpgradeAmount(currentEarningUpgradePrice());
+    data.SetEmployeeCountUpgradeAmount(currentEmployeeCountPrice());
+    data.SetEmployeeSpeedUpgradeAmount(currentSpeedUpgradePrice());
     for (std::size_t i = 0; i < bricks.size(); ++i) {
         data.CurrentBrickIndex(static_cast<int>(i), bricks[i].currentBrickIndex);
     }
     data.SetTotalEmployeesUnlocked(_totalEmployeesUnlocked);
     data.SetEmployeeCurrentSpeed(employeeSpeed);
     data.SetCurrentWorkingIndex(CurrentWorkingIndex);
-    data.MultiplyFactor("SpeedIndex", speedIndex);
-    data.MultiplyFactor("CountIndex", countIndex);
-    data.MultiplyFactor("EarningIndex", earningIndex);
-    data.TimeToUpgrade("timeToUpdateCountFactor", timeToUpdateCountFactor);
-    data.TimeToUpgrade("timeToUpdateEarningFactor", timeToUpdateEarningFactor);
-    data.TimeToUpgrade("timeToUpdateSpeedFactor", timeToUpdateSpeedFactor);
+    data.MultiplyFactor("SpeedIndex", speedIndex());
+    data.MultiplyFactor("CountIndex", countIndex());
+    data.MultiplyFactor("EarningIndex", earningIndex());
+    data.TimeToUpgrade("timeToUpdateCountFactor", timeToUpdateCountFactor());
+    data.TimeToUpgrade("timeToUpdateEarningFactor", timeToUpdateEarningFactor());
+    data.TimeToUpgrade("timeToUpdateSpeedFactor", timeToUpdateSpeedFactor());
     data.SetCurrentLevel(currentLevel);
     data.SetIsEarningBoostEnable(IsEarningBoostEnable ? 1 : 0);
     data.SetIsBoostEnable(IsBoostEnable ? 1 : 0);

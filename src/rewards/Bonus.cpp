@@ -33,8 +33,8 @@ int BuildingNumber() {
 } // namespace
 
 Money Bonus::Amount(const Managers::GameManager& gm) {
-    const Money sum =
-        Money::Add(Money::Add(gm.currentEmployeeCountPrice, gm.currentSpeedUpgradePrice), gm.currentEarningAmount);
+    const Money sum = Money::Add(Money::Add(gm.currentEmployeeCountPrice(), gm.currentSpeedUpgradePrice()),
+                                 gm.currentEarningAmount);
     return Money::Multiply(Money::Division(Money::Division(sum, 3.0), 100.0), 50.0);
 }
 

@@ -6,8 +6,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
-#include "rewards/TimeJumpScript.h"
 #include "gameplay/GameScreen.h"
+#include "rewards/TimeJumpScript.h"
 #include "workers/SuperEmployeeScript.h"
 
 #include <charconv>

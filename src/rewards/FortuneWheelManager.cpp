@@ -30,7 +30,8 @@ constexpr int gemPicture = 0;
 
 Money CashShare(double share) {
     const GameManager* gm = GameManager::Instance;
-    return gm == nullptr ? Money() : Money::Multiply(Money::Division(gm->currentEarningUpgradePrice, 100.0), share);
+    return gm == nullptr ? Money()
+                         : Money::Multiply(Money::Division(gm->currentEarningUpgradePrice(), 100.0), share);
 }
 } // namespace
 

@@ -19,11 +19,11 @@ TimeJumpScript::~TimeJumpScript() {
 
 Money TimeJumpScript::Worth(float seconds) {
     const Managers::GameManager* gm = Managers::GameManager::Instance;
-    if (gm == nullptr || !(gm->timeToUpdateEarningFactor > 0.0f) || !(seconds > 0.0f)) {
+    if (gm == nullptr || !(gm->timeToUpdateEarningFactor() > 0.0f) || !(seconds > 0.0f)) {
         return Money();
     }
     const double ticks =
-        std::floor(static_cast<double>(seconds) / static_cast<double>(gm->timeToUpdateEarningFactor));
+        std::floor(static_cast<double>(seconds) / static_cast<double>(gm->timeToUpdateEarningFactor()));
     return Money::Multiply(gm->currentEarningAmount, ticks);
 }
 

@@ -120,8 +120,8 @@ GameAssets::GameAssets(engine::World& world, const std::filesystem::path& assetR
     _woodPiece = &MakePiece(holder, "TempWood", "wood", {0.55f, 0.35f, 0.18f, 1.0f}, {1.0f, 0.15f, 0.5f});
     _mirrorPiece =
         &MakePiece(holder, "TempMirror", "mirror", {0.6f, 0.85f, 0.95f, 0.7f}, {1.0f, 0.6f, 0.05f});
-    _woodPiece->GetComponent<Helpers::BrickMovementScript>()->sound = SoundManager::Material::Wood;
-    _mirrorPiece->GetComponent<Helpers::BrickMovementScript>()->sound = SoundManager::Material::Glass;
+    _woodPiece->GetComponent<Helpers::BrickMovementScript>()->sound = Helpers::PieceMaterial::Wood;
+    _mirrorPiece->GetComponent<Helpers::BrickMovementScript>()->sound = Helpers::PieceMaterial::Glass;
     engine::GameObject& timer = world.CreateObject("BoosterTimer", &holder);
     _boostTimer = &timer.AddComponent<Helpers::Timer>();
 }

@@ -4,17 +4,20 @@
 #include "engine/World.h"
 #include "scenes/FirstScene.h"
 #include "scenes/GameAssets.h"
-#include "scenes/MainScene.h"
-#include "scenes/WorldViewerScene.h"
 #include "scenes/ImportScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/ResetScene.h"
+#include "scenes/WorldViewerScene.h"
 #include "ui/ImportData.h"
 #include "ui/ResetData.h"
+#include "workers/CrewParts.h"
 
 namespace scenes {
 
 void GameScenes::Register(engine::World& world, const std::filesystem::path& assetRoot,
                           const StartupConfig& config) {
+    // Landmark assets carry the crew's components.
+    Helpers::CrewParts::Use();
     if (world.GetSystem<GameAssets>() == nullptr) {
         world.AddSystem<GameAssets>(world, assetRoot);
     }

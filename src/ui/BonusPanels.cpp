@@ -183,8 +183,8 @@ void BonusPanels::OnTimedButtonElapsed(bool stillOut) {
 }
 
 Money BonusPanels::VipAmount(const Managers::GameManager& gm, int k) {
-    const Money* cheapest = &gm.currentEarningUpgradePrice;
-    for (const Money* price : {&gm.currentSpeedUpgradePrice, &gm.currentEmployeeCountPrice}) {
+    const Money* cheapest = &gm.currentEarningUpgradePrice();
+    for (const Money* price : {&gm.currentSpeedUpgradePrice(), &gm.currentEmployeeCountPrice()}) {
         // CanMinus(a, b): b can be taken from a, i.e. a >= b.
         if (Money::CanMinus(*cheapest, *price)) {
             cheapest = price;

@@ -85,10 +85,10 @@ void GamePlayGui::Start() {
         levelSliderImage->SetFillAmount(0.0f);
     }
     SetActive(levelUpButton, false);
-    SetText(employeeEarningPriceText, gm->currentEarningUpgradePrice.ToString());
-    SetLevelText(employeeEarningLevelText, gm->earningIndex);
-    SetLevelText(employeeSpeedLevelText, gm->speedIndex);
-    SetLevelText(employeeCountLevelText, gm->countIndex);
+    SetText(employeeEarningPriceText, gm->currentEarningUpgradePrice().ToString());
+    SetLevelText(employeeEarningLevelText, gm->earningIndex());
+    SetLevelText(employeeSpeedLevelText, gm->speedIndex());
+    SetLevelText(employeeCountLevelText, gm->countIndex());
 
     const float saved =
         DataManager::Instance != nullptr ? DataManager::Instance->CurrentLevelFillBarValue() : 0.0f;
@@ -199,6 +199,18 @@ void GamePlayGui::HidePopUp() {
 
 // ---- upgrades ----
 
+GamePlayGui::UpgradeWidgets GamePlayGui::Widgets(Managers::UpgradeKind kind) const {
+    switch (kind) {
+    case Managers::UpgradeKind::Earning:
+        return {employeeEarningButton, employeeEarningPriceText, employeeEarningLevelText};
+    case Managers::UpgradeKind::Speed:
+        return {employeeSpeedButton, employeeSpeedPriceText, employeeSpeedLevelText};
+    case Managers::UpgradeKind::Count:
+        break;
+    }
+    return {employeeCountButton, employeeCountPriceText, employeeCountLevelText};
+}
+
 void GamePlayGui::IsUpdateAvailable() {
     const GameManager* gm = GameManager::Instance;
     if (gm == nullptr) {
@@ -206,58 +218,28 @@ void GamePlayGui::IsUpdateAvailable() {
     }
     // A finished landmark sells nothing more.
     const bool open = !gm->IsBuildingCompleted();
-    SetInteractable(employeeEarningButton,
-                    open && Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice));
-    SetInteractable(employeeCountButton, open && Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice) &&
-                                             !gm->IsEmployeeCountMax);
-    SetInteractable(employeeSpeedButton,
-                    open && Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice) && !gm->IsSpeedMax);
+    for (const auto kind :
+         {Managers::UpgradeKind::Earning, Managers::UpgradeKind::Count, Managers::UpgradeKind::Speed}) {
+        const Managers::Upgrade& u = gm->upgrade(kind);
+        SetInteractable(Widgets(kind).button,
+                        open && Money::CanMinus(gm->totalMoney, u.currentPrice) && !u.isMax);
+    }
 }
 
-void GamePlayGui::UpdateEmployeeEarning() {
+void GamePlayGui::BuyUpgrade(Managers::UpgradeKind kind) {
     GameManager* gm = GameManager::Instance;
-    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentEarningUpgradePrice)) {
-        gm->UpdateEmployeeEarning();
-        SetPriceText(employeeEarningPriceText, gm->currentEarningUpgradePrice, false);
-        SetLevelText(employeeEarningLevelText, gm->earningIndex);
+    const UpgradeWidgets w = Widgets(kind);
+    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->upgrade(kind).currentPrice)) {
+        gm->BuyUpgrade(kind);
+        const Managers::Upgrade& u = gm->upgrade(kind);
+        SetPriceText(w.price, u.currentPrice, u.isMax);
+        SetLevelText(w.level, u.index);
+        if (kind == Managers::UpgradeKind::Count) {
+            EventManagerScript::OnWorkerUpdateButtonClick();
+        }
     }
-    if (employeeEarningButton != nullptr) {
-        ButtonPopUp(employeeEarningButton->gameObject());
-    }
-    if (auto* sound = SoundManager::Instance) {
-        sound->PlayVibration(0);
-    }
-    // A press that only finds the maximum announces no money change.
-    IsUpdateAvailable();
-}
-
-void GamePlayGui::UpdateEmployeeSpeed() {
-    GameManager* gm = GameManager::Instance;
-    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentSpeedUpgradePrice)) {
-        gm->UpdateEmployeeSpeed();
-        SetPriceText(employeeSpeedPriceText, gm->currentSpeedUpgradePrice, gm->IsSpeedMax);
-        SetLevelText(employeeSpeedLevelText, gm->speedIndex);
-    }
-    if (employeeSpeedButton != nullptr) {
-        ButtonPopUp(employeeSpeedButton->gameObject());
-    }
-    if (auto* sound = SoundManager::Instance) {
-        sound->PlayVibration(0);
-    }
-    // A press that only finds the maximum announces no money change.
-    IsUpdateAvailable();
-}
-
-void GamePlayGui::UpdateEmployeeCount() {
-    GameManager* gm = GameManager::Instance;
-    if (gm != nullptr && Money::CanMinus(gm->totalMoney, gm->currentEmployeeCountPrice)) {
-        gm->UpdateEmployeeCount();
-        SetPriceText(employeeCountPriceText, gm->currentEmployeeCountPrice, gm->IsEmployeeCountMax);
-        SetLevelText(employeeCountLevelText, gm->countIndex);
-        EventManagerScript::OnWorkerUpdateButtonClick();
-    }
-    if (employeeCountButton != nullptr) {
-        ButtonPopUp(employeeCountButton->gameObject());
+    if (w.button != nullptr) {
+        ButtonPopUp(w.button->gameObject());
     }
     if (auto* sound = SoundManager::Instance) {
         sound->PlayVibration(0);
@@ -271,13 +253,14 @@ void GamePlayGui::UpdateButtonsUi() {
     if (gm == nullptr) {
         return;
     }
-    SetPriceText(employeeCountPriceText, gm->currentEmployeeCountPrice, gm->IsEmployeeCountMax);
-    SetPriceText(employeeSpeedPriceText, gm->currentSpeedUpgradePrice, gm->IsSpeedMax);
-    if (gm->IsEmployeeCountMax) {
-        SetInteractable(employeeCountButton, false);
-    }
-    if (gm->IsSpeedMax) {
-        SetInteractable(employeeSpeedButton, false);
+    // The two upgrades with a top; the earning price is redrawn with the money.
+    for (const auto kind : {Managers::UpgradeKind::Count, Managers::UpgradeKind::Speed}) {
+        const Managers::Upgrade& u = gm->upgrade(kind);
+        const UpgradeWidgets w = Widgets(kind);
+        SetPriceText(w.price, u.currentPrice, u.isMax);
+        if (u.isMax) {
+            SetInteractable(w.button, false);
+        }
     }
 }
 
@@ -318,7 +301,7 @@ void GamePlayGui::RefreshMoneyTexts() {
     }
     UpdateMoney();
     UpdateButtonsUi();
-    SetPriceText(employeeEarningPriceText, gm->currentEarningUpgradePrice, false);
+    SetPriceText(employeeEarningPriceText, gm->currentEarningUpgradePrice(), false);
 }
 
 void GamePlayGui::UpdateDiamonds() {

@@ -3,10 +3,11 @@
 #include "economy/GameEvent.h"
 #include "economy/Money.h"
 #include "engine/Behaviour.h"
+#include "gameplay/Upgrade.h"
 #include "rewards/FortuneWheelScreen.h"
 
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
@@ -107,9 +108,12 @@ public:
     // The banner text for a failed save, or "" when the last save landed.
     static std::string SaveProblemText(const std::string& problem);
 
-    void UpdateEmployeeEarning();
-    void UpdateEmployeeSpeed();
-    void UpdateEmployeeCount();
+    // The one handler of the three upgrade buttons: buys when the player can pay,
+    // redraws the button's price and level, and answers every press.
+    void BuyUpgrade(Managers::UpgradeKind kind);
+    void UpdateEmployeeEarning() { BuyUpgrade(Managers::UpgradeKind::Earning); }
+    void UpdateEmployeeSpeed() { BuyUpgrade(Managers::UpgradeKind::Speed); }
+    void UpdateEmployeeCount() { BuyUpgrade(Managers::UpgradeKind::Count); }
     void IsUpdateAvailable();
     // Redraws the count and speed prices and disables maxed buttons; the game
     // manager calls it once the building is loaded.
@@ -303,6 +307,13 @@ public:
     const std::vector<engine::GameObject*>& PopUps() const { return _popUpStack; }
 
 private:
+    // The button, price and level texts of one upgrade.
+    struct UpgradeWidgets {
+        engine::Button* button;
+        engine::Text* price;
+        engine::Text* level;
+    };
+    UpgradeWidgets Widgets(Managers::UpgradeKind kind) const;
     // The tail shared by the three ways out of the level-up panel.
     void CollectLevelUpReward(const Money& reward);
     void PulseCounter(engine::GameObject* frame);

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "ui/BrickParticle.h"
 #include "ui/DisableObject.h"
+#include "ui/GamePlayGui.h"
+#include "ui/SoundManager.h"
 #include "workers/BrickMovementScript.h"
 
 namespace Other {
@@ -14,11 +16,15 @@ ParticleManagerScript* ParticleManagerScript::Instance = nullptr;
 
 ParticleManagerScript::ParticleManagerScript() {
     Instance = this;
+    CrewEffects::Current = this;
 }
 
 ParticleManagerScript::~ParticleManagerScript() {
     if (Instance == this) {
         Instance = nullptr;
+    }
+    if (CrewEffects::Current == this) {
+        CrewEffects::Current = nullptr;
     }
 }
 
@@ -115,6 +121,27 @@ Helpers::BrickMovementScript* ParticleManagerScript::GetWoodParticle() {
 
 Helpers::BrickMovementScript* ParticleManagerScript::GetMirrorParticle() {
     return Next(_listOfMirror, _mirrorCount);
+}
+
+void ParticleManagerScript::PieceLanded(Helpers::BrickMovementScript& piece, Helpers::PieceMaterial material,
+                                        const glm::vec3& top) {
+    ShowBrickParticle(piece.transform());
+    if (auto* sounds = SoundManager::Instance) {
+        switch (material) {
+        case Helpers::PieceMaterial::Brick:
+            sounds->PlayPlaceSound(SoundManager::Material::Brick);
+            break;
+        case Helpers::PieceMaterial::Wood:
+            sounds->PlayPlaceSound(SoundManager::Material::Wood);
+            break;
+        case Helpers::PieceMaterial::Glass:
+            sounds->PlayPlaceSound(SoundManager::Material::Glass);
+            break;
+        }
+    }
+    if (auto* gui = UiScripts::GamePlayGui::Instance) {
+        gui->ShowItemEarning(top);
+    }
 }
 
 } // namespace Other

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "workers/CrewEffects.h"
 
 #include <cstddef>
 #include <vector>
@@ -10,16 +11,13 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-namespace Helpers {
-class BrickMovementScript;
-}
-
 namespace Other {
 
 // The pools of carried pieces the workers throw at the building, and of the dust and
 // placement bursts, all filled in advance and handed out in turn: nothing is created
-// per brick, so a pool never grows past its size however many work.
-class ParticleManagerScript : public engine::Behaviour {
+// per brick, so a pool never grows past its size however many work. The crew reaches
+// them as its effects (workers/CrewEffects.h).
+class ParticleManagerScript : public engine::Behaviour, public Helpers::CrewEffects {
 public:
     static ParticleManagerScript* Instance;
     ParticleManagerScript();
@@ -31,7 +29,7 @@ public:
 
     void Awake() override;
     // A dust puff or a placement burst at that place (the two pools share one turn).
-    void ShowDustParticle(engine::Transform& at);
+    void ShowDustParticle(engine::Transform& at) override;
     void ShowBrickParticle(engine::Transform& at);
 
     // Adds carried bricks to the pool.
@@ -41,9 +39,12 @@ public:
     void SpawnMirrorsParticles();
 
     // The next pooled piece of each kind; none when its pool is empty.
-    Helpers::BrickMovementScript* GetBrickParticle();
-    Helpers::BrickMovementScript* GetWoodParticle();
-    Helpers::BrickMovementScript* GetMirrorParticle();
+    Helpers::BrickMovementScript* GetBrickParticle() override;
+    Helpers::BrickMovementScript* GetWoodParticle() override;
+    Helpers::BrickMovementScript* GetMirrorParticle() override;
+    // The burst, the placing sound and the floating money text.
+    void PieceLanded(Helpers::BrickMovementScript& piece, Helpers::PieceMaterial material,
+                     const glm::vec3& top) override;
 
     static constexpr int piecesPerKind = 50;
     static constexpr int burstsPerKind = 70;

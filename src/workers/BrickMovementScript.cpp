@@ -1,13 +1,11 @@
 #include "workers/BrickMovementScript.h"
 
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "ui/GamePlayGui.h"
-#include "ui/ParticleManagerScript.h"
 
 namespace Helpers {
 
@@ -15,7 +13,7 @@ void BrickMovementScript::SetMaterial(const engine::Material& material) {
     if (brickRenderer == nullptr) {
         return;
     }
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     (gm != nullptr && gm->UseGoldenBrick() ? gm->goldenBrickMaterial : material).ApplyTo(*brickRenderer);
 }
 
@@ -28,7 +26,7 @@ void BrickMovementScript::SetBrickPosition(engine::GameObject* target, const glm
     }
     _upPosition = upPos + glm::vec3(0.0f, riseAbove, 0.0f);
     _targetObject = target;
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     if (trailEffect != nullptr) {
         trailEffect->SetActive(gm != nullptr && gm->IsSuperEmployeeEnable());
     }
@@ -58,14 +56,8 @@ void BrickMovementScript::Update() {
 }
 
 void BrickMovementScript::Landed() {
-    if (auto* particles = Other::ParticleManagerScript::Instance) {
-        particles->ShowBrickParticle(transform());
-    }
-    if (auto* sounds = SoundManager::Instance) {
-        sounds->PlayPlaceSound(sound);
-    }
-    if (auto* gui = UiScripts::GamePlayGui::Instance) {
-        gui->ShowItemEarning(_upPosition);
+    if (auto* effects = CrewEffects::Current) {
+        effects->PieceLanded(*this, sound, _upPosition);
     }
     transform().SetPosition(parkedAt);
     gameObject().SetActive(false);

@@ -2,9 +2,9 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+#include "workers/CrewEffects.h"
 
 #include <glm/glm.hpp>
-#include "ui/SoundManager.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +26,7 @@ public:
     bool _placeBrick = false;
     float _movingSpeed = 10.0f;
     // What the piece sounds like as it lands.
-    SoundManager::Material sound = SoundManager::Material::Brick;
+    PieceMaterial sound = PieceMaterial::Brick;
 
     static constexpr float riseAbove = 0.4f;
     static constexpr float landingSeconds = 0.12f;

@@ -2,10 +2,10 @@
 
 #include "buildings/BuildingManagerScript.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
-#include "gameplay/GameManager.h"
 #include "workers/BussScript.h"
 #include "workers/EmployeeScript.h"
 #include "workers/EmployeeSpawner.h"
@@ -118,7 +118,7 @@ void EmployeeGroupScript::GetEmployee(int index) {
         return;
     }
     auto* registry = Managers::ReferenceManager::Instance;
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (registry != nullptr && gm != nullptr &&
         workerGroupIndex < static_cast<int>(registry->buildingReferenceScript.size()) &&
         workerGroupIndex < static_cast<int>(gm->bricks.size())) {

@@ -5,6 +5,7 @@
 #include "buildings/BuildingPathScript.h"
 #include "buildings/BuildingUnitScript.h"
 #include "buildings/ReferenceManager.h"
+#include "buildings/WorkSite.h"
 #include "economy/DataManager.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
@@ -12,9 +13,8 @@
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
+#include "workers/CrewEffects.h"
 #include "workers/EmployeeSpawner.h"
 #include "workers/StepTowards.h"
 
@@ -25,8 +25,8 @@
 namespace Helpers {
 
 namespace {
-Managers::GameManager& Game() {
-    return *Managers::GameManager::Instance;
+Managers::WorkSite& Game() {
+    return *Managers::WorkSite::Current;
 }
 
 void Show(engine::GameObject* object, bool shown) {
@@ -92,7 +92,7 @@ std::span<const Managers::FloorPath> EmployeeScript::UnitFloorPaths() const {
 
 const Managers::FloorPath* EmployeeScript::CurrentFloorPath() const {
     auto* registry = Managers::ReferenceManager::Instance;
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (registry == nullptr || gm == nullptr || workerGroupIndex < 0 ||
         workerGroupIndex >= static_cast<int>(registry->buildingReferenceScript.size()) ||
         workerGroupIndex >= static_cast<int>(gm->bricks.size())) {
@@ -140,7 +140,7 @@ void EmployeeScript::ReadyToMoveTowardTarget() {
     }
     _currentIndex = 0;
 
-    Managers::GameManager& gm = Game();
+    Managers::WorkSite& gm = Game();
     _targetObject = gm.GetCurrentBrick(workerGroupIndex);
     if (_targetObject == nullptr) {
         MoveInHouse();
@@ -158,7 +158,7 @@ void EmployeeScript::ReadyToMoveTowardTarget() {
         IsMaterialUpdate = false;
     }
 
-    auto* particles = Other::ParticleManagerScript::Instance;
+    auto* particles = CrewEffects::Current;
     if (const Managers::FloorPath* now = CurrentFloorPath()) {
         if (now->isBrick) {
             Show(brickObject, true);
@@ -228,7 +228,7 @@ void EmployeeScript::RotateTowardsTarget(const glm::vec3& target) {
         return;
     }
     _tempRotation = target + glm::vec3(0.001f);
-    const float factor = Managers::GameManager::Instance != nullptr ? Game().boostFactor : 1.0f;
+    const float factor = Managers::WorkSite::Current != nullptr ? Game().boostFactor : 1.0f;
     engine::Transform& t = transform();
     glm::vec3 level = _tempRotation;
     level.y = t.Position().y; // turn about the vertical axis only
@@ -301,7 +301,7 @@ void EmployeeScript::HideParticles() {
 }
 
 void EmployeeScript::UpdateBrickToGoldenBrick() {
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     if (gm != nullptr && gm->UseGoldenBrick() && _brickMaterial != nullptr) {
         gm->goldenBrickMaterial.ApplyTo(*_brickMaterial);
     }
@@ -312,7 +312,7 @@ bool EmployeeScript::StepTo(const glm::vec3& target) {
 }
 
 void EmployeeScript::LateUpdate() {
-    if (Managers::GameManager::Instance == nullptr) {
+    if (Managers::WorkSite::Current == nullptr) {
         return;
     }
     AdvanceTurn();
@@ -337,7 +337,7 @@ void EmployeeScript::LateUpdate() {
                                  std::to_string(static_cast<int>(employeeState)) + " is out of range");
         return;
     }
-    const Managers::GameManager& gm = Game();
+    const Managers::WorkSite& gm = Game();
     // Only this worker switches its effects and sets its animation speed, so they are
     // touched when the wanted state changes, not read back from every object each frame.
     const bool fire = gm.TempBooster();
@@ -366,7 +366,7 @@ void EmployeeScript::MoveTowardsBuilding() {
         return;
     }
     const bool reached = StepTo(ForwardPath[static_cast<std::size_t>(_currentIndex)]->Position());
-    const Managers::GameManager& gm = Game();
+    const Managers::WorkSite& gm = Game();
     if (gm.IsBuildingCompleted() && _targetObject == nullptr) {
         return;
     }

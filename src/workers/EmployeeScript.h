@@ -1,13 +1,14 @@
 #pragma once
 
+#include "buildings/QueuedWorker.h"
 #include "engine/Behaviour.h"
 #include "workers/State.h"
 
 #include <cstdint>
-#include <limits>
-#include <span>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,7 @@ class BrickMovementScript;
 
 // One worker: waits in its unit's queue, carries an item up the floor path, places it
 // and rejoins the queue; at the end it walks into the building and goes.
-class EmployeeScript : public engine::Cloneable<EmployeeScript, engine::Behaviour> {
+class EmployeeScript : public engine::Cloneable<EmployeeScript, engine::Behaviour>, public QueuedWorker {
 public:
     engine::GameObject* brickObject = nullptr;
     engine::GameObject* woodObject = nullptr;
@@ -79,13 +80,17 @@ public:
     static constexpr float exitStep = 0.5f;
 
     // The queue sends this worker, at its head, on a trip.
-    void ReadyToMoveTowardTarget();
+    void JoinUnit(int unit, int group) override {
+        unitIndex = unit;
+        workerGroupIndex = group;
+    }
+    void ReadyToMoveTowardTarget() override;
     // The queue sends this worker into the finished building.
-    void MoveInHouse();
+    void MoveInHouse() override;
     // The worker's queue place becomes `index`.
-    void UpdatePositionInQueue(int index);
+    void UpdatePositionInQueue(int index) override;
     // A worker fresh from a bus enters the line at waypoint `targetIndex`.
-    void UpdatePositionInQueue(int index, int targetIndex, bool changeDirection);
+    void UpdatePositionInQueue(int index, int targetIndex, bool changeDirection) override;
     // Takes the paths of floor path `path`.
     void TakePaths(const Managers::FloorPath& path);
     void PlayCoinParticles();

@@ -1,9 +1,9 @@
 #include "workers/EmployeeSpawner.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeList.h"
 #include "workers/EmployeeScript.h"
@@ -125,7 +125,7 @@ void EmployeeSpawner::FoundEmployeeInScene() {
         }
     }
     CancelInvoke("FoundEmployeeInScene");
-    if (auto* gm = GameManager::Instance) {
+    if (auto* gm = WorkSite::Current) {
         gm->ShowOrnamentPanelOnBuildingComplete();
     }
     if (auto* manager = BuildingScripts::BuildingManagerScript::Instance) {

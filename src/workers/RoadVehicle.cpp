@@ -1,11 +1,11 @@
 #include "workers/RoadVehicle.h"
 
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
 #include "workers/StepTowards.h"
 
 #include <string>
@@ -18,7 +18,7 @@ void RoadVehicle::OnEnable() {
 
 void RoadVehicle::Restart() {
     _pathIndex = 0;
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     _boostFactor = gm != nullptr && gm->IsBoostEnable ? 2 : 1;
     direction = Direction::Coming;
     _reachToTarget = false;

@@ -1,15 +1,15 @@
 #include "workers/SuperEmployeeScript.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorParams.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "ui/ParticleManagerScript.h"
 #include "workers/BrickMovementScript.h"
+#include "workers/CrewEffects.h"
 
 namespace Helpers {
 
@@ -129,7 +129,7 @@ void SuperEmployeeScript::FixedUpdate() {
 }
 
 void SuperEmployeeScript::PickBrick() {
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     if (gm == nullptr || gm->IsBuildingCompleted()) {
         HideSuperWorker();
         return;
@@ -147,13 +147,13 @@ void SuperEmployeeScript::DropBrick() {
     if (!_canDropBricks) {
         return;
     }
-    auto* gm = Managers::GameManager::Instance;
+    auto* gm = Managers::WorkSite::Current;
     _targetBrick = gm != nullptr ? gm->GetCurrentBrick(SuperEmployeeGroupIndex) : nullptr;
     if (_targetBrick == nullptr) {
         HideSuperWorker();
         return;
     }
-    auto* particles = Other::ParticleManagerScript::Instance;
+    auto* particles = CrewEffects::Current;
     _brick = particles != nullptr ? particles->GetBrickParticle() : nullptr;
     const engine::Transform& item = _targetBrick->transform();
     if (_brick != nullptr) {

@@ -1,18 +1,18 @@
 #include "workers/VehicleScript.h"
 
 #include "buildings/BuildingManagerScript.h"
+#include "buildings/WorkSite.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "gameplay/GameManager.h"
-#include "ui/ParticleManagerScript.h"
+#include "workers/CrewEffects.h"
 
 namespace Helpers {
 
 glm::vec3 VehicleScript::LoadScale() {
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     return {gm != nullptr ? gm->BrickXSize : 1.0f, 1.0f, 1.0f};
 }
 
@@ -55,7 +55,7 @@ void VehicleScript::OnEnable() {
 }
 
 void VehicleScript::Arrived() {
-    const auto* gm = Managers::GameManager::Instance;
+    const auto* gm = Managers::WorkSite::Current;
     const bool wood = gm != nullptr && groupIndex >= 0 && groupIndex < static_cast<int>(gm->bricks.size()) &&
                       gm->bricks[static_cast<std::size_t>(groupIndex)].isWoodWorkingStart;
     // Wood and glass come by other means: a truck arriving then only refills.
@@ -113,7 +113,7 @@ void VehicleScript::ThrowBrick(std::size_t i) {
         engine::DoMove(flying, landing->Position(), flightSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([landing] {
-                if (auto* particles = Other::ParticleManagerScript::Instance) {
+                if (auto* particles = CrewEffects::Current) {
                     particles->ShowDustParticle(*landing);
                 }
             });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/PileVehicle.h"
 #include "engine/Material.h"
 #include "workers/RoadVehicle.h"
 
@@ -17,9 +18,8 @@ namespace Helpers {
 
 // The brick truck of one pile: shown when the pile runs low, it drives in, unloads
 // its bricks onto the pile one after another, refills the pile and drives off.
-class VehicleScript : public engine::Cloneable<VehicleScript, RoadVehicle> {
+class VehicleScript : public engine::Cloneable<VehicleScript, RoadVehicle>, public PileVehicle {
 public:
-    std::int32_t index = 0;
     std::int32_t groupIndex = 0;
     engine::GameObject* bricks = nullptr;
     std::vector<engine::MeshRenderer*> brickList;
@@ -31,7 +31,7 @@ public:
     static constexpr float regrowSeconds = 0.5f;
 
     // The bricks on the truck and their flying copies take the new brick look.
-    void UpdateBrick(const engine::Material& material);
+    void UpdateBrick(const engine::Material& material) override;
     // Unloading in progress (between arrival and the refill).
     bool Unloading() const { return _unloading; }
 

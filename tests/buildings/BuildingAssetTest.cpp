@@ -4,6 +4,7 @@
 #include "engine/JsonParser.h"
 #include "engine/Light.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "support/TempDir.h"
 #include "workers/AssignSuperEmployeePoints.h"
 #include "workers/BussScript.h"
@@ -154,8 +155,10 @@ TEST_F(BuildingAssetTest, SiteObjectsAreWired) {
     const auto& pile = manager->workerGroup[0].tempObjects[0];
     ASSERT_NE(pile.Vehicle, nullptr);
     EXPECT_FALSE(pile.brickVehicle->ActiveSelf()); // called when the pile runs low
-    EXPECT_EQ(pile.Vehicle->brickList.size(), pile.Vehicle->targetTransform.size());
-    EXPECT_FALSE(pile.Vehicle->comingPath.empty());
+    const auto* truck = dynamic_cast<const Helpers::VehicleScript*>(pile.Vehicle);
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->brickList.size(), truck->targetTransform.size());
+    EXPECT_FALSE(truck->comingPath.empty());
     EXPECT_EQ(pile.bricksStack.size(), 40u);
 
     auto* spawner = Managers::EmployeeSpawner::Instance;

@@ -1,6 +1,7 @@
 #include "buildings/BuildingUnitScript.h"
 #include "engine/MeshRenderer.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "workers/VehicleScript.h"
 
 class BuildingManagerScriptTest : public BuildingFixture {
@@ -77,7 +78,7 @@ TEST_F(BuildingManagerScriptTest, NewLookRegrowsThePileAndReachesTheTruck) {
     driver.RunFor(0.8);
     EXPECT_NEAR(pile.listOfRenderer[0]->transform().LocalScale().x, 0.5f, 1e-3f);
     EXPECT_NEAR(pile.listOfRenderer[0]->transform().LocalScale().y, 1.0f, 1e-3f);
-    for (auto* r : pile.Vehicle->brickList) {
+    for (auto* r : dynamic_cast<Helpers::VehicleScript&>(*pile.Vehicle).brickList) {
         EXPECT_EQ(r->material, "stone_white");
     }
     Manager().UpdateToGoldenBrick();

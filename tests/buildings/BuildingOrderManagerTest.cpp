@@ -2,6 +2,7 @@
 
 #include "buildings/LandmarkTexts.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 
 class BuildingOrderManagerTest : public BuildingFixture {
 protected:

@@ -27,7 +27,7 @@ protected:
     }
     // One dispatch: the head reaches the marker and the countdown runs out.
     Helpers::EmployeeScript* Dispatch() {
-        Helpers::EmployeeScript* head = unit->listOfEmployees.front();
+        auto* head = dynamic_cast<Helpers::EmployeeScript*>(unit->listOfEmployees.front());
         unit->StartWorking();
         driver.StepFrames(1);
         return head;

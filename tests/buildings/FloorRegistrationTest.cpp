@@ -1,4 +1,5 @@
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 
 using Managers::FloorPath;
 

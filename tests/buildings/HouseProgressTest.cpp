@@ -1,6 +1,7 @@
 #include "buildings/HouseProgress.h"
 
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "workers/EmployeeSpawner.h"
 
 class HouseProgressTest : public BuildingFixture {
@@ -60,7 +61,7 @@ TEST_F(HouseProgressTest, CurrentLandmarkFollowsPlacedItemsAndWorkers) {
         Generic(), {{"baseBricks", {6}}, {"roofBricks", {2}}, {"windowsWood", {1}}, {"mirrorObjects", {1}}}));
     auto& spawner = screen->AddComponent<Managers::EmployeeSpawner>();
     spawner.MaxEmployeesSpawn = 20;
-    gm->countIndex = 4;
+    gm->countIndex() = 4;
     Parts p{};
     auto* item = MakeItem(0, p);
     item->gameObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "frontend/GlWindow.h"
 #include "frontend/WindowOptions.h"
+#include "support/CrewParts.h"
 #include "support/TempDir.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/LandmarkStage.h"

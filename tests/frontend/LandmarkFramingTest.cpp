@@ -6,6 +6,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/WindowFixture.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "world/RotateAround.h"
 
 #include <cstdlib>

@@ -50,6 +50,11 @@ const char* const kPanels[] = {
     "SettingsPanel",
     "DiamondRewardPanel",
     "SpinWheelPanel",
+    "SpeedBonusPanel",
+    "GoldenBonusPanel",
+    "TeamBonusPanel",
+    "VipBonusPanel",
+    "WelcomeBackPanel",
 };
 
 // The longest money text: a mantissa of three digits and a decimal, three letters.

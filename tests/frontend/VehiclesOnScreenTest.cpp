@@ -67,7 +67,7 @@ TEST(VehiclesOnScreen, TheTruckUnloadsAndTheSuperWorkerThrowsInView) {
         60 * 30));
     auto* building = BuildingScripts::BuildingManagerScript::Instance;
     ASSERT_NE(building, nullptr);
-    Helpers::VehicleScript& truck = *building->workerGroup[0].tempObjects[0].Vehicle;
+    auto& truck = dynamic_cast<Helpers::VehicleScript&>(*building->workerGroup[0].tempObjects[0].Vehicle);
     const char* shots = std::getenv("VEHICLES_SHOT_DIR");
 
     building->NeedMoreBricks(0, 0); // as a pile running low does

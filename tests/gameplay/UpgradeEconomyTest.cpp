@@ -27,30 +27,30 @@ protected:
 // The prices of the worked example with the built-in values.
 TEST_F(UpgradeEconomy, EarningThenSpeedPricesFollowTheMoneyPerBrick) {
     gm->UpdateEmployeeEarning();
-    EXPECT_FLOAT_EQ(gm->timeToUpdateEarningFactor, 11.2999992f);
+    EXPECT_FLOAT_EQ(gm->timeToUpdateEarningFactor(), 11.2999992f);
     EXPECT_NEAR(gm->_multiplyFactor, 2.6548674f, 1e-6);
-    EXPECT_NEAR(gm->currentEarningUpgradePrice.value * 1000.0, 1327.43, 0.01);
-    EXPECT_EQ(gm->currentEarningUpgradePrice.ToString(), "1.3K");
+    EXPECT_NEAR(gm->currentEarningUpgradePrice().value * 1000.0, 1327.43, 0.01);
+    EXPECT_EQ(gm->currentEarningUpgradePrice().ToString(), "1.3K");
     EXPECT_EQ(gm->currentEarningAmount.ToString(), "520");
-    EXPECT_EQ(gm->earningIndex, 2);
+    EXPECT_EQ(gm->earningIndex(), 2);
 
     gm->UpdateEmployeeEarning();
-    EXPECT_EQ(gm->currentEarningUpgradePrice.ToString(), "2.8K");
+    EXPECT_EQ(gm->currentEarningUpgradePrice().ToString(), "2.8K");
     EXPECT_EQ(gm->currentEarningAmount.ToString(), "540");
-    EXPECT_EQ(gm->earningIndex, 3);
+    EXPECT_EQ(gm->earningIndex(), 3);
 
     gm->UpdateEmployeeSpeed();
     EXPECT_NEAR(gm->_multiplyFactor, 2.6315789f, 1e-6);
-    EXPECT_EQ(gm->currentSpeedUpgradePrice.ToString(), "1.4K");
+    EXPECT_EQ(gm->currentSpeedUpgradePrice().ToString(), "1.4K");
     EXPECT_FLOAT_EQ(gm->employeeSpeed, 2.1f);
-    EXPECT_EQ(gm->speedIndex, 2);
-    EXPECT_FLOAT_EQ(gm->timeToUpdateSpeedFactor, 11.3f);
+    EXPECT_EQ(gm->speedIndex(), 2);
+    EXPECT_FLOAT_EQ(gm->timeToUpdateSpeedFactor(), 11.3f);
     EXPECT_EQ(moneyEvents, 3);
 }
 
 TEST_F(UpgradeEconomy, PurchasesTakeTheOldPriceFromTheBalance) {
     gm->totalMoney = Money(10000.0);
-    gm->currentEarningUpgradePrice = Money(1500.0);
+    gm->currentEarningUpgradePrice() = Money(1500.0);
     gm->UpdateEmployeeEarning();
     EXPECT_EQ(gm->totalMoney.ToString(), "8.5K");
 }
@@ -59,12 +59,12 @@ TEST_F(UpgradeEconomy, DivisorsStopJustUnderTheirFloorAfter94Purchases) {
     for (int i = 0; i < 94; ++i) {
         gm->UpdateEmployeeCount();
     }
-    EXPECT_FLOAT_EQ(gm->timeToUpdateCountFactor, 1.99999273f);
+    EXPECT_FLOAT_EQ(gm->timeToUpdateCountFactor(), 1.99999273f);
     for (int i = 0; i < 5; ++i) {
         gm->UpdateEmployeeCount();
     }
-    EXPECT_FLOAT_EQ(gm->timeToUpdateCountFactor, 1.99999273f);
-    EXPECT_EQ(gm->countIndex, 100);
+    EXPECT_FLOAT_EQ(gm->timeToUpdateCountFactor(), 1.99999273f);
+    EXPECT_EQ(gm->countIndex(), 100);
     EXPECT_EQ(gm->_totalEmployeesUnlocked, 100);
 }
 
@@ -77,11 +77,11 @@ TEST_F(UpgradeEconomy, TheFortyFirstSpeedPurchasePassesTheMaximum) {
     EXPECT_FLOAT_EQ(gm->employeeSpeed, 5.9999962f);
     gm->UpdateEmployeeSpeed();
     EXPECT_FLOAT_EQ(gm->employeeSpeed, 6.0999961f);
-    EXPECT_FALSE(gm->IsSpeedMax);
+    EXPECT_FALSE(gm->IsSpeedMax());
     const std::string before = gm->totalMoney.ToJson();
     const int events = moneyEvents;
     gm->UpdateEmployeeSpeed();
-    EXPECT_TRUE(gm->IsSpeedMax);
+    EXPECT_TRUE(gm->IsSpeedMax());
     EXPECT_EQ(gm->totalMoney.ToJson(), before);
     EXPECT_EQ(moneyEvents, events);
 }
@@ -89,9 +89,9 @@ TEST_F(UpgradeEconomy, TheFortyFirstSpeedPurchasePassesTheMaximum) {
 TEST_F(UpgradeEconomy, TheLastWorkerMarksTheMaximumAndAFurtherPressTakesNothing) {
     spawner->MaxEmployeesSpawn = 3;
     gm->UpdateEmployeeCount();
-    EXPECT_FALSE(gm->IsEmployeeCountMax);
+    EXPECT_FALSE(gm->IsEmployeeCountMax());
     gm->UpdateEmployeeCount();
-    EXPECT_TRUE(gm->IsEmployeeCountMax);
+    EXPECT_TRUE(gm->IsEmployeeCountMax());
     const std::string before = gm->totalMoney.ToJson();
     gm->UpdateEmployeeCount();
     EXPECT_EQ(gm->_totalEmployeesUnlocked, 3);

@@ -238,7 +238,7 @@ TEST_F(BoosterShopTest, AJumpPaysWholeTicksOnlyAndNothingUnderOneTick) {
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.seconds);
         gm->currentEarningAmount = Money(c.perBrick);
-        gm->timeToUpdateEarningFactor = c.divisor;
+        gm->timeToUpdateEarningFactor() = c.divisor;
         gm->totalMoney = Money();
         jump->CalculateTimeJumpReward(c.seconds);
         EXPECT_EQ(Cash(jump->_rewardMoney), c.pays);

@@ -16,7 +16,7 @@ struct FortuneWheelTest : BoosterFixture {
 
     void Start(int gems = 0) {
         Launch(gems);
-        gm->currentEarningUpgradePrice = Money(1500.0);
+        gm->currentEarningUpgradePrice() = Money(1500.0);
         wheel = Object(kWheel + "/Window").GetComponent<FortuneWheelManager>();
         ASSERT_TRUE(WaitForVideo());
     }
@@ -192,7 +192,7 @@ TEST_F(FortuneWheelTest, TheMoneySectorsShowTwoAndThreeHundredthsOfTheEarningPri
                   c.large);
     }
     Start();
-    gm->currentEarningUpgradePrice = Money(250.0);
+    gm->currentEarningUpgradePrice() = Money(250.0);
     gui->OnSpinWheelButtonClick();
     EXPECT_EQ(TextAt(kWheel + "/Window/Wheel/Labels/Sector4/Caption"), "500.0") << "written when the wheel opens";
     EXPECT_EQ(TextAt(kWheel + "/Window/Wheel/Labels/Sector1/Caption"), "750.0");

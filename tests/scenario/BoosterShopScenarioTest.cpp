@@ -79,7 +79,7 @@ TEST_F(BoosterShopScenario, ABoosterAndAWarpBoughtByClicksWhileTheCrewWorks) {
     EXPECT_EQ(gm.totalDiamonds, 0);
     const double before = Cash(gm.totalMoney);
     const double perTick = Cash(gm.currentEarningAmount);
-    const double ticks = std::floor(1800.0 / static_cast<double>(gm.timeToUpdateEarningFactor));
+    const double ticks = std::floor(1800.0 / static_cast<double>(gm.timeToUpdateEarningFactor()));
     ASSERT_TRUE(Click(Hud("TimeRewardPanel/Window/CollectButton")));
     EXPECT_NEAR(Cash(gm.totalMoney) - before, perTick * ticks, 1e-6 * perTick * ticks);
     ASSERT_TRUE(Click(Hud("TimeWarpPanel/Window/CloseButton")));

@@ -21,11 +21,11 @@ TEST(FirstLandmark, FreshInstallStartsAtTheBeginningWithTheScenePrices) {
     EXPECT_EQ(gm.currentLevel, 0);
     EXPECT_EQ(gm.CurrentWorkingIndex, 0);
     EXPECT_EQ(gm._totalEmployeesUnlocked, 1);
-    EXPECT_EQ(gm.currentEmployeeCountPrice.ToString(),
+    EXPECT_EQ(gm.currentEmployeeCountPrice().ToString(),
               scenes::MainScene::startingEmployeeCountUpgradePrice.ToString());
-    EXPECT_EQ(gm.currentEarningUpgradePrice.ToString(),
+    EXPECT_EQ(gm.currentEarningUpgradePrice().ToString(),
               scenes::MainScene::startingEarningUpgradePrice.ToString());
-    EXPECT_EQ(gm.currentSpeedUpgradePrice.ToString(),
+    EXPECT_EQ(gm.currentSpeedUpgradePrice().ToString(),
               scenes::MainScene::startingSpeedUpgradePrice.ToString());
     EXPECT_EQ(DataManager::Instance->IsFirstTimeStart(), 1);
     EXPECT_GT(gm.GetTotalBricksCount(), 0);

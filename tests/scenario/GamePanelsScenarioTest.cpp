@@ -21,8 +21,8 @@ protected:
         return stack.empty() ? "none" : stack.back()->Name();
     }
     void SetPrices(const Money& count, const Money& speed, const Money& earning) {
-        gm->currentEmployeeCountPrice = count;
-        gm->currentSpeedUpgradePrice = speed;
+        gm->currentEmployeeCountPrice() = count;
+        gm->currentSpeedUpgradePrice() = speed;
         gm->currentEarningAmount = earning;
     }
     // What a rewarded video pays once watched, as the ad pacing hands it to the button.

@@ -34,8 +34,8 @@ class HudScenarioTest : public scenario::GameSceneTest {};
 TEST_F(HudScenarioTest, BuyingEachUpgradeByClickingRedrawsItsPriceLevelAndTheMoney) {
     Launch();
     // The scene tunes the worker and speed divisors; the example is given for the built-in ones.
-    gm->timeToUpdateSpeedFactor = 11.4f;
-    gm->timeToUpdateCountFactor = 11.4f;
+    gm->timeToUpdateSpeedFactor() = 11.4f;
+    gm->timeToUpdateCountFactor() = 11.4f;
     EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "0");
     EXPECT_EQ(TextAt(Hud("BottomPanel/EarningButton/Price")),
               scenes::MainScene::startingEarningUpgradePrice.ToString());
@@ -50,22 +50,19 @@ TEST_F(HudScenarioTest, BuyingEachUpgradeByClickingRedrawsItsPriceLevelAndTheMon
 
     struct Step {
         const char* button;
-        Money Managers::GameManager::*price;
+        Managers::UpgradeKind kind;
         const char* newPrice;
         const char* level;
     };
     const Step steps[] = {
-        {"EarningButton", &Managers::GameManager::currentEarningUpgradePrice, "1.3K",
-         "lvl. 2"}, // 500 x 1 x 30/11.3
-        {"EarningButton", &Managers::GameManager::currentEarningUpgradePrice, "2.8K",
-         "lvl. 3"}, // 520 x 2 x 30/11.2
-        {"SpeedButton", &Managers::GameManager::currentSpeedUpgradePrice, "1.4K",
-         "lvl. 2"}, // 540 x 1 x 30/11.4
-        {"CountButton", &Managers::GameManager::currentEmployeeCountPrice, "1.4K", "lvl. 2"}, // the same
+        {"EarningButton", Managers::UpgradeKind::Earning, "1.3K", "lvl. 2"}, // 500 x 1 x 30/11.3
+        {"EarningButton", Managers::UpgradeKind::Earning, "2.8K", "lvl. 3"}, // 520 x 2 x 30/11.2
+        {"SpeedButton", Managers::UpgradeKind::Speed, "1.4K", "lvl. 2"},     // 540 x 1 x 30/11.4
+        {"CountButton", Managers::UpgradeKind::Count, "1.4K", "lvl. 2"},     // the same
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
-        const Money paid = gm->*s.price;
+        const Money paid = gm->upgrade(s.kind).currentPrice;
         ASSERT_TRUE(Click(Hud(std::string("BottomPanel/") + s.button)));
         expected - paid;
         EXPECT_EQ(TextAt(Hud(std::string("BottomPanel/") + s.button + "/Price")), s.newPrice);
@@ -85,12 +82,12 @@ TEST_F(HudScenarioTest, BuyingAWorkerTellsTheTutorial) {
     gm->UpdateMoney(Money(1.0, MoneyPrefix::M));
     ASSERT_TRUE(Click(Hud("BottomPanel/CountButton")));
     EXPECT_EQ(workers, 1);
-    EXPECT_EQ(gm->countIndex, 2);
+    EXPECT_EQ(gm->countIndex(), 2);
 }
 
 TEST_F(HudScenarioTest, AButtonWaitsForTheMoneyItsPriceNeeds) {
     Launch();
-    const Money price = gm->currentEarningUpgradePrice;
+    const Money price = gm->currentEarningUpgradePrice();
     gm->UpdateMoney(Money::Multiply(price, 0.5));
     EXPECT_FALSE(Interactable(Hud("BottomPanel/EarningButton")));
     gm->UpdateMoney(Money::Multiply(price, 0.5));
@@ -102,7 +99,7 @@ TEST_F(HudScenarioTest, CountAndSpeedAtTheirTopReadMaxAndStayDisabled) {
     gm->UpdateMoney(Money(10.0, MoneyPrefix::M));
     gm->employeeSpeed = gm->employeeMaxSpeed;
     ASSERT_TRUE(Click(Hud("BottomPanel/SpeedButton"))); // finds the top: buys nothing
-    gm->IsEmployeeCountMax = true;
+    gm->IsEmployeeCountMax() = true;
     UiScripts::GamePlayGui::Instance->UpdateButtonsUi();
     gm->UpdateMoney(Money(10.0, MoneyPrefix::M));
     EXPECT_EQ(TextAt(Hud("BottomPanel/SpeedButton/Price")), "MAX");
@@ -117,8 +114,8 @@ TEST_F(HudScenarioTest, CountAndSpeedAtTheirTopReadMaxAndStayDisabled) {
 TEST_F(HudScenarioTest, TheLevelUpFlowPaysTheRewardAndTheGemChoiceNeedsGems) {
     Launch();
     const Money reward =
-        Money::Multiply(Money::Division(Money::Division(Money::Add(Money::Add(gm->currentEmployeeCountPrice,
-                                                                              gm->currentSpeedUpgradePrice),
+        Money::Multiply(Money::Division(Money::Division(Money::Add(Money::Add(gm->currentEmployeeCountPrice(),
+                                                                              gm->currentSpeedUpgradePrice()),
                                                                    gm->currentEarningAmount),
                                                         3.0),
                                         100.0),

@@ -52,11 +52,11 @@ TEST(Relaunch, PausingWritesThePlayStateAndFlushes) {
     EXPECT_EQ(view.TotalMoney().ToJson(), gm.totalMoney.ToJson());
     EXPECT_EQ(view.TotalDiamonds(), gm.totalDiamonds);
     EXPECT_EQ(view.TotalEmployeesUnlocked(), gm._totalEmployeesUnlocked);
-    EXPECT_EQ(view.EmployeeCountUpgradeAmount().ToJson(), gm.currentEmployeeCountPrice.ToJson());
+    EXPECT_EQ(view.EmployeeCountUpgradeAmount().ToJson(), gm.currentEmployeeCountPrice().ToJson());
     EXPECT_EQ(view.EmployeeCurrentEarningAmount().ToJson(), gm.currentEarningAmount.ToJson());
     EXPECT_EQ(view.CurrentBrickIndex(0), gm.bricks[0].currentBrickIndex);
-    EXPECT_EQ(view.MultiplyFactor("CountIndex"), gm.countIndex);
-    EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor);
+    EXPECT_EQ(view.MultiplyFactor("CountIndex"), gm.countIndex());
+    EXPECT_FLOAT_EQ(view.TimeToUpgrade("timeToUpdateCountFactor"), gm.timeToUpdateCountFactor());
     EXPECT_FLOAT_EQ(view.EmployeeCurrentSpeed(), gm.employeeSpeed);
     DataManager::SetStore(&run.Runner().Session().Store());
 }
@@ -71,7 +71,7 @@ TEST(Relaunch, AHighWorkerLevelShortensTheQueueWaitAtTheNextStart) {
     for (const auto& [level, wait] : {std::pair{30, 0.2f}, std::pair{40, 0.12f}, std::pair{10, 3.0f}}) {
         GameRun run;
         ASSERT_TRUE(run.Start());
-        GameRun::GM()->countIndex = level;
+        GameRun::GM()->countIndex() = level;
         run.Runner().Pause();
         ASSERT_TRUE(run.Relaunch());
         for (const auto& group : BuildingScripts::BuildingManagerScript::Instance->workerGroup) {

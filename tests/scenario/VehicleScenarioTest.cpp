@@ -79,7 +79,7 @@ TEST(VehicleScenario, ATruckRefillsAPileRunningLowWhileTheCrewKeepsPlacing) {
     ASSERT_NE(run, nullptr);
     Helpers::TempObjects& pile = Pile();
     ASSERT_NE(pile.Vehicle, nullptr);
-    Helpers::VehicleScript& truck = *pile.Vehicle;
+    auto& truck = dynamic_cast<Helpers::VehicleScript&>(*pile.Vehicle);
     const int pieces = static_cast<int>(pile.bricksStack.size());
     ASSERT_TRUE(run->Runner().RunUntil([&] { return truck.gameObject().ActiveSelf(); }, 300.0))
         << "the pile never called its truck";
@@ -113,7 +113,7 @@ TEST(VehicleScenario, AfterWoodWorkStartedATruckRefillsAtOnce) {
     auto run = Site(1);
     ASSERT_NE(run, nullptr);
     GameRun::GM()->bricks[0].isWoodWorkingStart = true;
-    Helpers::VehicleScript& truck = *Pile().Vehicle;
+    auto& truck = dynamic_cast<Helpers::VehicleScript&>(*Pile().Vehicle);
     BuildingScripts::BuildingManagerScript::Instance->NeedMoreBricks(0, 0);
     ASSERT_TRUE(run->Runner().RunUntil([&] { return truck._reachToTarget || truck.direction == Direction::Going; },
                                        60.0));

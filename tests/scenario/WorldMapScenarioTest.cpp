@@ -151,7 +151,7 @@ TEST_F(WorldMapScenario, ANewGameListsEveryLandmarkLockedButTheFirst) {
     ASSERT_EQ(cards.size(), 7u);
     EXPECT_NE(Find(std::string(kContent) + "/ComingSoon"), nullptr);
     EXPECT_TRUE(Shown(Card(0, "ActivePanel/WorkerCount")));
-    EXPECT_EQ(cards[0]->countLabel->text, std::to_string(GameRun::GM()->countIndex) + "/20");
+    EXPECT_EQ(cards[0]->countLabel->text, std::to_string(GameRun::GM()->countIndex()) + "/20");
     for (int i = 1; i < 7; ++i) {
         EXPECT_TRUE(Shown(Card(i, "DeactivePanel"))) << i;
         EXPECT_FALSE(Shown(Card(i, "ActivePanel"))) << i;

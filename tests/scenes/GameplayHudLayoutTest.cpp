@@ -79,16 +79,16 @@ TEST_P(GameplayHudLayoutTest, PointerTapsReachTheControls) {
     DataManager::Instance->SetCurrentLevelFillBarValue(1.0f);
     Build();
     Tap(Hud("BottomPanel/EarningButton"));
-    EXPECT_EQ(gm->earningIndex, 2);
+    EXPECT_EQ(gm->earningIndex(), 2);
     ASSERT_TRUE(driver.RunUntil([this] { return Shown(Hud("LevelUpButton")); }, 600));
     Tap(Hud("LevelUpButton"));
     ASSERT_TRUE(Shown(Hud("LevelUpPanel")));
     // The dimmed screen under the panel keeps taps off the upgrades.
-    const auto before = gm->earningIndex;
+    const auto before = gm->earningIndex();
     engine::Input::Of(world).ScheduleTap(world.time().frameCount + 1,
                                          RectOf(Hud("BottomPanel/EarningButton")).Center());
     driver.StepFrames(3);
-    EXPECT_EQ(gm->earningIndex, before);
+    EXPECT_EQ(gm->earningIndex(), before);
     Tap(Hud("LevelUpPanel/Window/GemButton"));
     EXPECT_TRUE(Shown(Hud("NoGemsPanel")));
     Tap(Hud("NoGemsPanel/Window/CloseButton"));

@@ -11,6 +11,7 @@
 #include "engine/TestDriver.h"
 #include "engine/World.h"
 #include "gameplay/GameManager.h"
+#include "support/CrewParts.h"
 
 #include <gtest/gtest.h>
 #include <map>

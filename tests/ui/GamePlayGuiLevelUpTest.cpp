@@ -21,8 +21,8 @@ protected:
 
     // Prices whose reward is ((1000 + 2000 + 500) / 3 / 100 x 50) = 583.33.
     void SetPrices() {
-        gm->currentEmployeeCountPrice = Money(1000.0);
-        gm->currentSpeedUpgradePrice = Money(2000.0);
+        gm->currentEmployeeCountPrice() = Money(1000.0);
+        gm->currentSpeedUpgradePrice() = Money(2000.0);
         gm->currentEarningAmount = Money(500.0);
     }
 
@@ -149,8 +149,8 @@ TEST_F(GamePlayGuiLevelUpTest, TheWatchedVideoPaysFiveTimesTheReward) {
 
 TEST_F(GamePlayGuiLevelUpTest, ARewardFromZeroPricesIsZeroAndStillPaid) {
     SaveBar(1.0f);
-    gm->currentEmployeeCountPrice = Money(0.0);
-    gm->currentSpeedUpgradePrice = Money(0.0);
+    gm->currentEmployeeCountPrice() = Money(0.0);
+    gm->currentSpeedUpgradePrice() = Money(0.0);
     gm->currentEarningAmount = Money(0.0);
     Build();
     int moneyEvents = 0;

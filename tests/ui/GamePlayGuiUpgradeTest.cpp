@@ -7,9 +7,9 @@ class GamePlayGuiUpgradeTest : public HudFixture {
 protected:
     void SetUp() override {
         HudFixture::SetUp();
-        gm->currentEarningUpgradePrice = Money(100.0);
-        gm->currentSpeedUpgradePrice = Money(100.0);
-        gm->currentEmployeeCountPrice = Money(100.0);
+        gm->currentEarningUpgradePrice() = Money(100.0);
+        gm->currentSpeedUpgradePrice() = Money(100.0);
+        gm->currentEmployeeCountPrice() = Money(100.0);
     }
 };
 
@@ -46,14 +46,14 @@ TEST_F(GamePlayGuiUpgradeTest, ClickingTheUpgradesRedrawsPriceLevelAndMoney) {
 
 TEST_F(GamePlayGuiUpgradeTest, ButtonsFollowWhatTheMoneyAffords) {
     gm->totalMoney = Money(50.0);
-    gm->currentSpeedUpgradePrice = Money(200.0);
+    gm->currentSpeedUpgradePrice() = Money(200.0);
     Build();
     for (const char* name : {"EarningButton", "SpeedButton", "CountButton"}) {
         EXPECT_FALSE(ButtonAt(Hud(std::string("BottomPanel/") + name)).interactable) << name;
     }
     // A click on a disabled button buys nothing.
     EXPECT_FALSE(Click(Hud("BottomPanel/EarningButton")));
-    EXPECT_EQ(gm->earningIndex, 1);
+    EXPECT_EQ(gm->earningIndex(), 1);
 
     gm->UpdateMoney(Money(100.0)); // 150: enough for two of them
     EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "150");
@@ -74,8 +74,8 @@ TEST_F(GamePlayGuiUpgradeTest, ButtonsFollowWhatTheMoneyAffords) {
 
 TEST_F(GamePlayGuiUpgradeTest, MaxedCountAndSpeedReadMaxAndStayDisabled) {
     gm->totalMoney = Money(5.0, MoneyPrefix::M);
-    gm->IsSpeedMax = true;
-    gm->IsEmployeeCountMax = true;
+    gm->IsSpeedMax() = true;
+    gm->IsEmployeeCountMax() = true;
     Build();
     gui->UpdateButtonsUi();
     EXPECT_EQ(TextAt(Hud("BottomPanel/SpeedButton/Price")), "MAX");
@@ -93,7 +93,7 @@ TEST_F(GamePlayGuiUpgradeTest, ThePressThatFindsTheTopSpeedShowsMaxAtOnce) {
     gm->employeeSpeed = gm->employeeMaxSpeed;
     Build();
     ASSERT_TRUE(Click(Hud("BottomPanel/SpeedButton")));
-    EXPECT_TRUE(gm->IsSpeedMax);
+    EXPECT_TRUE(gm->IsSpeedMax());
     EXPECT_EQ(TextAt(Hud("BottomPanel/SpeedButton/Price")), "MAX");
     EXPECT_FALSE(ButtonAt(Hud("BottomPanel/SpeedButton")).interactable);
     EXPECT_EQ(TextAt(Hud("TopBar/MoneyCounter/Text")), "1.0M");

@@ -24,8 +24,8 @@ protected:
 // An upgrade the player can afford shines now and then; one out of reach never does.
 TEST_F(HudEffectsTest, AnUpgradeShinesOnlyWhileItCanBeBought) {
     gm->totalMoney = Money(1000.0);
-    gm->currentEarningUpgradePrice = Money(100.0);
-    gm->currentSpeedUpgradePrice = Money(1.0, MoneyPrefix::M);
+    gm->currentEarningUpgradePrice() = Money(100.0);
+    gm->currentSpeedUpgradePrice() = Money(1.0, MoneyPrefix::M);
     Build();
     ASSERT_TRUE(ButtonAt(Hud("BottomPanel/EarningButton")).interactable);
     ASSERT_FALSE(ButtonAt(Hud("BottomPanel/SpeedButton")).interactable);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 #include "workers/BussScript.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeList.h"

@@ -7,6 +7,7 @@
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
 #include "support/BuildingFixture.h"
+#include "support/CrewParts.h"
 
 #include <algorithm>
 #include <string>
