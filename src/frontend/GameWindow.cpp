@@ -291,8 +291,9 @@ void GameWindow::EndWorld() {
     _queue = RenderQueue();
     _renderer.ForgetBakedBatches();
     _textures = std::make_unique<TextureCache>();
-    _audioPump = AudioPump();
     _drawnTexts.clear();
+    // The audio pump stays: it watches its sources, and silences what the old world's
+    // sources still play (a music loop) at its next pump, once they are gone.
 }
 
 void GameWindow::SetWorld(engine::World& world) {

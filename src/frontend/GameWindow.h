@@ -68,7 +68,7 @@ public:
     // True once Run returned because the driver wants a fresh launch (see FrameDriver).
     bool RelaunchPending() const { return _relaunchPending; }
     // The current game hears it is quitting, and every cached thing drawn from it (its
-    // textures, baked batches, walk cycles, voices) is dropped: the world may go next.
+    // textures, baked batches, walk cycles) is dropped: the world may go next.
     void EndWorld();
     // Plays `world` from now on (it must outlive the window or the next SetWorld).
     void SetWorld(engine::World& world);
