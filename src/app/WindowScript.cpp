@@ -113,9 +113,13 @@ void WindowScript::Relaunched(engine::World& world) {
     _world = &world;
     _tracker.Launching();
     world.SetClock(_clock);
-    _launch(world);
+    std::string error;
+    const bool launched = _launch(world, error);
     _tracker.Launched();
-    _startupOver = false; // the script carries on once this launch's start-up is over
+    if (!launched) {
+        _script.Fail("relaunch: " + error); // the next frame ends the run with it
+    }
+    _startupOver = !launched; // else the script carries on once this launch's start-up is over
 }
 
 bool WindowScript::Screenshot(const std::filesystem::path& file, std::string& error,

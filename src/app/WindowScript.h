@@ -22,8 +22,9 @@ namespace app {
 // the game again in a new world through `launch`, the same start-up as the first.
 class WindowScript : public frontend::FrameDriver, public ScriptHost {
 public:
-    // Starts the game in a new, empty world (scenes registered, the first one loaded).
-    using Launch = std::function<void(engine::World&)>;
+    // Starts the game again in a new, empty world (the data folder opened again, scenes
+    // registered, the first one loaded); false with the reason when it cannot.
+    using Launch = std::function<bool(engine::World&, std::string& error)>;
     // `report` empty: none is written at the end. Failures go to `err`. The game must
     // already be started in `world`.
     WindowScript(engine::World& world, frontend::FrameCapture& frames, std::vector<QaCommand> script,

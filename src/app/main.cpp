@@ -165,7 +165,9 @@ void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, fronte
         w.fitToScreen = true;
     }
     w.onClose = [&folder](const engine::WindowPlacement& placement) {
-        app::WindowMemory::Save(folder.Store(), placement);
+        if (folder.IsOpen()) { // a script's relaunch may have failed to open it again
+            app::WindowMemory::Save(folder.Store(), placement);
+        }
     };
 }
 
@@ -306,17 +308,15 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     };
     // A script's relaunch: the last launch's world is gone (its saves are on disk), and
     // the data folder is let go and opened again, as a new process would.
-    const auto relaunch = [&](engine::World& world) {
+    const auto relaunch = [&](engine::World& world, std::string& why) {
         NotificationTest::service = nullptr;
         folder.Close();
-        std::string why;
         if (!folder.Open(engine::DataDirectory(options.dataDir, options.stateDir), why)) {
-            // The world then plays with no store of its own; the load error ends the script.
-            engine::EngineLog().Error("Relaunch: " + why);
-        } else {
-            NotificationTest::service = &folder.Notifications();
+            return false;
         }
+        NotificationTest::service = &folder.Notifications();
         launch(world);
+        return true;
     };
     const int status = frontend::RunWindowed(
         w,
