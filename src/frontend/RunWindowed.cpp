@@ -12,6 +12,9 @@ namespace frontend {
 
 namespace {
 int Run(const WindowOptions& options, const WindowSetup& setup) {
+    // The driver outlives the world: the world's last saves, as it goes, may read what the
+    // driver lends it (a script's clock).
+    std::unique_ptr<FrameDriver> driver;
     auto world = std::make_unique<engine::World>();
     GameWindow window(*world, options);
     if (!window.Open()) {
@@ -19,7 +22,6 @@ int Run(const WindowOptions& options, const WindowSetup& setup) {
         engine::EngineLog().Error("Window: " + window.Error());
         return 1;
     }
-    std::unique_ptr<FrameDriver> driver;
     if (setup) {
         driver = setup(*world, window);
     }
