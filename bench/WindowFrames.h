@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,19 +36,31 @@ inline std::unique_ptr<frontend::GameWindow> OpenBenchWindow(engine::World& worl
     return window;
 }
 
+inline double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Times each iteration's frame (manual time) and reports the median, the p95, the draw
-// calls and the main thread's render time. beforeFrame runs untimed ahead of each.
+// calls, the main thread's render time and the CPU time of the whole process per frame
+// (the software rasteriser's threads included: on a shared machine the frame's wall time
+// mostly measures the wait for cores, its CPU time the work). beforeFrame runs untimed
+// ahead of each.
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
         beforeFrame();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuMs();
         window.RunFrame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
     }
+    state.counters["process_cpu_ms"] = Percentile(cpu, 0.5);
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);

@@ -83,11 +83,23 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& centre, float radius, float 
         glm::vec3 t0 = ring(i, top, y1), t1 = ring(i + 1, top, y1);
         Face(b1, b0, t0, t1, color);
         // Caps as thin fans of quads collapsed to the centre.
-        glm::vec3 cb(centre.x, y0, centre.z), ct(centre.x, y1, centre.z);
+        glm::vec3 cb(centre.x, y0, centre.z);
         Face(b0, b1, cb, cb, color);
-        if (top > 0.0f) {
-            Face(t1, t0, ct, ct, color);
-        }
+    }
+    if (top > 0.0f) {
+        Disc({centre.x, y1, centre.z}, top, sides, color);
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Disc(const glm::vec3& centre, float radius, int sides, const glm::vec4& color) {
+    auto ring = [&](int i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+        return glm::vec3(centre.x + std::cos(a) * radius, centre.y, centre.z + std::sin(a) * radius);
+    };
+    // A fan of quads collapsed to the centre, facing up.
+    for (int i = 0; i < sides; ++i) {
+        Face(ring(i + 1), ring(i), centre, centre, color);
     }
     return *this;
 }
@@ -161,6 +173,27 @@ MeshBuilder& MeshBuilder::Swing(std::size_t from, float side, float pivotY, floa
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Figure(int headRings, int headSides, int helmetSides) {
+    std::size_t from = VertexCount();
+    Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
+    from = VertexCount();
+    Box({0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, -1.0f, 0.44f);
+    Box({0.0f, 0.64f, 0.0f}, {0.36f, 0.42f, 0.22f});
+    from = VertexCount();
+    Box({-0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, -1.0f, 0.82f, 1.0f);
+    from = VertexCount();
+    Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
+    Sphere({0.0f, 0.96f, 0.0f}, 0.13f, headRings, headSides, kSkin);
+    Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, helmetSides, kHelmet, 0.1f);
+    return *this;
+}
+
+MeshData MeshBuilder::FarWorker() {
+    // The same limbs (they still swing) under a coarser head and helmet: at a few
+    // pixels tall the facets do not show, the saved vertices do.
+    return MeshBuilder().Figure(3, 6, 6).Take();
+}
+
 MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     using engine::MeshKind;
     MeshBuilder b;
@@ -180,21 +213,9 @@ MeshData MeshBuilder::ForKind(engine::MeshKind kind) {
     case MeshKind::Quad:
         b.Quad(glm::vec3(0.0f), glm::vec2(1.0f));
         break;
-    case MeshKind::Worker: {
-        // About 1.1 m tall, facing +Z; the shirt takes the renderer's colour.
-        std::size_t from = b.VertexCount();
-        b.Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
-        from = b.VertexCount();
-        b.Box({0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, -1.0f, 0.44f);
-        b.Box({0.0f, 0.64f, 0.0f}, {0.36f, 0.42f, 0.22f});
-        from = b.VertexCount();
-        b.Box({-0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, -1.0f, 0.82f, 1.0f);
-        from = b.VertexCount();
-        b.Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
-        b.Sphere({0.0f, 0.96f, 0.0f}, 0.13f, 5, 8, kSkin);
-        b.Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, 8, kHelmet, 0.1f);
+    case MeshKind::Worker:
+        b.Figure(5, 8, 8);
         break;
-    }
     case MeshKind::Bus:
         b.Box({0.0f, 1.3f, 0.0f}, {2.4f, 2.1f, 7.0f});
         b.Box({0.0f, 1.65f, 0.0f}, {2.44f, 0.7f, 6.2f}, kGlass);

@@ -20,6 +20,8 @@ public:
     MeshBuilder& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color = kTint);
     MeshBuilder& Cylinder(const glm::vec3& centre, float radius, float height, int sides,
                           const glm::vec4& color = kTint, float topRadius = -1.0f);
+    // A flat round face looking up (+Y).
+    MeshBuilder& Disc(const glm::vec3& centre, float radius, int sides, const glm::vec4& color = kTint);
     MeshBuilder& Sphere(const glm::vec3& centre, float radius, int rings, int sides,
                         const glm::vec4& color = kTint);
     MeshBuilder& Quad(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color = kTint);
@@ -39,8 +41,12 @@ public:
     // The mesh drawn for each MeshKind, about a unit in size (workers and
     // vehicles in metres, standing on y = 0).
     static MeshData ForKind(engine::MeshKind kind);
+    // The worker with fewer faces, for figures seen from afar.
+    static MeshData FarWorker();
 
 private:
+    // A worker, about 1.1 m tall and facing +Z; the shirt takes the renderer's colour.
+    MeshBuilder& Figure(int headRings, int headSides, int helmetSides);
     void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
               const glm::vec4& color);
     MeshData _data;

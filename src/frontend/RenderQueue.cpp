@@ -33,6 +33,7 @@ void RenderQueue::Clear() {
     for (auto& batch : _batches) {
         batch.instances.clear();
     }
+    _shadows.clear();
     _particles.clear();
     _texts.clear();
 }
@@ -42,7 +43,7 @@ std::size_t RenderQueue::InstanceCount() const {
     for (const auto& batch : _batches) {
         n += batch.instances.size();
     }
-    return n;
+    return n + _shadows.size();
 }
 
 glm::vec4 RenderQueue::WalkParams(const engine::GameObject& object, float emission, float elapsed) {
@@ -121,9 +122,9 @@ void RenderQueue::AddBlobShadow(const engine::MeshRenderer& r, const engine::Gam
     }
     MeshInstance shadow;
     shadow.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x, 0.015f, p.z)),
-                               glm::vec3(size, 0.001f, size)));
+                               glm::vec3(size, 1.0f, size)));
     shadow.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * fade * _shadowStrength);
-    BatchFor(engine::MeshKind::Cylinder, "shadow", true).instances.push_back(shadow);
+    _shadows.push_back(shadow);
 }
 
 MeshBatch& RenderQueue::BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent) {

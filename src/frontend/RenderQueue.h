@@ -64,6 +64,9 @@ public:
     void Clear();
 
     const std::vector<MeshBatch>& Batches() const { return _batches; }
+    // Blob shadows on the ground: unit discs placed and sized by their rows, all black,
+    // so that blending them in any order gives the same picture.
+    const std::vector<MeshInstance>& Shadows() const { return _shadows; }
     const std::vector<ParticleInstance>& Particles() const { return _particles; }
     const std::vector<WorldText>& Texts() const { return _texts; }
     std::size_t InstanceCount() const;
@@ -85,6 +88,7 @@ private:
     int _quality = 5;
     std::vector<MeshBatch> _batches;
     float _shadowStrength = 1.0f; // of the scene's light, 0..1
+    std::vector<MeshInstance> _shadows;
     std::vector<ParticleInstance> _particles;
     ParticlePool _pool;
     std::vector<WorldText> _texts;

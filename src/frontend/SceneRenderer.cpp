@@ -18,6 +18,9 @@ namespace {
 constexpr float kGroundSize = 4000.0f;
 constexpr float kHazeStart = 120.0f;
 constexpr float kHazeEnd = 700.0f;
+// Figures shorter than this on screen are drawn with the coarser worker mesh.
+constexpr float kFarWorkerPixels = 40.0f;
+constexpr float kWorkerHeight = 1.1f;
 
 const engine::RenderSettings& SettingsOf(const engine::World& world) {
     static const engine::RenderSettings defaults;
@@ -64,6 +67,10 @@ bool SceneRenderer::Init() {
     }
     _ground = std::make_unique<GpuMesh>();
     _ground->Upload(MeshBuilder().Quad(glm::vec3(0.0f), glm::vec2(1.0f)).Take());
+    _shadowDisc = std::make_unique<GpuMesh>();
+    _shadowDisc->Upload(MeshBuilder().Disc(glm::vec3(0.0f), 0.5f, 12).Take());
+    _farWorker = std::make_unique<GpuMesh>();
+    _farWorker->Upload(MeshBuilder::FarWorker());
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_particleVao);
     glGenBuffers(1, &_particleBuffer);
@@ -104,7 +111,6 @@ void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& w
 }
 
 std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
-    const glm::vec3& eye = view.position;
     auto kind = static_cast<std::size_t>(batch.mesh);
     if (_instancing && !batch.transparent && batch.mesh != engine::MeshKind::Worker) {
         auto& baked = _baked[{batch.mesh, batch.material}];
@@ -115,9 +121,13 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
         baked->Draw();
         return 1;
     }
+    if (_instancing && batch.mesh == engine::MeshKind::Worker) {
+        return DrawWorkers(batch, view);
+    }
     auto& mesh = *_meshes[kind];
     // Near objects first, so that hidden surfaces fail the depth test before
     // they are shaded; far first for see-through ones, so they blend correctly.
+    const glm::vec3& eye = view.position;
     _sorted.assign(batch.instances.begin(), batch.instances.end());
     auto distance = [&eye](const MeshInstance& m) {
         glm::vec3 d = m.Position() - eye;
@@ -137,6 +147,44 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
     }
     mesh.DrawOneByOne(batch.instances.size());
     return batch.instances.size();
+}
+
+// Workers move every frame, so they are not baked: one instanced call for the
+// figures near enough to show their faces, one with the coarser mesh for the rest.
+// Opaque and scattered, they need no order (the depth test sorts them out).
+std::size_t SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view) {
+    _sorted.clear();
+    _far.clear();
+    const float far2 = _farWorkerDistance * _farWorkerDistance;
+    for (const MeshInstance& m : batch.instances) {
+        glm::vec3 d = m.Position() - view.position;
+        (glm::dot(d, d) > far2 ? _far : _sorted).push_back(m);
+    }
+    std::size_t calls = 0;
+    for (auto [mesh, list] : {std::pair{_meshes[static_cast<std::size_t>(engine::MeshKind::Worker)].get(), &_sorted},
+                              std::pair{_farWorker.get(), &_far}}) {
+        if (!list->empty()) {
+            mesh->SetInstances(list->data(), list->size());
+            mesh->DrawInstanced(list->size());
+            ++calls;
+        }
+    }
+    return calls;
+}
+
+// Black discs blended over the ground darken it by the same amount in any order,
+// so they go in one call as the queue gathered them, without sorting.
+std::size_t SceneRenderer::DrawShadows(const std::vector<MeshInstance>& shadows) {
+    if (shadows.empty()) {
+        return 0;
+    }
+    _shadowDisc->SetInstances(shadows.data(), shadows.size());
+    if (_instancing) {
+        _shadowDisc->DrawInstanced(shadows.size());
+        return 1;
+    }
+    _shadowDisc->DrawOneByOne(shadows.size());
+    return shadows.size();
 }
 
 RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport) {
@@ -168,6 +216,9 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     SetLighting(_mesh, world, view);
+    // The distance at which a figure stands kFarWorkerPixels tall on screen.
+    _farWorkerDistance = kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) /
+                         (2.0f * kFarWorkerPixels);
 
     MeshInstance ground;
     ground.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
@@ -186,6 +237,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    stats.drawCalls += DrawShadows(queue.Shadows());
+    stats.instances += queue.Shadows().size();
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
             stats.drawCalls += DrawBatch(batch, view);

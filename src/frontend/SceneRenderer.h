@@ -59,14 +59,17 @@ public:
 private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
     std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
-    std::vector<MeshInstance> _sorted;
+    std::size_t DrawWorkers(const MeshBatch& batch, const ViewSetup& view);
+    std::size_t DrawShadows(const std::vector<MeshInstance>& shadows);
+    std::vector<MeshInstance> _sorted, _far;
 
     GlProgram _mesh, _sky, _particle;
     std::array<std::unique_ptr<GpuMesh>, engine::kMeshKindCount> _meshes;
     std::array<MeshData, engine::kMeshKindCount> _meshData;
     // Opaque rigid batches, kept in world space between frames.
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
-    std::unique_ptr<GpuMesh> _ground;
+    std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker;
+    float _farWorkerDistance = 0.0f; // beyond it a figure is too small on screen for the full mesh
     GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
     std::size_t _particleCapacity = 0;
     bool _instancing = true;

@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <array>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace frontend {
 namespace {
@@ -99,6 +102,43 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
     // 12 sides, each a side quad and a triangle on either cap.
     EXPECT_EQ(MeshBuilder::ForKind(engine::MeshKind::Cylinder).indices.size() / 3, 12u * 4u);
     EXPECT_EQ(MeshBuilder::ForKind(engine::MeshKind::Box).indices.size() / 3, 12u);
+}
+
+// The figure drawn from afar is cheaper but walks and carries as the near one does:
+// the same swinging limbs, the same height, only the head and helmet coarser.
+TEST(BakedBatchTest, TheFarWorkerHasFewerFacesAndTheSameLimbs) {
+    const MeshData near = MeshBuilder::ForKind(engine::MeshKind::Worker);
+    const MeshData far = MeshBuilder::FarWorker();
+    EXPECT_LT(far.indices.size() * 10, near.indices.size() * 8) << "at least a fifth fewer triangles";
+    EXPECT_LT(far.vertices.size(), near.vertices.size());
+    auto limbs = [](const MeshData& m) {
+        std::vector<std::array<float, 6>> out;
+        float top = 0.0f;
+        for (const MeshVertex& v : m.vertices) {
+            top = std::max(top, v.position.y);
+            if (v.swing != 0.0f) {
+                out.push_back({v.position.x, v.position.y, v.position.z, v.swing, v.pivotY, v.arm});
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return std::pair{out, top};
+    };
+    EXPECT_EQ(limbs(far), limbs(near));
+}
+
+// Blob shadows are flat discs: one triangle per side, nothing under or around them.
+TEST(BakedBatchTest, AShadowDiscIsOneFlatFan) {
+    const MeshData disc = MeshBuilder().Disc(glm::vec3(0.0f), 0.5f, 12).Take();
+    EXPECT_EQ(disc.indices.size() / 3, 12u);
+    for (const MeshVertex& v : disc.vertices) {
+        EXPECT_EQ(v.position.y, 0.0f);
+        EXPECT_LE(glm::length(v.position), 0.5f + 1e-5f);
+    }
+    for (std::size_t t = 0; t + 2 < disc.indices.size(); t += 3) {
+        glm::vec3 a = disc.vertices[disc.indices[t]].position, b = disc.vertices[disc.indices[t + 1]].position,
+                  c = disc.vertices[disc.indices[t + 2]].position;
+        EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "faces up, so the camera above sees it";
+    }
 }
 
 class BakedDrawing : public ::testing::Test {

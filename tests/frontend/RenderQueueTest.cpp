@@ -41,13 +41,14 @@ TEST(RenderQueueTest, ShadowsFollowTheLightsShadowStrength) {
     auto& light = world.CreateObject("Directional light").AddComponent<engine::Light>();
     RenderQueue q;
     q.Build(world);
-    const MeshBatch* full = Find(q, engine::MeshKind::Cylinder, "shadow", true);
-    ASSERT_NE(full, nullptr);
-    const float dark = full->instances[0].color.a;
+    ASSERT_EQ(q.Shadows().size(), 1u);
+    const float dark = q.Shadows()[0].color.a;
+    EXPECT_GT(dark, 0.0f);
+    EXPECT_EQ(glm::vec3(q.Shadows()[0].color), glm::vec3(0.0f)) << "black, so any blending order will do";
     light.shadowStrength = 0.5f;
     q.Build(world);
-    EXPECT_NEAR(Find(q, engine::MeshKind::Cylinder, "shadow", true)->instances[0].color.a, dark * 0.5f,
-                1e-5f);
+    ASSERT_EQ(q.Shadows().size(), 1u);
+    EXPECT_NEAR(q.Shadows()[0].color.a, dark * 0.5f, 1e-5f);
 }
 
 TEST(RenderQueueTest, GroupsByMeshAndMaterialAndLeavesOutHiddenObjects) {
@@ -169,13 +170,7 @@ TEST(RenderQueueTest, LowerQualityDrawsFewerParticlesAndNoBlobShadowsAtTheBottom
     Add(world, engine::MeshKind::Worker, "worker");
     world.Step(0.1f);
     RenderQueue q;
-    const auto shadows = [&q] {
-        std::size_t n = 0;
-        for (const auto& b : q.Batches()) {
-            n += b.mesh == engine::MeshKind::Worker ? 0 : b.instances.size();
-        }
-        return n;
-    };
+    const auto shadows = [&q] { return q.Shadows().size(); };
     const struct {
         int level;
         std::size_t particles;
