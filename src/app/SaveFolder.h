@@ -35,6 +35,7 @@ public:
     // Flushes and closes the store and lets go of the folder; safe to call twice.
     void Close();
 
+    bool IsOpen() const { return _store != nullptr; }
     engine::PreferenceStore& Store() { return *_store; }
     engine::LocalNotifications& Notifications() { return *_notifications; }
     // "The last run crashed; its report is ..." when it did, else empty.

@@ -8,11 +8,19 @@
 namespace app {
 
 WindowScript::WindowScript(engine::World& world, frontend::FrameCapture& frames,
-                           std::vector<QaCommand> script, std::filesystem::path report, std::ostream& err)
-    : _world(world), _frames(frames), _script(std::move(script), *this, err), _report(std::move(report)),
-      _err(err) {
+                           std::vector<QaCommand> script, std::filesystem::path report, std::ostream& err,
+                           Launch launch)
+    : _world(&world), _frames(frames), _launch(std::move(launch)), _script(std::move(script), *this, err),
+      _report(std::move(report)), _err(err) {
+    // Nothing is away yet: the clock reads as the system's until a relaunch moves it.
+    world.SetClock(_clock);
+    RoundTripTime::SetBootClock([this] { return _clock.BootNow(); });
     _tracker.Launching();
     _tracker.Launched();
+}
+
+WindowScript::~WindowScript() {
+    RoundTripTime::SetBootClock({});
 }
 
 bool WindowScript::NextFrame() {
@@ -28,7 +36,7 @@ bool WindowScript::NextFrame() {
     }
     switch (_script.Advance()) {
     case ScriptRunner::Next::Frame:
-        return true;
+        return !_relaunchWanted; // the window brings the next launch first
     case ScriptRunner::Next::Finished:
         Finish("");
         return false;
@@ -41,8 +49,8 @@ bool WindowScript::NextFrame() {
 
 void WindowScript::FrameDone(double seconds) {
     _frameSeconds = seconds;
-    _ads.Step(_world);
-    _tracker.FrameDone(seconds, _world);
+    _ads.Step(*_world);
+    _tracker.FrameDone(seconds, *_world);
     if (!_tracker.LoadError().empty()) {
         _script.Fail("load error: " + _tracker.LoadError());
     }
@@ -51,7 +59,7 @@ void WindowScript::FrameDone(double seconds) {
 void WindowScript::Closing() {
     if (!_finished) {
         // The game's own quit button ends a script as `quit` does; closing the window does not.
-        Finish(_world.QuitRequested() ? "" : "the window was closed before the script ended");
+        Finish(_world->QuitRequested() ? "" : "the window was closed before the script ended");
     }
 }
 
@@ -61,7 +69,7 @@ void WindowScript::Finish(const std::string& failure) {
     if (!failure.empty()) {
         _err << "plinthor: " << failure << "\n";
     }
-    RunReport report = _tracker.Report(&_world);
+    RunReport report = _tracker.Report(_world);
     report.loadError = failure;
     std::string error;
     if (!_report.empty() && !report.Write(_report, error)) {
@@ -71,7 +79,7 @@ void WindowScript::Finish(const std::string& failure) {
 }
 
 RunReport WindowScript::Report() {
-    RunReport r = _tracker.Report(&_world);
+    RunReport r = _tracker.Report(_world);
     if (!_tracker.LoadError().empty()) {
         r.loadError = "load error: " + _tracker.LoadError();
     }
@@ -79,16 +87,39 @@ RunReport WindowScript::Report() {
 }
 
 void WindowScript::Pause() {
-    _world.SendApplicationPause(true);
+    _world->SendApplicationPause(true);
 }
 
 void WindowScript::Resume() {
-    _world.SendApplicationPause(false);
+    _world->SendApplicationPause(false);
 }
 
-bool WindowScript::Relaunch(double /*awaySeconds*/, std::string& error) {
-    error = "relaunch works in headless runs only: the window keeps one launch";
-    return false;
+// The window does the closing and opening between its frames: here the request is only
+// noted. The clocks move on in Relaunched, after the old world's quit saves have run.
+bool WindowScript::Relaunch(double awaySeconds, std::string& error) {
+    if (!_launch) {
+        error = "relaunch: this window cannot start the game again";
+        return false;
+    }
+    _relaunchWanted = true;
+    _awaySeconds = awaySeconds;
+    return true;
+}
+
+void WindowScript::Relaunched(engine::World& world) {
+    _relaunchWanted = false;
+    _clock.MoveOn(_awaySeconds);
+    _awaySeconds = 0.0;
+    _world = &world;
+    _tracker.Launching();
+    world.SetClock(_clock);
+    std::string error;
+    const bool launched = _launch(world, error);
+    _tracker.Launched();
+    if (!launched) {
+        _script.Fail("relaunch: " + error); // the next frame ends the run with it
+    }
+    _startupOver = !launched; // else the script carries on once this launch's start-up is over
 }
 
 bool WindowScript::Screenshot(const std::filesystem::path& file, std::string& error,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AdPlayer.h"
+#include "app/AwayClock.h"
 #include "app/QaScript.h"
 #include "app/RunTracker.h"
 #include "app/ScriptHost.h"
@@ -8,6 +9,7 @@
 #include "frontend/FrameDriver.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,22 +17,30 @@
 namespace app {
 
 // A QA script played in the window: the window steps the script runner between its
-// real frames and lends it its frames for `screenshot`. The window keeps one launch,
-// so `relaunch` is for headless runs only.
+// real frames and lends it its frames for `screenshot`. A `relaunch` ends this launch
+// in the window, moves the game's wall and boot clocks on by the time away, and starts
+// the game again in a new world through `launch`, the same start-up as the first.
 class WindowScript : public frontend::FrameDriver, public ScriptHost {
 public:
-    // `report` empty: none is written at the end. Failures go to `err`.
+    // Starts the game again in a new, empty world (the data folder opened again, scenes
+    // registered, the first one loaded); false with the reason when it cannot.
+    using Launch = std::function<bool(engine::World&, std::string& error)>;
+    // `report` empty: none is written at the end. Failures go to `err`. The game must
+    // already be started in `world`.
     WindowScript(engine::World& world, frontend::FrameCapture& frames, std::vector<QaCommand> script,
-                 std::filesystem::path report, std::ostream& err);
+                 std::filesystem::path report, std::ostream& err, Launch launch);
+    ~WindowScript() override;
 
     // The window's side.
     bool NextFrame() override;
     void FrameDone(double seconds) override;
     void Closing() override;
     int ExitCode() const override { return _exitCode; }
+    bool RelaunchWanted() const override { return _relaunchWanted; }
+    void Relaunched(engine::World& world) override;
 
     // The script's side.
-    engine::World& World() override { return _world; }
+    engine::World& World() override { return *_world; }
     double GameSeconds() const override { return _tracker.GameSeconds(); }
     double FrameSeconds() const override { return _frameSeconds; }
     RunReport Report() override;
@@ -45,8 +55,12 @@ private:
     // The run is over, with `failure` when it failed: tell, write the report.
     void Finish(const std::string& failure);
 
-    engine::World& _world;
+    engine::World* _world;
     frontend::FrameCapture& _frames;
+    Launch _launch;
+    AwayClock _clock;
+    bool _relaunchWanted = false;
+    double _awaySeconds = 0.0;
     ScriptRunner _script;
     std::filesystem::path _report;
     std::ostream& _err;

@@ -165,7 +165,9 @@ void PlaceWindow(const app::AppOptions& options, app::SaveFolder& folder, fronte
         w.fitToScreen = true;
     }
     w.onClose = [&folder](const engine::WindowPlacement& placement) {
-        app::WindowMemory::Save(folder.Store(), placement);
+        if (folder.IsOpen()) { // a script's relaunch may have failed to open it again
+            app::WindowMemory::Save(folder.Store(), placement);
+        }
     };
 }
 
@@ -299,17 +301,32 @@ int RunWindow(const app::AppOptions& options, const scenes::StartupConfig& start
     // A screenshot shows the same game every time; a player gets a fresh draw.
     const std::uint64_t seed = options.seed.value_or(
         options.screenshot.empty() && !scripted ? std::random_device{}() : engine::Random::kDefaultSeed);
+    const auto launch = [&](engine::World& world) {
+        world.random().Seed(seed);
+        scenes::GameScenes::Register(world, assets, startup);
+        world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+    };
+    // A script's relaunch: the last launch's world is gone (its saves are on disk), and
+    // the data folder is let go and opened again, as a new process would.
+    const auto relaunch = [&](engine::World& world, std::string& why) {
+        NotificationTest::service = nullptr;
+        folder.Close();
+        if (!folder.Open(engine::DataDirectory(options.dataDir, options.stateDir), why)) {
+            return false;
+        }
+        NotificationTest::service = &folder.Notifications();
+        launch(world);
+        return true;
+    };
     const int status = frontend::RunWindowed(
         w,
         [&](engine::World& world, frontend::FrameCapture& frames) -> std::unique_ptr<frontend::FrameDriver> {
-            world.random().Seed(seed);
-            scenes::GameScenes::Register(world, assets, startup);
-            world.scenes().LoadImmediately(scenes::GameScenes::FirstScene());
+            launch(world);
             if (!scripted) {
                 return nullptr;
             }
             return std::make_unique<app::WindowScript>(world, frames, std::move(script), options.report,
-                                                       std::cerr);
+                                                       std::cerr, relaunch);
         });
     CardPictures::Instance = nullptr;
     SDKBundle::SDKBundleManager::browser = nullptr;

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace frontend {
 
 // What the window lends the one who drives it: the frame as the player sees it.
@@ -28,6 +32,13 @@ public:
     virtual void Closing() = 0;
     // The process exit code once the run is over.
     virtual int ExitCode() const = 0;
+    // Asked when NextFrame said no: true when the run goes on in a fresh launch of the
+    // game in the same window (a script's `relaunch`) rather than ending. The window
+    // then closes the current world as a player quitting would, lets go of everything
+    // it drew from it, and hands the driver a new, empty world through Relaunched.
+    virtual bool RelaunchWanted() const { return false; }
+    // The new world, built and not yet stepped: the driver starts the game in it.
+    virtual void Relaunched(engine::World& /*world*/) {}
 };
 
 } // namespace frontend

@@ -27,7 +27,8 @@ double Seconds(std::uint64_t from, std::uint64_t to) {
 } // namespace
 
 GameWindow::GameWindow(engine::World& world, WindowOptions options)
-    : _world(world), _options(std::move(options)), _events(world), _input(world) {
+    : _world(&world), _options(std::move(options)), _events(std::make_unique<EventPump>(world)),
+      _input(std::make_unique<InputFeeder>(world)) {
     _console.SetVisible(_options.debugConsole);
     _notice.Show(_options.notice);
     _console.onLowMemory = _options.lowMemory;
@@ -71,7 +72,7 @@ bool GameWindow::Open() {
         _rumble.Open();
     }
     glm::ivec2 drawable = _window.DrawableSize();
-    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y); // before any scene is built
+    engine::Camera::SetScreenSize(*_world, drawable.x, drawable.y); // before any scene is built
     _lastCounter = SDL_GetPerformanceCounter();
     _open = true;
     return true;
@@ -87,7 +88,7 @@ void GameWindow::Close() {
             _options.onClose(_window.Placement());
         }
         // Quitting is the last chance to save: behaviours hear it before the window goes.
-        _world.SendApplicationQuit();
+        _world->SendApplicationQuit();
     }
 }
 
@@ -102,8 +103,8 @@ void GameWindow::PumpEvents() {
         if (_imgui.Handle(event, _console.Visible() || _notice.Visible()) && !consoleKey) {
             continue;
         }
-        _events.Handle(event, actions);
-        _input.Handle(event, windowSize, drawable);
+        _events->Handle(event, actions);
+        _input->Handle(event, windowSize, drawable);
     }
     if (actions.toggleConsole) {
         _console.Toggle();
@@ -112,7 +113,7 @@ void GameWindow::PumpEvents() {
         _window.ToggleFullscreen();
     }
     _f12 = _f12 || actions.screenshot;
-    if (actions.quit || _world.QuitRequested()) {
+    if (actions.quit || _world->QuitRequested()) {
         Close();
     }
 }
@@ -121,13 +122,13 @@ void GameWindow::StepLogic() {
     std::uint64_t now = SDL_GetPerformanceCounter();
     double wall = Seconds(_lastCounter, now);
     _lastCounter = now;
-    if (_events.Paused()) {
+    if (_events->Paused()) {
         _timing.logicFrames = 0;
         return; // a paused game does not run, as on a phone in the background
     }
     // Layout and pointer rays this frame must see the window as it is now.
     glm::ivec2 drawable = _window.DrawableSize();
-    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
+    engine::Camera::SetScreenSize(*_world, drawable.x, drawable.y);
     auto dt = static_cast<float>(_clock.FrameSeconds());
     if (_driver != nullptr) {
         _timing.logicFrames = StepDriven(dt);
@@ -138,16 +139,16 @@ void GameWindow::StepLogic() {
     if (_options.lockstep && !_options.screenshot.empty() && !_screenshotDone) {
         // Only the last frame is kept: run ahead, drawing now and then, and
         // stop exactly at the requested game time.
-        double left = (_options.screenshotAfter - _world.time().unscaledTime) / static_cast<double>(dt);
+        double left = (_options.screenshotAfter - _world->time().unscaledTime) / static_cast<double>(dt);
         frames = std::clamp(static_cast<int>(std::ceil(left - 1e-6)), 0, kScreenshotRunAhead);
     }
-    for (int i = 0; i < frames && !_world.QuitRequested(); ++i) {
+    for (int i = 0; i < frames && !_world->QuitRequested(); ++i) {
         // In lockstep the game waits for its background jobs (the building asset),
         // as the headless runner does, so a screenshot shows the same game each time.
-        if (_options.lockstep && !_world.mainThread().WaitForBackground(std::chrono::seconds(60))) {
+        if (_options.lockstep && !_world->mainThread().WaitForBackground(std::chrono::seconds(60))) {
             break;
         }
-        _world.Step(dt);
+        _world->Step(dt);
     }
     _timing.logicFrames = frames;
     Voice(frames, dt);
@@ -155,7 +156,7 @@ void GameWindow::StepLogic() {
 
 // What the frames just run asked to be heard and felt; a dump's mixer follows their game time.
 void GameWindow::Voice(int frames, float dt) {
-    _audioPump.Pump(_world, _audio);
+    _audioPump.Pump(*_world, _audio);
     _audio.Advance(static_cast<double>(frames) * dt);
     if (_options.device != nullptr) {
         _rumble.Pump(*_options.device);
@@ -168,10 +169,14 @@ int GameWindow::StepDriven(float dt) {
     int frames = 0;
     while (frames < kDriverRunAhead && !_closed) {
         if (!_driver->NextFrame()) {
-            Close();
+            if (_driver->RelaunchWanted()) {
+                _relaunchPending = true; // Run returns; its caller brings the next world
+            } else {
+                Close();
+            }
             break;
         }
-        _world.Step(dt);
+        _world->Step(dt);
         _driver->FrameDone(_clock.FrameSeconds());
         ++frames;
     }
@@ -180,8 +185,8 @@ int GameWindow::StepDriven(float dt) {
 
 void GameWindow::Draw() {
     glm::ivec2 drawable = _window.DrawableSize();
-    engine::Camera::SetScreenSize(_world, drawable.x, drawable.y);
-    std::vector<engine::UiDrawItem> ui = engine::UiLayout::DrawList(_world);
+    engine::Camera::SetScreenSize(*_world, drawable.x, drawable.y);
+    std::vector<engine::UiDrawItem> ui = engine::UiLayout::DrawList(*_world);
     float textScale = UiPainter::TextScale(ui);
     // Without UI texts, the portrait reference fitted into the drawable area.
     _uiScale = textScale > 0.0f ? textScale
@@ -193,16 +198,16 @@ void GameWindow::Draw() {
     if (_options.qualityLevel) {
         _queue.SetQuality(_options.qualityLevel());
     }
-    _queue.Build(_world);
-    _stats = _renderer.Render(_world, _queue, drawable);
+    _queue.Build(*_world);
+    _stats = _renderer.Render(*_world, _queue, drawable);
 
     _imgui.BeginFrame();
     const ImGuiIO& io = ImGui::GetIO();
     glm::ivec2 logical(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y));
     ImDrawList* background = ImGui::GetBackgroundDrawList();
-    const engine::Camera* camera = engine::Camera::Main(_world);
+    const engine::Camera* camera = engine::Camera::Main(*_world);
     WorldTextPainter::Draw(*background, _imgui.UiFont(), _imgui.BakedPixels(), _queue.Texts(),
-                           ViewSetup::From(_world, drawable), logical,
+                           ViewSetup::From(*_world, drawable), logical,
                            camera != nullptr ? camera->fieldOfView : 60.0f);
     UiFonts fonts{_imgui.UiFont(), _imgui.UiBoldFont(), _imgui.BakedPixels()};
     UiPainter painter(*background, *_textures, fonts, drawable,
@@ -235,7 +240,7 @@ void GameWindow::TakeRequestedScreenshots() {
         Screenshot::WritePng(Screenshot::NextPath(_options.dataDir), CaptureFrame());
     }
     if (!_options.screenshot.empty() && !_screenshotDone &&
-        _world.time().unscaledTime + 1e-9 >= _options.screenshotAfter) {
+        _world->time().unscaledTime + 1e-9 >= _options.screenshotAfter) {
         _screenshotDone = true;
         _failed = !Screenshot::WritePng(_options.screenshot, CaptureFrame());
         Close();
@@ -255,14 +260,14 @@ bool GameWindow::RunFrame() {
         _window.SetKeepScreenAwake(_options.keepScreenAwake());
     }
     StepLogic();
-    if (_closed) {
-        return false; // the driver ended the run
+    if (_closed || _relaunchPending) {
+        return false; // the driver ended the run, or this launch
     }
-    if (_world.QuitRequested()) {
+    if (_world->QuitRequested()) {
         Close(); // the game's own quit button
         return false;
     }
-    if (_events.Paused()) {
+    if (_events->Paused()) {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;
     }
@@ -279,8 +284,34 @@ bool GameWindow::RunFrame() {
     return !_closed;
 }
 
+void GameWindow::EndWorld() {
+    // Quitting is the last chance to save, as when the window closes.
+    _world->SendApplicationQuit();
+    // Keyed by the old world's objects and images, whose addresses the next one may reuse.
+    _queue = RenderQueue();
+    _renderer.ForgetBakedBatches();
+    _textures = std::make_unique<TextureCache>();
+    _drawnTexts.clear();
+    // The audio pump stays: it watches its sources, and silences what the old world's
+    // sources still play (a music loop) at its next pump, once they are gone.
+}
+
+void GameWindow::SetWorld(engine::World& world) {
+    _world = &world;
+    _events = std::make_unique<EventPump>(world);
+    _input = std::make_unique<InputFeeder>(world);
+    _relaunchPending = false;
+    glm::ivec2 drawable = _window.DrawableSize();
+    engine::Camera::SetScreenSize(world, drawable.x, drawable.y); // before any scene is built
+    _lastCounter = SDL_GetPerformanceCounter();
+}
+
 int GameWindow::Run() {
+    _relaunchPending = false;
     while (RunFrame()) {
+    }
+    if (_relaunchPending) {
+        return 0;
     }
     if (_driver != nullptr) {
         return _driver->ExitCode();

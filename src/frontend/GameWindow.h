@@ -65,6 +65,13 @@ public:
     // From now on `driver` decides when logic frames run, in place of the wall clock,
     // and when the window closes (null: the player and the clock again). Not owned.
     void SetDriver(FrameDriver* driver) { _driver = driver; }
+    // True once Run returned because the driver wants a fresh launch (see FrameDriver).
+    bool RelaunchPending() const { return _relaunchPending; }
+    // The current game hears it is quitting, and every cached thing drawn from it (its
+    // textures, baked batches, walk cycles) is dropped: the world may go next.
+    void EndWorld();
+    // Plays `world` from now on (it must outlive the window or the next SetWorld).
+    void SetWorld(engine::World& world);
 
     GlWindow& window() { return _window; }
     DebugConsole& console() { return _console; }
@@ -89,14 +96,14 @@ private:
     void TakeRequestedScreenshots();
     void Close();
 
-    engine::World& _world;
+    engine::World* _world;
     WindowOptions _options;
     GlWindow _window;
     ImGuiLayer _imgui;
     SceneRenderer _renderer;
     RenderQueue _queue;
-    EventPump _events;
-    InputFeeder _input;
+    std::unique_ptr<EventPump> _events;
+    std::unique_ptr<InputFeeder> _input;
     std::unique_ptr<TextureCache> _textures;
     AudioPump _audioPump;
     DebugConsole _console;
@@ -114,6 +121,7 @@ private:
     bool _failed = false;
     bool _screenshotDone = false;
     bool _f12 = false;
+    bool _relaunchPending = false;
     std::string _error;
     std::string _renderInfo;
     FrameDriver* _driver = nullptr;

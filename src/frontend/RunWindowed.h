@@ -19,7 +19,9 @@ using WindowSetup = std::function<std::unique_ptr<FrameDriver>(engine::World&, F
 
 // Opens the window on a new world prepared by `setup` and runs the game until the
 // window closes. Returns the process exit code: 0 after a normal close, 1 when no
-// window could be had; with a driver, the driver's code.
+// window could be had; with a driver, the driver's code. A driver may ask for fresh
+// launches (FrameDriver::RelaunchWanted): each gets a new world in the same window,
+// which the driver starts itself.
 int RunWindowed(const WindowOptions& options, const WindowSetup& setup);
 
 } // namespace frontend

@@ -53,6 +53,8 @@ public:
     void SetInstancing(bool on) { _instancing = on; }
 
     RenderStats Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport);
+    // The batches kept between frames belong to one world: dropped when it goes.
+    void ForgetBakedBatches() { _baked.clear(); }
 
 private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);

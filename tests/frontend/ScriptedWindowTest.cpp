@@ -94,21 +94,56 @@ TEST_F(ScriptedWindowTest, TheFirstWorkerScriptRunsInTheWindowWithScreenshots) {
 #endif
 }
 
-// What the window cannot do fails the run with the reason, and the window closes.
-TEST_F(ScriptedWindowTest, ARelaunchOrAFailedCheckEndsTheWindowedRunWithTheReason) {
+// A failed check fails the run with the reason, and the window closes.
+TEST_F(ScriptedWindowTest, AFailedCheckEndsTheWindowedRunWithTheReason) {
 #ifdef PLINTHOR_BINARY
     testsupport::TempDir dir;
-    const std::pair<const char*, const char*> cases[] = {
-        {"wait 1\nrelaunch\n", "script line 2: relaunch works in headless runs only"},
-        {"wait 1\nexpect-visible GameplayHud/LevelUpPanel\n",
-         "it is hidden (GameplayHud/LevelUpPanel is inactive)"},
-    };
-    for (const auto& [script, says] : cases) {
-        std::ofstream(dir / "qa.txt") << script;
-        const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
-        EXPECT_EQ(o.status, 1) << script;
-        EXPECT_NE(o.output.find(says), std::string::npos) << o.output;
-    }
+    std::ofstream(dir / "qa.txt") << "wait 1\nexpect-visible GameplayHud/LevelUpPanel\n";
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --no-vsync", dir.Path());
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.output.find("script line 2: expected GameplayHud/LevelUpPanel visible; it is hidden "
+                            "(GameplayHud/LevelUpPanel is inactive)"),
+              std::string::npos)
+        << o.output;
+#endif
+}
+
+// `relaunch 3600` in the window: the game closes as on quit, a fresh launch starts in the
+// same window an hour later, and after its start-up the player is welcomed back with the
+// hour's earnings, on screen. A second relaunch right after collecting pays nothing again.
+TEST_F(ScriptedWindowTest, ARelaunchOpensAFreshGameInTheWindowAfterTheTimeAway) {
+#ifdef PLINTHOR_BINARY
+    testsupport::TempDir dir;
+    std::ofstream(dir / "qa.txt") << "wait 5\n"
+                                     "relaunch 3600\n"
+                                     "wait-until GameplayHud/WelcomeBackPanel/Window/CollectButton 10\n"
+                                     "expect-visible GameplayHud/WelcomeBackPanel\n"
+                                     "expect-text GameplayHud/WelcomeBackPanel/Window/Away You were away 1h 00m\n"
+                                     "expect-text GameplayHud/WelcomeBackPanel/Window/Money $1.8M\n"
+                                     "expect-text GameplayHud/WelcomeBackPanel/Window/Gems 6\n"
+                                     "expect-text GameplayHud/WelcomeBackPanel/Window/Cap max 8h\n"
+                                     "screenshot welcome.png\n"
+                                     "click GameplayHud/WelcomeBackPanel/Window/CollectButton\n"
+                                     "wait 1\n"
+                                     "expect offlinePaid 1.8M\n"
+                                     "relaunch 5\n"
+                                     "wait 3\n"
+                                     "expect-hidden GameplayHud/WelcomeBackPanel\n"
+                                     "expect offlinePaid 0\n";
+    SkipTutorial(dir / "data"); // its welcome would hold the pop-up slot
+    const Outcome o = Plinthor("--script qa.txt --data-dir data --report r.json --no-vsync", dir.Path());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream report(dir / "r.json");
+    const nlohmann::json r = nlohmann::json::parse(report, nullptr, false);
+    EXPECT_EQ(r["launches"], 3);
+    EXPECT_EQ(r["totalDiamonds"], 6);
+    const Pixels welcome = Load(dir / "welcome.png");
+    ASSERT_EQ(welcome.size, glm::ivec2(540, 960));
+    // The panel's dark blue window over the green field, mid-screen.
+    const glm::u8vec4 panel = welcome.At(130, 330);
+    EXPECT_GT(panel.b, panel.g + 20) << "the panel's window";
+    const glm::u8vec4 field = welcome.At(60, 300);
+    EXPECT_GT(field.g, field.b + 40) << "the field beside it";
 #endif
 }
 
