@@ -23,13 +23,6 @@ const glm::vec4 kCard{0.13f, 0.16f, 0.3f, 0.96f};
 const glm::vec4 kRed{0.9f, 0.25f, 0.2f, 1.0f};
 const glm::vec4 kGreen{0.25f, 0.72f, 0.33f, 1.0f};
 
-engine::GameObject& CanvasRoot(engine::World& world, const char* name, int order) {
-    engine::GameObject& root = world.CreateObject(name);
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>().sortingOrder = order;
-    return root;
-}
-
 engine::RawImage& Picture(engine::World& world, engine::GameObject& parent, glm::vec2 size,
                           glm::vec2 position) {
     engine::GameObject& o = Box(world, parent, "Picture", size, position);

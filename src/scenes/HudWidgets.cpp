@@ -1,6 +1,7 @@
 #include "scenes/HudWidgets.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -9,6 +10,13 @@
 #include "ui/PopUpWindow.h"
 
 namespace hud_widgets {
+
+engine::GameObject& CanvasRoot(engine::World& world, const char* name, int order) {
+    engine::GameObject& root = world.CreateObject(name);
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>().sortingOrder = order;
+    return root;
+}
 
 engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
                             glm::vec2 position) {

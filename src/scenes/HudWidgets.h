@@ -23,6 +23,8 @@ inline const glm::vec4 kGold{1.0f, 0.82f, 0.16f, 1.0f};    // coins, money amoun
 inline const glm::vec4 kGem{0.25f, 0.85f, 1.0f, 1.0f};     // gems
 inline const glm::vec4 kDark{0.1f, 0.08f, 0.05f, 1.0f};    // marks drawn on gold
 
+// A root object with a canvas of its own, drawn above canvases of lower order.
+engine::GameObject& CanvasRoot(engine::World& world, const char* name, int order);
 engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
                             glm::vec2 position = glm::vec2(0.0f));
 // A child rectangle anchored at the parent's centre.

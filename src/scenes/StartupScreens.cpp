@@ -24,13 +24,6 @@ const glm::vec4 kGreen{0.25f, 0.72f, 0.33f, 1.0f};
 const glm::vec4 kRed{1.0f, 0.45f, 0.4f, 1.0f};
 const glm::vec4 kMuted{0.3f, 0.33f, 0.45f, 1.0f};
 
-engine::GameObject& CanvasRoot(engine::World& world, const char* name, int order) {
-    engine::GameObject& root = world.CreateObject(name);
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>().sortingOrder = order;
-    return root;
-}
-
 engine::GameObject& FullScreen(engine::World& world, engine::GameObject& parent, const char* name,
                                const glm::vec4& color) {
     engine::GameObject& o = world.CreateObject(name, &parent);
