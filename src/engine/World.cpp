@@ -236,6 +236,12 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Register(Behaviour& b) {
+    // A behaviour switched off and on again (a pooled effect) leaves a hole and joins at
+    // the end; between frames nothing closes the holes, so close them before the list
+    // would grow (the order stays the same).
+    if (_updateList.size() == _updateList.capacity()) {
+        CompactUpdateList();
+    }
     b._registered = true;
     b._updateIndex = _updateList.size();
     _updateList.push_back(&b);
