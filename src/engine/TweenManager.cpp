@@ -12,13 +12,16 @@ Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float
 
 Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float duration) {
     Tween* tween = nullptr;
-    if (!_free.empty()) {
-        tween = _free.back();
-        _free.pop_back();
-    } else {
-        _pool.push_back(std::make_unique<Tween>());
-        tween = _pool.back().get();
+    if (_free.empty()) {
+        _pool.push_back(std::make_unique<Tween[]>(blockSize));
+        _free.reserve(_pool.size() * blockSize);
+        _tweens.reserve(_pool.size() * blockSize); // never more live than made
+        for (std::size_t i = blockSize; i-- > 0;) {
+            _free.push_back(&_pool.back()[i]);
+        }
     }
+    tween = _free.back();
+    _free.pop_back();
     tween->_id = _nextId++;
     tween->_target = target;
     tween->_watchesTarget = !alive.expired();

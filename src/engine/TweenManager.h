@@ -48,7 +48,11 @@ private:
     void Compact();
     void Unlink(Tween& t);
 
-    std::vector<std::unique_ptr<Tween>> _pool; // owns every tween, live or free
+    // Owns every tween, live or free, made a block at a time: a burst of tweens (a pile
+    // of bricks growing in at once) above the most ever live at once costs one
+    // allocation, not one per tween.
+    static constexpr std::size_t blockSize = 64;
+    std::vector<std::unique_ptr<Tween[]>> _pool;
     std::vector<Tween*> _tweens;               // live, in the order they were made
     std::vector<Tween*> _free;
     std::vector<std::unique_ptr<TweenPath>> _paths; // owns every path, lent or free
