@@ -74,8 +74,19 @@ private:
     Collider* FirstSolidOverlap(const Collider& mover) const;
     void Dispatch(const std::vector<TriggerEvent>& events);
 
+    // A solid collider inside a trigger, since the check that saw them meet.
+    struct Pair {
+        Collider* solid;
+        Collider* trigger;
+    };
+    bool Paired(const Collider* solid, const Collider* trigger) const;
+    void Unpair(const Collider* solid, const Collider* trigger);
+
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
+    // Every pair, oldest first, in one list: a collider's pairs come and go (a worker's
+    // is on only at the head of its queue) without storage of its own to grow.
+    std::vector<Pair> _pairs;
     std::vector<TriggerEvent> _pendingExits;
     // Reused by every check so that a frame allocates nothing once warm.
     struct Cached {
