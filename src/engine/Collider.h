@@ -35,6 +35,7 @@ private:
     bool _inPhysics = false;
     bool _pairedAsTrigger = false; // isTrigger when its pairs were made
     std::size_t _touchCount = 0;
+    std::size_t _checkIndex = 0; // a trigger's place in the check's list of triggers
 };
 
 } // namespace engine

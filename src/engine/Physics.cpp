@@ -72,14 +72,6 @@ void Physics::LeaveAll(Collider& c) {
     _pairs.resize(kept);
 }
 
-bool Physics::Paired(const Collider* solid, const Collider* trigger) const {
-    if (solid->_touchCount == 0 || trigger->_touchCount == 0) {
-        return false;
-    }
-    return std::any_of(_pairs.begin(), _pairs.end(),
-                       [&](const Pair& p) { return p.solid == solid && p.trigger == trigger; });
-}
-
 void Physics::Unpair(const Collider* solid, const Collider* trigger) {
     const auto it = std::find_if(_pairs.begin(), _pairs.end(),
                                  [&](const Pair& p) { return p.solid == solid && p.trigger == trigger; });
@@ -151,13 +143,28 @@ void Physics::AfterLateUpdate(World& /*world*/) {
                 triggers.push_back(Cached{c, c->WorldShape()});
             }
         }
+        for (std::size_t i = 0; i < triggers.size(); ++i) {
+            triggers[i].collider->_checkIndex = i;
+        }
         for (const Cached& s : solids) {
-            for (const Cached& t : triggers) {
+            // Which triggers the solid is in, from one pass over the pairs rather than a
+            // search of them for every trigger.
+            _pairedWith.assign(triggers.size(), 0);
+            if (s.collider->_touchCount > 0) {
+                for (const Pair& p : _pairs) {
+                    if (p.solid == s.collider && p.trigger->_checkIndex < triggers.size() &&
+                        triggers[p.trigger->_checkIndex].collider == p.trigger) {
+                        _pairedWith[p.trigger->_checkIndex] = 1;
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < triggers.size(); ++i) {
+                const Cached& t = triggers[i];
                 if (&s.collider->gameObject() == &t.collider->gameObject()) {
                     continue;
                 }
                 bool overlap = s.shape.Overlaps(t.shape);
-                bool was = Paired(s.collider, t.collider);
+                bool was = _pairedWith[i] != 0;
                 if (overlap == was) {
                     continue;
                 }

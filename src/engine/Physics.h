@@ -79,7 +79,6 @@ private:
         Collider* solid;
         Collider* trigger;
     };
-    bool Paired(const Collider* solid, const Collider* trigger) const;
     void Unpair(const Collider* solid, const Collider* trigger);
 
     std::vector<Collider*> _colliders;
@@ -96,6 +95,7 @@ private:
     std::vector<TriggerEvent> _events;
     std::vector<Cached> _solids;
     std::vector<Cached> _triggers;
+    std::vector<char> _pairedWith; // per trigger of a check: paired with the solid at hand
 };
 
 } // namespace engine
