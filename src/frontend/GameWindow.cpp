@@ -199,7 +199,9 @@ void GameWindow::Draw() {
         _queue.SetQuality(_options.qualityLevel());
     }
     _queue.Build(*_world);
+    std::uint64_t queued = SDL_GetPerformanceCounter();
     _stats = _renderer.Render(*_world, _queue, drawable);
+    std::uint64_t rendered = SDL_GetPerformanceCounter();
 
     _imgui.BeginFrame();
     const ImGuiIO& io = ImGui::GetIO();
@@ -218,7 +220,11 @@ void GameWindow::Draw() {
     _console.Draw(io.Framerate, _renderInfo);
     _notice.Draw(_uiScale);
     _imgui.EndFrame();
-    _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
+    std::uint64_t end = SDL_GetPerformanceCounter();
+    _timing.queueMs = Seconds(start, queued) * 1000.0;
+    _timing.sceneMs = Seconds(queued, rendered) * 1000.0;
+    _timing.hudMs = Seconds(rendered, end) * 1000.0;
+    _timing.renderMs = Seconds(start, end) * 1000.0;
 }
 
 Pixels GameWindow::CaptureFrame() const {
