@@ -98,6 +98,7 @@ private:
     void Voice(int frames, float dt);
     void Draw();
     void TakeRequestedScreenshots();
+    void Pace(std::uint64_t frameStart);
     void Close();
 
     engine::World* _world;
