@@ -34,28 +34,43 @@ void Log::Write(LogLevel level, std::string_view text) {
         // Outside the ring's lock, so that an observer may itself log elsewhere.
         std::lock_guard observing(_observerMutex);
         if (_observer) {
-            _observer(LogEntry{level, std::string(text), SecondsSinceStart()});
+            _observed.level = level;
+            _observed.text.assign(text);
+            _observed.realTime = SecondsSinceStart();
+            _observer(_observed);
         }
     }
     std::lock_guard lock(_mutex);
-    LogEntry entry{level, std::string(text), SecondsSinceStart()};
     if (_file.is_open()) {
-        std::string line = TimeStamp(std::chrono::system_clock::now()) + " [" + LogLevelName(level) + "] " +
-                           entry.text + '\n';
-        if (_fileBytes > 0 && _fileBytes + line.size() > _rotation.maxBytes) {
+        _line.clear();
+        AppendTimeStamp(_line, std::chrono::system_clock::now());
+        _line += " [";
+        _line += LogLevelName(level);
+        _line += "] ";
+        _line += text;
+        _line += '\n';
+        if (_fileBytes > 0 && _fileBytes + _line.size() > _rotation.maxBytes) {
             Rotate();
         }
-        _file << line;
+        _file << _line;
         _file.flush();
-        _fileBytes += line.size();
+        _fileBytes += _line.size();
     }
     if (_echo && level >= _echoMinimum) {
-        std::cerr << _name << " [" << LogLevelName(level) << "] " << entry.text << '\n';
+        std::cerr << _name << " [" << LogLevelName(level) << "] " << text << '\n';
     }
-    _ring.push_back(std::move(entry));
-    while (_ring.size() > _capacity) {
-        _ring.pop_front();
+    if (_capacity == 0) {
+        return;
     }
+    if (_ring.size() < _capacity) {
+        _ring.push_back(LogEntry{level, std::string(text), SecondsSinceStart()});
+        return;
+    }
+    LogEntry& slot = _ring[_head];
+    slot.level = level;
+    slot.text.assign(text);
+    slot.realTime = SecondsSinceStart();
+    _head = (_head + 1) % _capacity;
 }
 
 void Log::SetObserver(std::function<void(const LogEntry&)> observer) {
@@ -103,21 +118,34 @@ void Log::Rotate() {
 }
 
 std::string Log::TimeStamp(std::chrono::system_clock::time_point when) {
+    std::string text;
+    AppendTimeStamp(text, when);
+    return text;
+}
+
+void Log::AppendTimeStamp(std::string& out, std::chrono::system_clock::time_point when) {
     const auto ms = std::chrono::time_point_cast<std::chrono::milliseconds>(when);
     const auto days = std::chrono::floor<std::chrono::days>(ms);
     const std::chrono::year_month_day date(days);
     const std::chrono::hh_mm_ss time(ms - days);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
-    return text;
+    const int n = std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
+                                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                                static_cast<int>(time.minutes().count()),
+                                static_cast<int>(time.seconds().count()),
+                                static_cast<int>(time.subseconds().count()));
+    out.append(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 std::vector<LogEntry> Log::Entries() const {
     std::lock_guard lock(_mutex);
-    return {_ring.begin(), _ring.end()};
+    std::vector<LogEntry> entries;
+    entries.reserve(_ring.size());
+    for (std::size_t i = 0; i < _ring.size(); ++i) {
+        entries.push_back(_ring[(_head + i) % _ring.size()]);
+    }
+    return entries;
 }
 
 std::size_t Log::Count(std::string_view fragment) const {
@@ -134,6 +162,7 @@ std::size_t Log::Count(std::string_view fragment) const {
 void Log::Clear() {
     std::lock_guard lock(_mutex);
     _ring.clear();
+    _head = 0;
 }
 
 void Log::SetEcho(bool on, LogLevel minimum) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,11 +70,18 @@ public:
 
 private:
     void Rotate();
+    // Appends the time stamp to `out` without allocating once `out` has room.
+    static void AppendTimeStamp(std::string& out, std::chrono::system_clock::time_point when);
 
     std::string _name;
     std::size_t _capacity;
     mutable std::mutex _mutex;
-    std::deque<LogEntry> _ring;
+    // A ring of slots, oldest at `_head` once full: a slot is overwritten in place, so
+    // that its text's storage is reused and a warm game logs without allocating.
+    std::vector<LogEntry> _ring;
+    std::size_t _head = 0;
+    std::string _line; // the file line being written, reused from line to line
+
     std::ofstream _file;
     std::filesystem::path _path;
     LogRotation _rotation;
@@ -83,6 +89,7 @@ private:
     bool _echo = false;
     std::mutex _observerMutex;
     std::function<void(const LogEntry&)> _observer;
+    LogEntry _observed{}; // what the observer is shown, reused from line to line
     LogLevel _echoMinimum = LogLevel::Warning;
 };
 

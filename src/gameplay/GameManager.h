@@ -224,6 +224,7 @@ private:
     // The play state came from the store and the start sequence has not put it all back.
     bool _restorePending = false;
     std::string _loadError;
+    std::string _savedLine; // "Saved the game: ..." is built here, reused from save to save
     std::vector<PlayStateWriter*> _playStateWriters;
 };
 

@@ -15,6 +15,7 @@
 #include "workers/EmployeeSpawner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ template <typename T> T Clamped(std::string_view key, T value, T lowest, T highe
                                     std::to_string(value) + ", using " + std::to_string(clamped));
     }
     return clamped;
+}
+
+// Appends the decimal digits of `value` without a temporary string.
+void AppendNumber(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 constexpr int maxLevel = 1000000;
@@ -305,8 +313,12 @@ bool GameManager::SaveData() {
     for (const Bricks& b : bricks) {
         placed += b.currentBrickIndex;
     }
-    engine::EngineLog().Info("Saved the game: landmark " + std::to_string(CurrentWorkingIndex) + ", " +
-                             std::to_string(placed) + " items placed");
+    _savedLine = "Saved the game: landmark ";
+    AppendNumber(_savedLine, CurrentWorkingIndex);
+    _savedLine += ", ";
+    AppendNumber(_savedLine, placed);
+    _savedLine += " items placed";
+    engine::EngineLog().Info(_savedLine);
     return true;
 }
 

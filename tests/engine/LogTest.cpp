@@ -29,6 +29,28 @@ TEST(Log, FileLinesCarryAUtcTimeAndTheLevel) {
     EXPECT_EQ(engine::Log::TimeStamp(when), "2027-01-02T09:23:34.120Z");
 }
 
+// The ring overwrites its oldest slot in place once full: the console still sees the
+// newest lines oldest first, with each slot's text whole whatever the earlier text's length.
+TEST(Log, FullRingKeepsTheNewestEntriesInOrder) {
+    engine::Log log("test", 3);
+    const std::vector<std::string> lines = {"a", "a line long enough to leave the small-string buffer", "c",
+                                            "d", "the fifth line, also longer than a short string"};
+    for (const std::string& line : lines) {
+        log.Info(line);
+    }
+    std::vector<std::string> texts;
+    for (const engine::LogEntry& e : log.Entries()) {
+        texts.push_back(e.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"c", "d", lines[4]}));
+    EXPECT_EQ(log.Count("long"), 1u);
+    log.Clear();
+    log.Warning("after clear");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "after clear");
+    EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+}
+
 TEST(Log, RotatesAtTheCapAndKeepsTheNewestFiles) {
     testsupport::TempDir tmp;
     const auto file = tmp / "engine.log";
