@@ -49,22 +49,32 @@ inline double ProcessCpuMs() {
 // ahead of each.
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
-    std::vector<double> frames, cpu;
+    std::vector<double> frames, cpu, render;
+    double triangles = 0.0, bakes = 0.0;
     for (auto _ : state) {
         beforeFrame();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ProcessCpuMs();
         window.RunFrame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
+        render.push_back(window.Timing().renderMs);
+        triangles += static_cast<double>(window.Stats().triangles);
+        bakes += static_cast<double>(window.Stats().bakes);
     }
+    const double count = static_cast<double>(std::max<std::size_t>(1, frames.size()));
     state.counters["process_cpu_ms"] = Percentile(cpu, 0.5);
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
-    state.counters["render_ms"] = window.Timing().renderMs;
+    // The median: a single frame's render time swings with the machine's load.
+    state.counters["render_ms"] = Percentile(render, 0.5);
+    // Per frame, averaged: what the GPU was given and how often a baked batch was rebuilt.
+    state.counters["triangles"] = triangles / count;
+    state.counters["bakes"] = bakes / count;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "frontend/BakedBatch.h"
 
+#include "frontend/TouchingFaces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -82,8 +84,8 @@ void BakedBatch::Bake(const MeshData& mesh, const std::vector<MeshInstance>& ins
                     glm::vec3(0.0f, s.pivotY, s.arm);
             }
             glm::vec4 local(p, 1.0f);
-            v->position = glm::vec3(glm::dot(m.rows[0], local), glm::dot(m.rows[1], local),
-                                    glm::dot(m.rows[2], local));
+            v->position =
+                glm::vec3(glm::dot(m.rows[0], local), glm::dot(m.rows[1], local), glm::dot(m.rows[2], local));
             // As the mesh shader does: fixed parts keep their colour, the rest takes the object's.
             v->color = s.color.a > 0.0f ? glm::vec4(glm::vec3(s.color), s.color.a * m.color.a) : m.color;
             v->emission = m.params.x;
@@ -93,12 +95,26 @@ void BakedBatch::Bake(const MeshData& mesh, const std::vector<MeshInstance>& ins
 }
 
 void BakedBatch::FacingTriangles(const MeshData& mesh, const std::vector<Vertex>& vertices,
-                                 const glm::vec3& eye, std::vector<std::uint32_t>& out) {
+                                 const glm::vec3& eye, std::vector<std::uint32_t>& out,
+                                 const std::vector<std::uint8_t>* covered) {
     out.clear();
     std::size_t copies = mesh.vertices.empty() ? 0 : vertices.size() / mesh.vertices.size();
+    // The box face each triangle lies on, for the masks of covered faces.
+    std::vector<int> faces(mesh.indices.size() / 3, TouchingFaces::kNone);
+    if (covered != nullptr) {
+        for (std::size_t t = 0; t < faces.size(); ++t) {
+            faces[t] = TouchingFaces::FaceOf(mesh.vertices[mesh.indices[3 * t]].position,
+                                             mesh.vertices[mesh.indices[3 * t + 1]].position,
+                                             mesh.vertices[mesh.indices[3 * t + 2]].position);
+        }
+    }
     for (std::size_t i = 0; i < copies; ++i) {
         auto base = static_cast<std::uint32_t>(i * mesh.vertices.size());
+        const unsigned mask = covered != nullptr && i < covered->size() ? (*covered)[i] : 0u;
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            if (mask != 0 && faces[t / 3] != TouchingFaces::kNone && ((mask >> faces[t / 3]) & 1u) != 0) {
+                continue;
+            }
             std::uint32_t a = base + mesh.indices[t], b = base + mesh.indices[t + 1],
                           c = base + mesh.indices[t + 2];
             const glm::vec3& pa = vertices[a].position;
@@ -112,32 +128,68 @@ void BakedBatch::FacingTriangles(const MeshData& mesh, const std::vector<Vertex>
     }
 }
 
+void BakedBatch::DropUnused(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+    constexpr std::uint32_t kUnused = ~0u;
+    std::vector<std::uint32_t> remap(vertices.size(), kUnused);
+    std::vector<Vertex> kept;
+    // In the order the triangles use them, which is near to far as they were baked.
+    for (std::uint32_t& i : indices) {
+        if (remap[i] == kUnused) {
+            remap[i] = static_cast<std::uint32_t>(kept.size());
+            kept.push_back(vertices[i]);
+        }
+        i = remap[i];
+    }
+    vertices.swap(kept);
+}
+
 bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& instances,
                         const glm::vec3& eye, const glm::mat4& viewProjection) {
-    if (_vao != 0 && eye == _lastEye && viewProjection == _lastViewProjection &&
-        SameInstances(instances, _last)) {
+    const bool sameInstances = _vao != 0 && SameInstances(instances, _last);
+    if (sameInstances && eye == _lastEye && viewProjection == _lastViewProjection) {
         return false;
     }
-    _last.assign(instances.begin(), instances.end());
+    if (!sameInstances) {
+        _last.assign(instances.begin(), instances.end());
+        // Which faces neighbours cover changes only with the instances, not with the view.
+        _covered.clear();
+        if (TouchingFaces::IsUnitBox(mesh)) {
+            TouchingFaces::Masks(instances, _covered);
+        }
+    }
     _lastEye = eye;
     _lastViewProjection = viewProjection;
     auto planes = ViewPlanes(viewProjection);
     float radius = MeshRadius(mesh);
     // Only the upload is kept: the working copies go once it is made, so that
     // a scene of many batches holds no more than one batch's worth of them.
+    std::vector<std::uint32_t> order;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (InView(planes, instances[i], radius)) {
+            order.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::vector<float> distance(instances.size());
+    for (std::uint32_t i : order) {
+        glm::vec3 d = instances[i].Position() - eye;
+        distance[i] = glm::dot(d, d);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return distance[a] < distance[b]; });
     std::vector<MeshInstance> sorted;
-    std::copy_if(instances.begin(), instances.end(), std::back_inserter(sorted),
-                 [&](const MeshInstance& m) { return InView(planes, m, radius); });
-    auto distance = [&eye](const MeshInstance& m) {
-        glm::vec3 d = m.Position() - eye;
-        return glm::dot(d, d);
-    };
-    std::sort(sorted.begin(), sorted.end(),
-              [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
+    std::vector<std::uint8_t> covered;
+    sorted.reserve(order.size());
+    for (std::uint32_t i : order) {
+        sorted.push_back(instances[i]);
+        if (!_covered.empty()) {
+            covered.push_back(_covered[i]);
+        }
+    }
     std::vector<Vertex> vertices;
     Bake(mesh, sorted, vertices);
     std::vector<std::uint32_t> indices;
-    FacingTriangles(mesh, vertices, eye, indices);
+    FacingTriangles(mesh, vertices, eye, indices, _covered.empty() ? nullptr : &covered);
+    DropUnused(vertices, indices);
     Upload(vertices, indices);
     return true;
 }

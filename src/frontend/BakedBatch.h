@@ -4,6 +4,7 @@
 #include "frontend/RenderQueue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     bool Update(const MeshData& mesh, const std::vector<MeshInstance>& instances, const glm::vec3& eye,
                 const glm::mat4& viewProjection);
     void Draw() const;
+    std::size_t Triangles() const { return static_cast<std::size_t>(_indexCount) / 3; }
 
     struct Vertex {
         glm::vec3 position;
@@ -42,14 +44,20 @@ public:
                      std::vector<Vertex>& out);
 
     // The indices of the triangles of `vertices` (copies of `mesh` in a row)
-    // that face `eye`; zero-area ones are dropped too.
+    // that face `eye`; zero-area ones are dropped too, and with `covered` (a
+    // TouchingFaces mask per copy, `mesh` the unit box) the faces neighbours cover.
     static void FacingTriangles(const MeshData& mesh, const std::vector<Vertex>& vertices,
-                                const glm::vec3& eye, std::vector<std::uint32_t>& out);
+                                const glm::vec3& eye, std::vector<std::uint32_t>& out,
+                                const std::vector<std::uint8_t>* covered = nullptr);
+    // Keeps only the vertices the indices use (renumbered): the software driver
+    // shades what a draw's index range spans.
+    static void DropUnused(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
 
 private:
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
     std::vector<MeshInstance> _last;
+    std::vector<std::uint8_t> _covered; // TouchingFaces masks of _last, empty unless boxes
     glm::vec3 _lastEye{0.0f};
     glm::mat4 _lastViewProjection{0.0f};
     GLuint _vao = 0, _vbo = 0, _ibo = 0;

@@ -115,7 +115,7 @@ void SceneRenderer::BuildMeshes() {
     }
 }
 
-std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
+void SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats) {
     auto kind = static_cast<std::size_t>(batch.mesh);
     if (kind >= _meshes.size()) {
         BuildMeshes();
@@ -126,12 +126,16 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
         if (!baked) {
             baked = std::make_unique<BakedBatch>();
         }
-        baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection());
+        stats.bakes +=
+            baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection()) ? 1 : 0;
         baked->Draw();
-        return 1;
+        ++stats.drawCalls;
+        stats.triangles += baked->Triangles();
+        return;
     }
     if (_instancing && batch.mesh == worker) {
-        return DrawWorkers(batch, view);
+        DrawWorkers(batch, view, stats);
+        return;
     }
     auto& mesh = *_meshes[kind];
     // Near objects first, so that hidden surfaces fail the depth test before
@@ -150,18 +154,20 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
                   [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
     }
     mesh.SetInstances(_sorted.data(), _sorted.size());
+    stats.triangles += mesh.Triangles() * batch.instances.size();
     if (_instancing) {
         mesh.DrawInstanced(batch.instances.size());
-        return 1;
+        ++stats.drawCalls;
+        return;
     }
     mesh.DrawOneByOne(batch.instances.size());
-    return batch.instances.size();
+    stats.drawCalls += batch.instances.size();
 }
 
 // Workers move every frame, so they are not baked: one instanced call for the
 // figures near enough to show their faces, one with the coarser mesh for the rest.
 // Opaque and scattered, they need no order (the depth test sorts them out).
-std::size_t SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view) {
+void SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats) {
     _sorted.clear();
     _far.clear();
     const float far2 = _farWorkerDistance * _farWorkerDistance;
@@ -169,32 +175,33 @@ std::size_t SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& 
         glm::vec3 d = m.Position() - view.position;
         (glm::dot(d, d) > far2 ? _far : _sorted).push_back(m);
     }
-    std::size_t calls = 0;
     for (auto [mesh, list] :
          {std::pair{_meshes[static_cast<std::size_t>(GameModels::Get().worker)].get(), &_sorted},
           std::pair{_farWorker.get(), &_far}}) {
         if (!list->empty()) {
             mesh->SetInstances(list->data(), list->size());
             mesh->DrawInstanced(list->size());
-            ++calls;
+            ++stats.drawCalls;
+            stats.triangles += mesh->Triangles() * list->size();
         }
     }
-    return calls;
 }
 
 // Black discs blended over the ground darken it by the same amount in any order,
 // so they go in one call as the queue gathered them, without sorting.
-std::size_t SceneRenderer::DrawShadows(const std::vector<MeshInstance>& shadows) {
+void SceneRenderer::DrawShadows(const std::vector<MeshInstance>& shadows, RenderStats& stats) {
     if (shadows.empty()) {
-        return 0;
+        return;
     }
     _shadowDisc->SetInstances(shadows.data(), shadows.size());
+    stats.triangles += _shadowDisc->Triangles() * shadows.size();
     if (_instancing) {
         _shadowDisc->DrawInstanced(shadows.size());
-        return 1;
+        ++stats.drawCalls;
+        return;
     }
     _shadowDisc->DrawOneByOne(shadows.size());
-    return shadows.size();
+    stats.drawCalls += shadows.size();
 }
 
 RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport) {
@@ -227,8 +234,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glFrontFace(GL_CW);
     SetLighting(_mesh, world, view);
     // The distance at which a figure stands kFarWorkerPixels tall on screen.
-    _farWorkerDistance = kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) /
-                         (2.0f * kFarWorkerPixels);
+    _farWorkerDistance =
+        kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) / (2.0f * kFarWorkerPixels);
 
     MeshInstance ground;
     ground.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
@@ -237,21 +244,22 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     _ground->SetInstances(&ground, 1);
     _ground->DrawInstanced(1);
     ++stats.drawCalls;
+    stats.triangles += _ground->Triangles();
 
     for (const MeshBatch& batch : queue.Batches()) {
         if (!batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view);
+            DrawBatch(batch, view, stats);
             stats.instances += batch.instances.size();
         }
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    stats.drawCalls += DrawShadows(queue.Shadows());
+    DrawShadows(queue.Shadows(), stats);
     stats.instances += queue.Shadows().size();
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view);
+            DrawBatch(batch, view, stats);
             stats.instances += batch.instances.size();
         }
     }
@@ -276,6 +284,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
         glBindVertexArray(_particleVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
         ++stats.drawCalls;
+        stats.triangles += 2 * particles.size();
         stats.particles = particles.size();
     }
     glBindVertexArray(0);

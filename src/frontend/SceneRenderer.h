@@ -24,6 +24,8 @@ struct RenderStats {
     std::size_t drawCalls = 0;
     std::size_t instances = 0;
     std::size_t particles = 0;
+    std::size_t triangles = 0; // submitted (the software rasteriser's vertex work follows it)
+    std::size_t bakes = 0;     // baked batches rebuilt this frame
 };
 
 // The camera as the renderer uses it (from Camera::Main, or a default view).
@@ -60,9 +62,10 @@ private:
     void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
     // Builds the meshes of ids added since the last call.
     void BuildMeshes();
-    std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
-    std::size_t DrawWorkers(const MeshBatch& batch, const ViewSetup& view);
-    std::size_t DrawShadows(const std::vector<MeshInstance>& shadows);
+    // Each adds its draw calls and triangles to `stats`.
+    void DrawBatch(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
+    void DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
+    void DrawShadows(const std::vector<MeshInstance>& shadows, RenderStats& stats);
     std::vector<MeshInstance> _sorted, _far;
 
     GlProgram _mesh, _sky, _particle;

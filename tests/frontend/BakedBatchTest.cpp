@@ -58,8 +58,9 @@ TEST(BakedBatchTest, BakesEachCopyIntoWorldSpaceWithTheColoursTheShaderWouldPick
 TEST(BakedBatchTest, KeepsOnlyTheFacesTurnedTowardsTheEye) {
     MeshData box = MeshBuilder::ForKind(engine::MeshKind::Box);
     std::vector<BakedBatch::Vertex> vertices;
-    BakedBatch::Bake(box, {Placed({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}), Placed({10, 0, 0}, {1, 1, 1}, {1, 1, 1, 1})},
-                     vertices);
+    BakedBatch::Bake(
+        box, {Placed({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}), Placed({10, 0, 0}, {1, 1, 1}, {1, 1, 1, 1})},
+        vertices);
     struct Case {
         glm::vec3 eye;
         std::size_t triangles; // over both boxes
@@ -94,7 +95,8 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
         SCOPED_TRACE(static_cast<int>(kind));
         ASSERT_FALSE(mesh.indices.empty());
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            glm::vec3 a = mesh.vertices[mesh.indices[t]].position, b = mesh.vertices[mesh.indices[t + 1]].position,
+            glm::vec3 a = mesh.vertices[mesh.indices[t]].position,
+                      b = mesh.vertices[mesh.indices[t + 1]].position,
                       c = mesh.vertices[mesh.indices[t + 2]].position;
             EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 0.0f) << "triangle " << t / 3;
         }
@@ -135,7 +137,8 @@ TEST(BakedBatchTest, AShadowDiscIsOneFlatFan) {
         EXPECT_LE(glm::length(v.position), 0.5f + 1e-5f);
     }
     for (std::size_t t = 0; t + 2 < disc.indices.size(); t += 3) {
-        glm::vec3 a = disc.vertices[disc.indices[t]].position, b = disc.vertices[disc.indices[t + 1]].position,
+        glm::vec3 a = disc.vertices[disc.indices[t]].position,
+                  b = disc.vertices[disc.indices[t + 1]].position,
                   c = disc.vertices[disc.indices[t + 2]].position;
         EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "faces up, so the camera above sees it";
     }
@@ -199,6 +202,30 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
         r.color = {0.7f, 0.35f, 0.25f, 1.0f};
         r.emission = i == 2 ? 0.5f : 0.0f;
     }
+    // A wall laid edge to edge in running bond, every other brick turned a quarter
+    // (its size swapped to match), and a pier across its end: the baked copy leaves out
+    // the faces pressed together, which must not open a gap anywhere.
+    for (int course = 0; course < 3; ++course) {
+        for (int i = 0; i < 6; ++i) {
+            auto& brick = world.CreateObject("Wall");
+            const float shift = course % 2 == 0 ? 0.0f : 0.2f;
+            brick.transform().SetPosition({-1.4f + shift + 0.4f * static_cast<float>(i),
+                                           0.1f + 0.2f * static_cast<float>(course), 2.0f});
+            const bool turned = (i + course) % 2 == 1;
+            brick.transform().SetEulerAngles({0.0f, turned ? 90.0f : 0.0f, 0.0f});
+            brick.transform().SetLocalScale(turned ? glm::vec3(0.3f, 0.2f, 0.4f)
+                                                   : glm::vec3(0.4f, 0.2f, 0.3f));
+            auto& r = brick.AddComponent<engine::MeshRenderer>();
+            r.material = "wall";
+            r.color = {0.55f, 0.6f, 0.75f, 1.0f};
+        }
+    }
+    auto& pier = world.CreateObject("Pier");
+    pier.transform().SetPosition({1.2f + 0.15f, 0.3f, 2.0f - 0.15f - 0.15f});
+    pier.transform().SetLocalScale({0.3f, 0.6f, 0.3f});
+    auto& pierLook = pier.AddComponent<engine::MeshRenderer>();
+    pierLook.material = "wall";
+    pierLook.color = {0.55f, 0.6f, 0.75f, 1.0f};
     auto& car = world.CreateObject("Car");
     car.transform().SetPosition({2.5f, 0.0f, 3.0f});
     car.AddComponent<engine::MeshRenderer>().mesh = frontend::GameModels::Get().car;
