@@ -1,5 +1,6 @@
 #include "frontend/BakedBatch.h"
 
+#include "frontend/MergedBoxFaces.h"
 #include "frontend/TouchingFaces.h"
 
 #include <algorithm>
@@ -176,20 +177,27 @@ bool BakedBatch::Update(const MeshData& mesh, const std::vector<MeshInstance>& i
     }
     std::sort(order.begin(), order.end(),
               [&](std::uint32_t a, std::uint32_t b) { return distance[a] < distance[b]; });
-    std::vector<MeshInstance> sorted;
+    // Boxes go in as faces joined across neighbours (MergedBoxFaces), the rest copy by copy.
+    const bool box = TouchingFaces::IsUnitBox(mesh);
+    std::vector<MeshInstance> sorted, boxes;
     std::vector<std::uint8_t> covered;
     sorted.reserve(order.size());
     for (std::uint32_t i : order) {
-        sorted.push_back(instances[i]);
-        if (!_covered.empty()) {
+        if (box && TouchingFaces::BoxOf(instances[i])) {
+            boxes.push_back(instances[i]);
             covered.push_back(_covered[i]);
+        } else {
+            sorted.push_back(instances[i]);
         }
     }
     std::vector<Vertex> vertices;
     Bake(mesh, sorted, vertices);
     std::vector<std::uint32_t> indices;
-    FacingTriangles(mesh, vertices, eye, indices, _covered.empty() ? nullptr : &covered);
+    FacingTriangles(mesh, vertices, eye, indices);
     DropUnused(vertices, indices);
+    if (!boxes.empty()) {
+        MergedBoxFaces::Build(boxes, covered, mesh.vertices.front().color, eye, vertices, indices);
+    }
     Upload(vertices, indices);
     return true;
 }

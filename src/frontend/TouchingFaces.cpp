@@ -29,9 +29,10 @@ float FaceCoordinate(const TouchingFaces::Box& box, int face) {
 
 bool TouchingFaces::IsUnitBox(const MeshData& mesh) {
     return mesh.vertices.size() == 8 && mesh.indices.size() == 36 &&
-           std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const MeshVertex& v) {
+           std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [&](const MeshVertex& v) {
                return std::abs(v.position.x) == 0.5f && std::abs(v.position.y) == 0.5f &&
-                      std::abs(v.position.z) == 0.5f;
+                      std::abs(v.position.z) == 0.5f && v.color == mesh.vertices.front().color &&
+                      v.swing == 0.0f;
            });
 }
 

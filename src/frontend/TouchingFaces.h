@@ -25,8 +25,8 @@ public:
     };
     static constexpr int kNone = -1;
 
-    // True when the mesh is the unit box (every corner at +-0.5), whose triangles
-    // then each lie on one face.
+    // True when the mesh is the unit box in one colour (every corner at +-0.5, none
+    // swinging), whose triangles then each lie on one face.
     static bool IsUnitBox(const MeshData& mesh);
     // Which face of the unit box the triangle lies on, or kNone.
     static int FaceOf(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
