@@ -18,8 +18,9 @@ namespace {
 constexpr float kGroundSize = 4000.0f;
 constexpr float kHazeStart = 120.0f;
 constexpr float kHazeEnd = 700.0f;
-// Figures shorter than this on screen are drawn with the coarser worker mesh.
+// Figures shorter than these on screen are drawn with the coarser worker meshes.
 constexpr float kFarWorkerPixels = 40.0f;
+constexpr float kTinyWorkerPixels = 16.0f;
 constexpr float kWorkerHeight = 1.1f;
 
 const engine::RenderSettings& SettingsOf(const engine::World& world) {
@@ -68,6 +69,8 @@ bool SceneRenderer::Init() {
     _shadowDisc->Upload(MeshBuilder().Disc(glm::vec3(0.0f), 0.5f, 12).Take());
     _farWorker = std::make_unique<GpuMesh>();
     _farWorker->Upload(MeshBuilder::FarWorker());
+    _tinyWorker = std::make_unique<GpuMesh>();
+    _tinyWorker->Upload(MeshBuilder::TinyWorker());
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_particleVao);
     glGenBuffers(1, &_particleBuffer);
@@ -165,19 +168,24 @@ void SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view, Ren
 }
 
 // Workers move every frame, so they are not baked: one instanced call for the
-// figures near enough to show their faces, one with the coarser mesh for the rest.
+// figures near enough to show their faces, one with the coarser mesh for those
+// farther and one with the boxy mesh for those only a few pixels tall.
 // Opaque and scattered, they need no order (the depth test sorts them out).
 void SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats) {
     _sorted.clear();
     _far.clear();
+    _tiny.clear();
     const float far2 = _farWorkerDistance * _farWorkerDistance;
+    const float tiny2 =
+        far2 * (kFarWorkerPixels / kTinyWorkerPixels) * (kFarWorkerPixels / kTinyWorkerPixels);
     for (const MeshInstance& m : batch.instances) {
         glm::vec3 d = m.Position() - view.position;
-        (glm::dot(d, d) > far2 ? _far : _sorted).push_back(m);
+        const float d2 = glm::dot(d, d);
+        (d2 > tiny2 ? _tiny : d2 > far2 ? _far : _sorted).push_back(m);
     }
     for (auto [mesh, list] :
          {std::pair{_meshes[static_cast<std::size_t>(GameModels::Get().worker)].get(), &_sorted},
-          std::pair{_farWorker.get(), &_far}}) {
+          std::pair{_farWorker.get(), &_far}, std::pair{_tinyWorker.get(), &_tiny}}) {
         if (!list->empty()) {
             mesh->SetInstances(list->data(), list->size());
             mesh->DrawInstanced(list->size());

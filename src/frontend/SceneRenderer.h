@@ -66,7 +66,7 @@ private:
     void DrawBatch(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
     void DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
     void DrawShadows(const std::vector<MeshInstance>& shadows, RenderStats& stats);
-    std::vector<MeshInstance> _sorted, _far;
+    std::vector<MeshInstance> _sorted, _far, _tiny;
 
     GlProgram _mesh, _sky, _particle;
     // One per mesh id, built as ids appear (the game may add models after start-up).
@@ -74,7 +74,7 @@ private:
     std::vector<MeshData> _meshData;
     // Opaque rigid batches, kept in world space between frames.
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
-    std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker;
+    std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker, _tinyWorker;
     float _farWorkerDistance = 0.0f; // beyond it a figure is too small on screen for the full mesh
     GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
     std::size_t _particleCapacity = 0;

@@ -106,13 +106,16 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
     EXPECT_EQ(MeshBuilder::ForKind(engine::MeshKind::Box).indices.size() / 3, 12u);
 }
 
-// The figure drawn from afar is cheaper but walks and carries as the near one does:
+// The figures drawn from afar are cheaper but walk and carry as the near one does:
 // the same swinging limbs, the same height, only the head and helmet coarser.
-TEST(BakedBatchTest, TheFarWorkerHasFewerFacesAndTheSameLimbs) {
+TEST(BakedBatchTest, TheFartherWorkersHaveFewerFacesAndTheSameLimbs) {
     const MeshData near = MeshBuilder::ForKind(frontend::GameModels::Get().worker);
     const MeshData far = MeshBuilder::FarWorker();
+    const MeshData tiny = MeshBuilder::TinyWorker();
     EXPECT_LT(far.indices.size() * 10, near.indices.size() * 8) << "at least a fifth fewer triangles";
     EXPECT_LT(far.vertices.size(), near.vertices.size());
+    EXPECT_LT(tiny.indices.size() * 10, far.indices.size() * 8) << "a fifth fewer again";
+    EXPECT_LT(tiny.vertices.size(), far.vertices.size());
     auto limbs = [](const MeshData& m) {
         std::vector<std::array<float, 6>> out;
         float top = 0.0f;
@@ -126,6 +129,7 @@ TEST(BakedBatchTest, TheFarWorkerHasFewerFacesAndTheSameLimbs) {
         return std::pair{out, top};
     };
     EXPECT_EQ(limbs(far), limbs(near));
+    EXPECT_EQ(limbs(tiny), limbs(near));
 }
 
 // Blob shadows are flat discs: one triangle per side, nothing under or around them.
