@@ -72,17 +72,6 @@ bool SceneRenderer::Init() {
     _tinyWorker = std::make_unique<GpuMesh>();
     _tinyWorker->Upload(MeshBuilder::TinyWorker());
     glGenVertexArrays(1, &_emptyVao);
-    glGenVertexArrays(1, &_particleVao);
-    glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                              reinterpret_cast<const void*>(i * sizeof(glm::vec4)));
-    }
-    glBindVertexArray(0);
     return true;
 }
 
@@ -279,18 +268,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
         _particle.Set("uViewProjection", view.ViewProjection());
         _particle.Set("uCameraRight", view.right);
         _particle.Set("uCameraUp", view.up);
-        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-        if (particles.size() > _particleCapacity) {
-            _particleCapacity = particles.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(_particleCapacity * sizeof(ParticleInstance)), nullptr,
-                         GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0,
-                        static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
-                        particles.data());
-        glBindVertexArray(_particleVao);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+        _particles.Draw(particles);
         ++stats.drawCalls;
         stats.triangles += 2 * particles.size();
         stats.particles = particles.size();

@@ -3,6 +3,7 @@
 #include "frontend/BakedBatch.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
+#include "frontend/ParticleBatch.h"
 #include "frontend/RenderQueue.h"
 
 #include <array>
@@ -76,8 +77,8 @@ private:
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
     std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker, _tinyWorker;
     float _farWorkerDistance = 0.0f; // beyond it a figure is too small on screen for the full mesh
-    GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
-    std::size_t _particleCapacity = 0;
+    GLuint _emptyVao = 0;
+    ParticleBatch _particles;
     bool _instancing = true;
     std::string _error;
 };

@@ -110,7 +110,7 @@ void main() {
 }
 )";
 
-// Camera-facing round particles.
+// Camera-facing round particles: four vertices each (ParticleBatch), the corner from gl_VertexID.
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 iPositionSize;
 layout(location = 1) in vec4 iColor;
