@@ -210,18 +210,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    _sky.Use();
-    _sky.Set("uCameraBasis",
-             glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
-    _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
-    _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
-    _sky.Set("uGround", settings.ground);
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -249,9 +238,26 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
             stats.instances += batch.instances.size();
         }
     }
+    // The sky after the opaque meshes, on the far plane: only the pixels they left
+    // free pass the depth test and pay for its shading.
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    _sky.Use();
+    _sky.Set("uCameraBasis",
+             glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
+    _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
+    _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
+    _sky.Set("uGround", settings.ground);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    _mesh.Use();
+
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     DrawShadows(queue.Shadows(), stats);
     stats.instances += queue.Shadows().size();
     for (const MeshBatch& batch : queue.Batches()) {
