@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace frontend {
 
@@ -11,11 +10,20 @@ namespace {
 // as covered: far below a pixel at any distance the game's camera shows.
 constexpr float kTouch = 1e-3f;
 // Face planes are found by their coordinate in buckets of this many per metre
-// (the neighbouring bucket is searched too, for coordinates on a bucket's edge).
-constexpr float kBuckets = 256.0f;
+// (the neighbouring bucket is searched too for coordinates near a bucket's edge).
+constexpr float kBuckets = 16.0f;
+// Within a plane, faces are found by cells of this size (metres) along one axis.
+constexpr float kCell = 4.0f;
 
-std::uint64_t PlaneKey(int face, long long bucket) {
-    return (static_cast<std::uint64_t>(bucket + (1LL << 40)) << 3) | static_cast<std::uint64_t>(face);
+// One sortable number per (face, plane, cell): face-major, then the plane's bucket,
+// then the cell along the face's two axes, so that the cells of one plane lie
+// side by side, each row of them in order.
+std::uint64_t CellKey(int face, long long bucket, std::int32_t cu, std::int32_t cv) {
+    constexpr std::uint64_t kCells = 1u << 16;
+    return (static_cast<std::uint64_t>(face) << 61) |
+           ((static_cast<std::uint64_t>(bucket + (1LL << 28)) & ((1ULL << 29) - 1)) << 32) |
+           ((static_cast<std::uint64_t>(cu + (1 << 15)) & (kCells - 1)) << 16) |
+           (static_cast<std::uint64_t>(cv + (1 << 15)) & (kCells - 1));
 }
 
 long long Bucket(float coordinate) {
@@ -73,23 +81,39 @@ std::optional<TouchingFaces::Box> TouchingFaces::BoxOf(const MeshInstance& insta
 }
 
 bool TouchingFaces::Covered(const glm::vec4& face, std::vector<glm::vec4>& cover) {
-    // The cover's edges cut the face into cells; it is covered when every cell
-    // that is more than a sliver is inside one of the rectangles.
-    std::vector<float> us{face.x, face.y}, vs{face.z, face.w};
+    // Most often one neighbour covers it all.
     for (const glm::vec4& r : cover) {
-        us.push_back(std::clamp(r.x, face.x, face.y));
-        us.push_back(std::clamp(r.y, face.x, face.y));
-        vs.push_back(std::clamp(r.z, face.z, face.w));
-        vs.push_back(std::clamp(r.w, face.z, face.w));
+        if (r.x <= face.x + kTouch && r.y >= face.y - kTouch && r.z <= face.z + kTouch &&
+            r.w >= face.w - kTouch) {
+            return true;
+        }
     }
-    std::sort(us.begin(), us.end());
-    std::sort(vs.begin(), vs.end());
-    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+    // Else the cover's edges cut the face into cells; it is covered when every
+    // cell that is more than a sliver is inside one of the rectangles.
+    constexpr std::size_t kMost = 16;
+    if (cover.size() > kMost) {
+        cover.resize(kMost); // a face is seldom pressed against more; fewer only risks keeping it
+    }
+    std::array<float, 2 * kMost + 2> us{}, vs{};
+    std::size_t n = 0;
+    us[n] = face.x;
+    vs[n++] = face.z;
+    us[n] = face.y;
+    vs[n++] = face.w;
+    for (const glm::vec4& r : cover) {
+        us[n] = std::clamp(r.x, face.x, face.y);
+        vs[n++] = std::clamp(r.z, face.z, face.w);
+        us[n] = std::clamp(r.y, face.x, face.y);
+        vs[n++] = std::clamp(r.w, face.z, face.w);
+    }
+    std::sort(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(n));
+    std::sort(vs.begin(), vs.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i + 1 < n; ++i) {
         if (us[i + 1] - us[i] <= kTouch) {
             continue;
         }
         const float u = 0.5f * (us[i] + us[i + 1]);
-        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+        for (std::size_t j = 0; j + 1 < n; ++j) {
             if (vs[j + 1] - vs[j] <= kTouch) {
                 continue;
             }
@@ -108,17 +132,32 @@ void TouchingFaces::Masks(const std::vector<MeshInstance>& instances, std::vecto
     out.assign(instances.size(), 0);
     std::vector<std::optional<Box>> boxes;
     boxes.reserve(instances.size());
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> planes;
-    planes.reserve(instances.size() * 3);
+    // Every box face by its plane, sorted: the faces of one plane lie together.
+    // Within a plane in square cells (a face in every cell it spans), so that a
+    // course of hundreds of bricks in one plane is searched only near the face.
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t box;
+        bool operator<(const Entry& o) const { return key < o.key; }
+    };
+    auto cellOf = [](float x) { return static_cast<std::int32_t>(std::floor(x / kCell)); };
+    std::vector<Entry> planes;
+    planes.reserve(instances.size() * 8);
     for (std::size_t i = 0; i < instances.size(); ++i) {
         boxes.push_back(BoxOf(instances[i]));
-        if (boxes.back()) {
+        if (const auto& box = boxes.back()) {
             for (int face = 0; face < 6; ++face) {
-                planes[PlaneKey(face, Bucket(FaceCoordinate(*boxes.back(), face)))].push_back(
-                    static_cast<std::uint32_t>(i));
+                const int u = ((face >> 1) + 1) % 3, v = ((face >> 1) + 2) % 3;
+                const long long bucket = Bucket(FaceCoordinate(*box, face));
+                for (std::int32_t cu = cellOf(box->min[u]); cu <= cellOf(box->max[u]); ++cu) {
+                    for (std::int32_t cv = cellOf(box->min[v]); cv <= cellOf(box->max[v]); ++cv) {
+                        planes.push_back({CellKey(face, bucket, cu, cv), static_cast<std::uint32_t>(i)});
+                    }
+                }
             }
         }
     }
+    std::sort(planes.begin(), planes.end());
     std::vector<glm::vec4> cover;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i]) {
@@ -134,20 +173,27 @@ void TouchingFaces::Masks(const std::vector<MeshInstance>& instances, std::vecto
             // The faces looking the other way in the same plane: the neighbours' pressed against it.
             const int opposite = face ^ 1;
             const long long bucket = Bucket(at);
-            for (long long b = bucket - 1; b <= bucket + 1; ++b) {
-                auto it = planes.find(PlaneKey(opposite, b));
-                if (it == planes.end()) {
-                    continue;
-                }
-                for (std::uint32_t j : it->second) {
-                    const Box& other = *boxes[j];
-                    if (j == i || std::abs(FaceCoordinate(other, opposite) - at) > kTouch) {
-                        continue;
-                    }
-                    const glm::vec4 r(other.min[u], other.max[u], other.min[v], other.max[v]);
-                    if (r.x < rect.y - kTouch && r.y > rect.x + kTouch && r.z < rect.w - kTouch &&
-                        r.w > rect.z + kTouch) {
-                        cover.push_back(r);
+            const float offset = at * kBuckets - static_cast<float>(bucket); // -0.5..0.5
+            const long long from = offset < kTouch * kBuckets - 0.5f ? bucket - 1 : bucket;
+            const long long to = offset > 0.5f - kTouch * kBuckets ? bucket + 1 : bucket;
+            for (long long b = from; b <= to; ++b) {
+                for (std::int32_t cu = cellOf(rect.x); cu <= cellOf(rect.y); ++cu) {
+                    const std::uint64_t last = CellKey(opposite, b, cu, cellOf(rect.w));
+                    auto it = std::lower_bound(planes.begin(), planes.end(),
+                                               Entry{CellKey(opposite, b, cu, cellOf(rect.z)), 0});
+                    for (; it != planes.end() && it->key <= last; ++it) {
+                        const std::uint32_t j = it->box;
+                        const Box& other = *boxes[j];
+                        if (j == i || std::abs(FaceCoordinate(other, opposite) - at) > kTouch) {
+                            continue;
+                        }
+                        const glm::vec4 r(other.min[u], other.max[u], other.min[v], other.max[v]);
+                        // A neighbour spanning several cells is met once per cell.
+                        if (r.x < rect.y - kTouch && r.y > rect.x + kTouch && r.z < rect.w - kTouch &&
+                            r.w > rect.z + kTouch &&
+                            std::find(cover.begin(), cover.end(), r) == cover.end()) {
+                            cover.push_back(r);
+                        }
                     }
                 }
             }
