@@ -258,6 +258,47 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
     EXPECT_LT(differing, size.x * size.y / 500);
 }
 
+// Pieces placed one by one next to a baked wall show at once without the wall being
+// baked again, a carried piece moving every frame never makes it bake again, and once
+// enough new pieces stand still they settle into the wall's copy (joined with it).
+TEST_F(BakedDrawing, NewAndMovingPiecesLeaveTheSettledCopyAlone) {
+    const MeshData box = MeshBuilder::ForKind(engine::MeshKind::Box);
+    const glm::vec3 eye(5.0f, 6.0f, -20.0f);
+    const glm::mat4 viewProjection =
+        glm::perspectiveLH_NO(glm::radians(60.0f), 0.6f, 0.3f, 500.0f) *
+        glm::lookAtLH(eye, glm::vec3(5.0f, 0.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    std::vector<MeshInstance> pieces;
+    for (int i = 0; i < 10; ++i) {
+        pieces.push_back(Placed({static_cast<float>(i), 0.5f, 0.0f}, {1, 1, 1}, {0.7f, 0.6f, 0.5f, 1.0f}));
+    }
+    BakedBatch batch;
+    ASSERT_TRUE(batch.Update(box, pieces, eye, viewProjection)) << "the first bake";
+    const std::size_t wall = batch.Triangles();
+    EXPECT_EQ(wall, 4u) << "a course seen from the front and above, between its ends: two long quads";
+    EXPECT_FALSE(batch.Update(box, pieces, eye, viewProjection));
+
+    std::vector<MeshInstance> frame = pieces;
+    frame.push_back(Placed({3.0f, 2.0f, -1.0f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1})); // carried
+    const std::size_t placedBefore = pieces.size();
+    bool settled = false;
+    for (int step = 0; step < 3 * static_cast<int>(BakedBatch::kMostStill) && !settled; ++step) {
+        // One more piece on the next course, and the carried one a little farther.
+        pieces.push_back(Placed({static_cast<float>(step % 10), 1.5f + static_cast<float>(step / 10), 0.0f},
+                                {1, 1, 1}, {0.7f, 0.6f, 0.5f, 1.0f}));
+        frame = pieces;
+        frame.push_back(
+            Placed({3.0f + 0.1f * static_cast<float>(step), 2.0f, -1.0f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1}));
+        settled = batch.Update(box, frame, eye, viewProjection);
+        if (!settled) {
+            EXPECT_GT(batch.Triangles(), wall) << "step " << step << ": the new pieces show at once";
+        }
+    }
+    EXPECT_TRUE(settled) << "the pieces standing still settled";
+    EXPECT_GT(pieces.size() - placedBefore, BakedBatch::kMostStill) << "but not before enough of them came";
+    // Settled, the courses join again: far fewer triangles than a copy each.
+    EXPECT_LT(batch.Triangles(), 6u * (pieces.size() - placedBefore));
+}
+
 // The baked copy must follow the world: a box moved away no longer shows,
 // one put back shows again, and a view turned elsewhere sees the new scene.
 TEST_F(BakedDrawing, RedrawsWhenABakedObjectMovesOrTheCameraTurns) {
