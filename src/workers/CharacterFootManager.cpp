@@ -91,9 +91,16 @@ void CharacterFootManager::Place(const engine::Transform* foot) {
     if (print == nullptr) {
         return;
     }
-    const engine::Transform& at = foot != nullptr ? *foot : transform();
-    print->transform().SetPositionAndRotation(at.Position() + glm::vec3(0.0f, printLift, 0.0f),
-                                              transform().Rotation());
+    const engine::Transform& self = transform();
+    const glm::vec3 here = self.Position();
+    const glm::quat facing = self.Rotation();
+    // A foot is a child of the character: its point is worked out from the character's
+    // pose, not read from a world matrix. Reading one would leave the character's
+    // matrix clean, so that its next step marks every child of it stale again.
+    const glm::vec3 at = foot == nullptr           ? here
+                         : foot->Parent() == &self ? here + facing * (self.LossyScale() * foot->LocalPosition())
+                                                   : foot->Position();
+    print->transform().SetPositionAndRotation(at + glm::vec3(0.0f, printLift, 0.0f), facing);
 }
 
 void CharacterFootManager::OnDisable() {
