@@ -43,13 +43,13 @@ inline double ProcessCpuMs() {
 }
 
 // Times each iteration's frame (manual time) and reports the median, the p95, the draw
-// calls, the main thread's render time and the CPU time of the whole process per frame
-// (the software rasteriser's threads included: on a shared machine the frame's wall time
-// mostly measures the wait for cores, its CPU time the work). beforeFrame runs untimed
-// ahead of each.
+// calls, the main thread's render time (and its parts: queue, scene, HUD) and the CPU
+// time of the whole process per frame (the software rasteriser's threads included: on a
+// shared machine the frame's wall time mostly measures the wait for cores, its CPU time
+// the work). beforeFrame runs untimed ahead of each.
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
-    std::vector<double> frames, cpu, render;
+    std::vector<double> frames, cpu, render, queue, scene, hud;
     double triangles = 0.0, bakes = 0.0;
     for (auto _ : state) {
         beforeFrame();
@@ -61,7 +61,11 @@ void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFra
         cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
-        render.push_back(window.Timing().renderMs);
+        const frontend::FrameTiming& timing = window.Timing();
+        render.push_back(timing.renderMs);
+        queue.push_back(timing.queueMs);
+        scene.push_back(timing.sceneMs);
+        hud.push_back(timing.hudMs);
         triangles += static_cast<double>(window.Stats().triangles);
         bakes += static_cast<double>(window.Stats().bakes);
     }
@@ -70,8 +74,11 @@ void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFra
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
-    // The median: a single frame's render time swings with the machine's load.
+    // Medians over the frames (one frame's figure would be one sample of the noise).
     state.counters["render_ms"] = Percentile(render, 0.5);
+    state.counters["queue_ms"] = Percentile(queue, 0.5);
+    state.counters["scene_ms"] = Percentile(scene, 0.5);
+    state.counters["hud_ms"] = Percentile(hud, 0.5);
     // Per frame, averaged: what the GPU was given and how often a baked batch was rebuilt.
     state.counters["triangles"] = triangles / count;
     state.counters["bakes"] = bakes / count;

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class Light;
 class World;
 }
 
@@ -60,7 +61,9 @@ public:
     void ForgetBakedBatches() { _baked.clear(); }
 
 private:
-    void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
+    // The light: the queue's scene light, or the default one when it found none.
+    void SetLighting(const GlProgram& program, const engine::World& world, const engine::Light* light,
+                     const ViewSetup& view);
     // Builds the meshes of ids added since the last call.
     void BuildMeshes();
     // Each adds its draw calls and triangles to `stats`.
