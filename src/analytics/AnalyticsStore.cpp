@@ -94,25 +94,36 @@ AnalyticsStore::~AnalyticsStore() {
     _insert.reset();
 }
 
-std::string AnalyticsStore::NextUuid() {
+void AnalyticsStore::NextUuid(std::string& out) {
     char tail[16];
     std::snprintf(tail, sizeof tail, "-%012llx", static_cast<unsigned long long>(++_counter));
-    return _uuidPrefix + tail;
+    out.assign(_uuidPrefix);
+    out.append(tail);
 }
 
 void AnalyticsStore::Deliver(AnalyticsDestination destination, std::string_view name, const OptionalParam& param) {
-    StoredEvent row;
-    row.destination = DestinationName(destination);
-    row.name = name;
-    row.param = param;
-    row.gameTime = gameClock ? gameClock() : 0.0;
-    row.realTimeMs = NowMs();
-    row.session = _session;
+    const double gameTime = gameClock ? gameClock() : 0.0;
+    const std::int64_t realTimeMs = NowMs();
     std::lock_guard lock(_mutex);
-    row.uuid = NextUuid();
-    _recent.push_back(row);
-    if (_recent.size() > recentCapacity) {
-        _recent.pop_front();
+    StoredEvent row;
+    if (!_spare.empty()) {
+        row = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    row.id = 0;
+    row.sent = false;
+    row.destination.assign(DestinationName(destination));
+    row.name.assign(name);
+    row.param = param;
+    row.gameTime = gameTime;
+    row.realTimeMs = realTimeMs;
+    row.session = _session;
+    NextUuid(row.uuid);
+    if (_recent.size() < recentCapacity) {
+        _recent.push_back(row);
+    } else {
+        _recent[_recentHead] = row;
+        _recentHead = (_recentHead + 1) % recentCapacity;
     }
     _pending.push_back(std::move(row));
 }
@@ -139,8 +150,9 @@ void AnalyticsStore::Sync() {
 }
 
 void AnalyticsStore::RunWriter() {
+    // Kept across batches, so that its capacity goes back to the queue with the next swap.
+    std::vector<StoredEvent> batch;
     for (;;) {
-        std::vector<StoredEvent> batch;
         {
             std::unique_lock lock(_mutex);
             _changed.wait(lock, [this] { return _stopping || _writing; });
@@ -149,24 +161,32 @@ void AnalyticsStore::RunWriter() {
             }
             batch.swap(_handoff);
         }
-        Write(batch);
+        const bool written = Write(batch);
         {
             std::lock_guard lock(_mutex);
             _writing = false;
-            // A batch that could not be written goes back in front of the newer rows.
-            if (!batch.empty()) {
+            if (written) {
+                for (StoredEvent& row : batch) {
+                    if (_spare.size() >= spareCapacity) {
+                        break;
+                    }
+                    _spare.push_back(std::move(row));
+                }
+            } else {
+                // A batch that could not be written goes back in front of the newer rows.
                 batch.insert(batch.end(), std::make_move_iterator(_pending.begin()),
                              std::make_move_iterator(_pending.end()));
                 _pending.swap(batch);
             }
+            batch.clear();
         }
         _changed.notify_all();
     }
 }
 
-void AnalyticsStore::Write(std::vector<StoredEvent>& batch) {
+bool AnalyticsStore::Write(const std::vector<StoredEvent>& batch) {
     if (auto e = _db->Run("BEGIN IMMEDIATE"); e.Failed()) {
-        return; // busy or failing disk: the rows stay for the next frame rather than be lost
+        return false; // busy or failing disk: the rows stay for the next frame rather than be lost
     }
     for (const StoredEvent& row : batch) {
         _insert->Reset();
@@ -193,13 +213,13 @@ void AnalyticsStore::Write(std::vector<StoredEvent>& batch) {
     if (auto e = _db->Run("COMMIT"); e.Failed()) {
         engine::EngineLog().Error("Analytics store: commit failed: " + e.message);
         _db->Run("ROLLBACK");
-        return;
+        return false;
     }
-    batch.clear();
     // Checking the size costs three pragma reads; do it once enough has been written to matter.
     if (_bytesSinceCapCheck * 64 >= _capBytes || ++_flushesSinceCapCheck >= 600) {
         EnforceCap();
     }
+    return true;
 }
 
 std::uint64_t AnalyticsStore::UsedBytes() const {
@@ -232,7 +252,12 @@ void AnalyticsStore::EnforceCap() {
 
 std::vector<StoredEvent> AnalyticsStore::Recent() const {
     std::lock_guard lock(_mutex);
-    return {_recent.begin(), _recent.end()};
+    std::vector<StoredEvent> rows;
+    rows.reserve(_recent.size());
+    for (std::size_t i = 0; i < _recent.size(); ++i) {
+        rows.push_back(_recent[(_recentHead + i) % _recent.size()]);
+    }
+    return rows;
 }
 
 bool AnalyticsStore::ReadAll(const std::filesystem::path& dataDir, const std::function<void(const StoredEvent&)>& row,

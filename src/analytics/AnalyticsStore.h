@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,10 +65,10 @@ public:
 
 private:
     AnalyticsStore(std::unique_ptr<engine::SqliteConnection> db, std::uint64_t capBytes);
-    void Write(std::vector<StoredEvent>& batch);
+    bool Write(const std::vector<StoredEvent>& batch);
     void EnforceCap();
     void RunWriter();
-    std::string NextUuid();
+    void NextUuid(std::string& out);
 
     std::unique_ptr<engine::SqliteConnection> _db;
     std::unique_ptr<engine::SqliteStatement> _insert;
@@ -82,8 +81,14 @@ private:
 
     mutable std::mutex _mutex; // guards the queues and flags below
     std::vector<StoredEvent> _pending;
-    std::deque<StoredEvent> _recent;
+    // The newest rows, oldest at `_recentHead` once full; a slot is overwritten in place.
+    std::vector<StoredEvent> _recent;
+    std::size_t _recentHead = 0;
     std::vector<StoredEvent> _handoff; // the batch the writer takes next
+    // Written rows kept for the next events, so that an event fills strings that already
+    // have room instead of allocating; the vectors above keep their capacity likewise.
+    std::vector<StoredEvent> _spare;
+    static constexpr std::size_t spareCapacity = 64;
     bool _writing = false;             // a batch is handed over and not yet written
     bool _stopping = false;
     std::condition_variable _changed;
