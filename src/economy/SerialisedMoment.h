@@ -2,6 +2,8 @@
 
 #include "economy/RoundTripTime.h"
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +29,21 @@ public:
     // offset in force now). Nothing for unmarked or universal ticks past 9999-12-31.
     static std::optional<Moment> Decode(std::int64_t number);
 
-    static std::string Format(Moment moment) { return std::to_string(Encode(moment)); }
+    static std::string Format(Moment moment) { return std::string(FormatDigits(moment).View()); }
+
+    // The same text in a buffer of its own, for a save that writes it into a stored
+    // string's existing storage rather than allocate a temporary one.
+    struct Digits {
+        char text[24];
+        std::size_t size = 0;
+        std::string_view View() const { return {text, size}; }
+    };
+    static Digits FormatDigits(Moment moment) {
+        Digits digits;
+        digits.size = static_cast<std::size_t>(
+            std::to_chars(digits.text, digits.text + sizeof digits.text, Encode(moment)).ptr - digits.text);
+        return digits;
+    }
     // Nothing for an empty text, one that is not a whole decimal number in range, or an
     // instant out of range.
     static std::optional<Moment> Parse(std::string_view text);

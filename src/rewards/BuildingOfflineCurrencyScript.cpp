@@ -131,7 +131,7 @@ void BuildingOfflineCurrencyScript::GetOfflineReward() {
 
 void BuildingOfflineCurrencyScript::StoreMoment(Moment moment) {
     if (!buildingName.empty()) {
-        DataManager::Store().SetString(buildingName, SerialisedMoment::Format(moment));
+        DataManager::Store().SetString(buildingName, SerialisedMoment::FormatDigits(moment).View());
     }
 }
 

@@ -114,7 +114,7 @@ void OfflineBonusManager::Save_data() {
 }
 
 void OfflineBonusManager::WriteWithPlayState() {
-    DataManager::Store().SetString(sysString.key, SerialisedMoment::Format(RoundTripTime::Now(world().clock())));
+    DataManager::Store().SetString(sysString.key, SerialisedMoment::FormatDigits(RoundTripTime::Now(world().clock())).View());
 }
 
 void OfflineBonusManager::GetOfflineTime() {
