@@ -43,13 +43,13 @@ inline double ProcessCpuMs() {
 }
 
 // Times each iteration's frame (manual time) and reports the median, the p95, the draw
-// calls, the main thread's render time and the CPU time of the whole process per frame
-// (the software rasteriser's threads included: on a shared machine the frame's wall time
-// mostly measures the wait for cores, its CPU time the work). beforeFrame runs untimed
-// ahead of each.
+// calls, the main thread's render time (and its parts: queue, scene, HUD) and the CPU
+// time of the whole process per frame (the software rasteriser's threads included: on a
+// shared machine the frame's wall time mostly measures the wait for cores, its CPU time
+// the work). beforeFrame runs untimed ahead of each.
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
-    std::vector<double> frames, cpu;
+    std::vector<double> frames, cpu, render, queue, scene, hud;
     for (auto _ : state) {
         beforeFrame();
         const auto start = std::chrono::steady_clock::now();
@@ -59,12 +59,21 @@ void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFra
         cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
+        const frontend::FrameTiming& timing = window.Timing();
+        render.push_back(timing.renderMs);
+        queue.push_back(timing.queueMs);
+        scene.push_back(timing.sceneMs);
+        hud.push_back(timing.hudMs);
     }
     state.counters["process_cpu_ms"] = Percentile(cpu, 0.5);
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["draw_calls"] = static_cast<double>(window.Stats().drawCalls);
-    state.counters["render_ms"] = window.Timing().renderMs;
+    // Medians over the frames (one frame's figure would be one sample of the noise).
+    state.counters["render_ms"] = Percentile(render, 0.5);
+    state.counters["queue_ms"] = Percentile(queue, 0.5);
+    state.counters["scene_ms"] = Percentile(scene, 0.5);
+    state.counters["hud_ms"] = Percentile(hud, 0.5);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // Frame time of the real game scene at 540 x 960: the largest landmark asset fully
 // built, 255 workers at work on it and every crew effect on (tap speed-up, speed
-// booster fire, golden bricks, super worker trails), through the game camera's own
-// framing. Runs under a real or virtual display:
+// booster fire, golden bricks, super worker trails, pieces flying up the landmark)
+// with the earning effects a placing crew sets off (rising "$" texts, placement
+// bursts, coins and now and then gems flying to their counters, dust), through the
+// game camera's own framing; the counters say how many of each were on on average.
+// Runs under a real or virtual display:
 //   xvfb-run -a build/bench/frontend_site
 // BUILDING=N picks another landmark; NO_EFFECTS=1 leaves the effects off, for
 // comparison; SITE_SHOT=FILE.png also saves a frame.
@@ -16,11 +19,15 @@
 #include "engine/Button.h"
 #include "engine/Transform.h"
 #include "gameplay/GameManager.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TextMesh.h"
+#include "ui/CoinMovement.h"
 #include "ui/GamePlayGui.h"
 #include "ui/ParticleManagerScript.h"
 #include "buildings/BuildingOrderManager.h"
 #include "workers/EmployeeGroupScript.h"
 #include "workers/EmployeeScript.h"
+#include "workers/BrickMovementScript.h"
 #include "workers/EmployeeSpawner.h"
 #include "world/SiteFraming.h"
 
@@ -156,15 +163,45 @@ void SiteFrame(benchmark::State& state) {
             gui->ShowItemEarning(at.Position());
             pools->ShowBrickParticle(at);
         }
+        // Dust where a vehicle lands, and gems flying to their counter, now and then.
+        if (frame % 20 == 0) {
+            pools->ShowDustParticle(placed[(next + 331) % placed.size()]->transform());
+        }
+        if (frame % 120 == 30) {
+            gui->ShowMoveAbleGems(placed[(next + 577) % placed.size()]->transform().Position());
+        }
         if (frame++ % 60 == 0) {
             gui->ShowCoinParticle(gui->employeeEarningButton->gameObject());
         }
     };
+    // What is on at a frame: the effects the timed frames draw, counted by kind.
+    struct Effects {
+        double flyingPieces = 0, bursts = 0, texts = 0, coins = 0;
+    } seen;
+    auto count = [&] {
+        Effects e;
+        for (auto* p : world.FindObjectsOfType<Helpers::BrickMovementScript>()) {
+            e.flyingPieces += p->gameObject().ActiveInHierarchy() ? 1 : 0;
+        }
+        e.bursts = static_cast<double>(world.FindObjectsOfType<engine::ParticleSystem>().size());
+        e.texts = static_cast<double>(world.FindObjectsOfType<engine::TextMesh>().size());
+        e.coins = static_cast<double>(world.FindObjectsOfType<UiScripts::CoinMovement>().size());
+        return e;
+    };
+    int sampled = 0;
     // A player tapping away while the crew earns.
     TimeFrames(state, window, [&] {
         gm->IsTap = effects;
         earn();
+        if (++sampled % 20 == 0) { // untimed, like the rest of this
+            Effects e = count();
+            seen.flyingPieces += e.flyingPieces;
+            seen.bursts += e.bursts;
+            seen.texts += e.texts;
+            seen.coins += e.coins;
+        }
     });
+    const double samples = std::max(1, sampled / 20);
     if (const char* shot = std::getenv("SITE_SHOT")) {
         frontend::Screenshot::WritePng(shot, window.CaptureFrame());
     }
@@ -176,6 +213,12 @@ void SiteFrame(benchmark::State& state) {
     state.counters["items"] = items;
     state.counters["workers"] = active;
     state.counters["particles"] = static_cast<double>(window.Stats().particles);
+    // On average over the timed frames: pieces in flight, particle systems playing (dust,
+    // bursts, trails, glows), world texts (the rising "$"), coins and gems in flight.
+    state.counters["flying_pieces"] = seen.flyingPieces / samples;
+    state.counters["particle_systems"] = seen.bursts / samples;
+    state.counters["rising_texts"] = seen.texts / samples;
+    state.counters["flying_coins"] = seen.coins / samples;
 }
 BENCHMARK(SiteFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ constexpr OptionHelp kOptions[] = {
     {"--ad-seed", "N", "seed of the local ad network's draws (default 1)"},
     {"--debug-console", "", "open the debug console (toggle with the ` key)"},
     {"--dev", "", "a development build: the developer panel on the game screen, the test ad units"},
-    {"--no-vsync", "", "draw without vsync, capped at 60 frames per second"},
+    {"--no-vsync", "", "draw without vsync, capped at the display's rate (60 when it does not say)"},
     {"--script", "FILE",
      "play a QA script in the window and close with its result; with --headless, without one (see "
      "docs/headless-runner.md)"},

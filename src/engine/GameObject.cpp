@@ -98,6 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    _world->StructureChanged();
     auto* b = raw->AsBehaviour();
     if (b != nullptr && _activeInHierarchy) {
         b->WakeAndEnable();

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Log.h"
 #include "engine/RoutineRunner.h"
@@ -32,6 +33,7 @@ World::World()
       _tweens(std::make_unique<TweenManager>()), _scenes(std::make_unique<SceneManager>(*this)) {
     _previous = _current;
     _current = this;
+    StructureChanged();
 }
 
 World::~World() {
@@ -64,12 +66,18 @@ World::~World() {
     _previous = nullptr;
 }
 
+void World::StructureChanged() {
+    static std::atomic<std::uint64_t> next{0};
+    _structureVersion = ++next;
+}
+
 GameObject& World::NewObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *owned;
     o._worldIndex = _objects.size();
     o._scene = parent != nullptr ? parent->_scene : _scenes->ActiveScene();
     _objects.push_back(std::move(owned));
+    StructureChanged();
     if (parent != nullptr) {
         o._transform.SetParent(&parent->_transform, false);
     }
@@ -113,6 +121,7 @@ GameObject& World::CopyTree(const GameObject& original, GameObject* parent, Clon
         }
         cloned->_owner = &copy;
         copy._components.push_back(std::move(cloned));
+        StructureChanged();
     }
     for (Transform* child : original._transform.Children()) {
         CopyTree(child->gameObject(), &copy, map);
@@ -436,6 +445,7 @@ void World::ProcessDestroyQueue() {
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 list.erase(it);
+                StructureChanged();
             }
         }
         auto objects = _objectLists.Take();
@@ -521,6 +531,7 @@ void World::Erase(GameObject& object) {
     }
     _objects.pop_back();
     doomed.reset();
+    StructureChanged();
 }
 
 void World::DestroyScene(Scene& scene) {

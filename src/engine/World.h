@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -78,6 +79,11 @@ public:
         return out;
     }
 
+    // Changes whenever an object or a component comes or goes (not when one is
+    // activated): lists of components gathered at one version hold at that version.
+    // Unique across worlds, so a list kept from another world never matches.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+
     // Keeps the object tree alive across scene changes.
     void DontDestroyOnLoad(GameObject& object);
 
@@ -128,6 +134,7 @@ public:
     void ForgetBehaviour(Behaviour& b);
     void DestroyScene(Scene& scene);
     void MoveRootToScene(GameObject& root, Scene* scene);
+    void StructureChanged();
     // Working lists for a frame's passes over objects, components and behaviours.
     ScratchPool<WeakRef<GameObject>>& objectLists() { return _objectLists; }
     ScratchPool<WeakRef<Component>>& componentLists() { return _componentLists; }
@@ -135,6 +142,7 @@ public:
 
 private:
     bool _quitRequested = false;
+    std::uint64_t _structureVersion = 0;
     GameObject& NewObject(std::string name, GameObject* parent);
     GameObject& InstantiateAt(const GameObject& original, GameObject* parent, const glm::vec3* position,
                               const glm::quat* rotation);

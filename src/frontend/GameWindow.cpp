@@ -199,7 +199,9 @@ void GameWindow::Draw() {
         _queue.SetQuality(_options.qualityLevel());
     }
     _queue.Build(*_world);
+    std::uint64_t queued = SDL_GetPerformanceCounter();
     _stats = _renderer.Render(*_world, _queue, drawable);
+    std::uint64_t rendered = SDL_GetPerformanceCounter();
 
     _imgui.BeginFrame();
     const ImGuiIO& io = ImGui::GetIO();
@@ -218,7 +220,11 @@ void GameWindow::Draw() {
     _console.Draw(io.Framerate, _renderInfo);
     _notice.Draw(_uiScale);
     _imgui.EndFrame();
-    _timing.renderMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
+    std::uint64_t end = SDL_GetPerformanceCounter();
+    _timing.queueMs = Seconds(start, queued) * 1000.0;
+    _timing.sceneMs = Seconds(queued, rendered) * 1000.0;
+    _timing.hudMs = Seconds(rendered, end) * 1000.0;
+    _timing.renderMs = Seconds(start, end) * 1000.0;
 }
 
 Pixels GameWindow::CaptureFrame() const {
@@ -275,13 +281,26 @@ bool GameWindow::RunFrame() {
     TakeRequestedScreenshots();
     _timing.frameMs = Seconds(start, SDL_GetPerformanceCounter()) * 1000.0;
     _window.Swap();
-    if (_window.SwapInterval() == 0 && !_options.lockstep && _options.frameCap > 0) {
-        double budget = 1.0 / _options.frameCap - Seconds(start, SDL_GetPerformanceCounter());
-        if (budget > 0.001) {
-            SDL_Delay(static_cast<Uint32>(budget * 1000.0));
-        }
-    }
+    Pace(start);
     return !_closed;
+}
+
+// Never faster than the display: without vsync (off, or not offered, as under a
+// virtual X server) the frame waits out the rest of the display's period itself, and
+// so it does where a swap returns early (a hidden or covered window on some systems).
+// Where the swap waited for the display, there is nothing left to wait.
+void GameWindow::Pace(std::uint64_t frameStart) {
+    if (_options.lockstep) {
+        return; // tests, benchmarks and screenshots run as fast as they go
+    }
+    const int rate = _window.RefreshRate() > 0 ? _window.RefreshRate() : _options.frameCap;
+    if (rate <= 0) {
+        return;
+    }
+    double budget = 1.0 / rate - Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (budget > 0.001) {
+        SDL_Delay(static_cast<Uint32>(budget * 1000.0));
+    }
 }
 
 void GameWindow::EndWorld() {

@@ -33,6 +33,10 @@ namespace frontend {
 struct FrameTiming {
     double frameMs = 0.0;  // whole pass: events, logic, drawing (before swap)
     double renderMs = 0.0; // building the queue and drawing it
+    // Its parts: gathering the scene, handing the scene to GL, building and handing the HUD.
+    double queueMs = 0.0;
+    double sceneMs = 0.0;
+    double hudMs = 0.0;
     int logicFrames = 0;
 };
 
@@ -94,6 +98,7 @@ private:
     void Voice(int frames, float dt);
     void Draw();
     void TakeRequestedScreenshots();
+    void Pace(std::uint64_t frameStart);
     void Close();
 
     engine::World* _world;

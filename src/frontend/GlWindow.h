@@ -37,6 +37,8 @@ public:
     engine::WindowPlacement Placement() const;
     // 0 none, 1 vsync, -1 adaptive.
     int SwapInterval() const { return _interval; }
+    // Frames per second of the display the window is on; 0 when it does not say.
+    int RefreshRate() const;
     void SetKeepScreenAwake(bool on);
     void Swap() { SDL_GL_SwapWindow(_window); }
 

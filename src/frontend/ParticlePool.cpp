@@ -112,7 +112,7 @@ void ParticlePool::Build(const engine::World& world, std::vector<ParticleInstanc
     const double now = world.time().time;
     const int level = std::clamp(quality, 0, 5);
     ++_frame;
-    for (const engine::ParticleSystem* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
+    for (const engine::ParticleSystem* ps : _systems.Active(world)) {
         if (!ps->playWhileActive && !ps->IsPlaying()) {
             continue;
         }

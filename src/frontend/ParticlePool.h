@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/ComponentList.h"
+#include "engine/ParticleSystem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-class ParticleSystem;
-class World;
-} // namespace engine
 
 namespace frontend {
 
@@ -54,6 +52,7 @@ private:
     static void Glow(const engine::ParticleSystem& ps, int sparks, const glm::vec3& origin, float age,
                      std::vector<ParticleInstance>& out);
 
+    engine::ComponentList<engine::ParticleSystem> _systems;
     std::unordered_map<const engine::ParticleSystem*, Seen> _seen;
     std::vector<Ring> _rings;
     std::vector<int> _free;

@@ -143,13 +143,15 @@ void RenderQueue::Build(const engine::World& world) {
     _seenOdometers.clear();
     // The scene's light says how dark the shadows are (a landmark may soften them).
     _shadowStrength = 1.0f;
-    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+    _light = nullptr;
+    for (const engine::Light* light : _lights.Active(world)) {
         if (light->enabled) {
+            _light = light;
             _shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
             break;
         }
     }
-    for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+    for (const engine::MeshRenderer* r : _renderers.Active(world)) {
         if (!r->enabled) {
             continue;
         }
@@ -183,7 +185,7 @@ void RenderQueue::Build(const engine::World& world) {
         }
         _odometers.swap(kept);
     }
-    for (const engine::TextMesh* t : world.FindObjectsOfType<engine::TextMesh>()) {
+    for (const engine::TextMesh* t : _textMeshes.Active(world)) {
         if (t->enabled && !t->text.empty()) {
             _texts.push_back({t->transform().Position(), t->text, t->color, t->size});
         }

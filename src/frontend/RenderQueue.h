@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/ComponentList.h"
+#include "engine/Light.h"
 #include "engine/MeshRenderer.h"
+#include "engine/TextMesh.h"
 #include "frontend/ParticlePool.h"
 
 #include <array>
@@ -70,6 +73,8 @@ public:
     const std::vector<ParticleInstance>& Particles() const { return _particles; }
     const std::vector<WorldText>& Texts() const { return _texts; }
     std::size_t InstanceCount() const;
+    // The scene's first enabled light, or nullptr (the default light then).
+    const engine::Light* SceneLight() const { return _light; }
 
     const ParticlePool& Pool() const { return _pool; }
 
@@ -86,6 +91,11 @@ private:
     MeshBatch& BatchFor(engine::MeshKind mesh, const std::string& material, bool transparent);
 
     int _quality = 5;
+    // Kept from frame to frame: the world is walked again only when its objects change.
+    engine::ComponentList<engine::Light> _lights;
+    engine::ComponentList<engine::MeshRenderer> _renderers;
+    engine::ComponentList<engine::TextMesh> _textMeshes;
+    const engine::Light* _light = nullptr;
     std::vector<MeshBatch> _batches;
     float _shadowStrength = 1.0f; // of the scene's light, 0..1
     std::vector<MeshInstance> _shadows;

@@ -83,16 +83,14 @@ bool SceneRenderer::Init() {
     return true;
 }
 
-void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view) {
+void SceneRenderer::SetLighting(const GlProgram& program, const engine::World& world, const engine::Light* light,
+                                const ViewSetup& view) {
     const engine::RenderSettings& settings = SettingsOf(world);
     glm::vec3 direction = glm::normalize(glm::vec3(0.3f, -0.8f, 0.5f));
     glm::vec3 color(1.0f, 0.96f, 0.88f);
-    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
-        if (light->enabled) {
-            direction = light->transform().Forward();
-            color = light->color * light->intensity;
-            break;
-        }
+    if (light != nullptr) {
+        direction = light->transform().Forward();
+        color = light->color * light->intensity;
     }
     _mesh.Use();
     program.Set("uViewProjection", view.ViewProjection());
@@ -225,7 +223,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     // left-handed camera shows them clockwise on screen.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    SetLighting(_mesh, world, view);
+    SetLighting(_mesh, world, queue.SceneLight(), view);
     // The distance at which a figure stands kFarWorkerPixels tall on screen.
     _farWorkerDistance = kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) /
                          (2.0f * kFarWorkerPixels);

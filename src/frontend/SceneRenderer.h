@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace engine {
+class Light;
 class World;
 }
 
@@ -57,7 +58,9 @@ public:
     void ForgetBakedBatches() { _baked.clear(); }
 
 private:
-    void SetLighting(const GlProgram& program, const engine::World& world, const ViewSetup& view);
+    // The light: the queue's scene light, or the default one when it found none.
+    void SetLighting(const GlProgram& program, const engine::World& world, const engine::Light* light,
+                     const ViewSetup& view);
     // Builds the meshes of ids added since the last call.
     void BuildMeshes();
     std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);

@@ -39,7 +39,9 @@ struct WindowOptions {
     std::string appId;
     bool hidden = false; // tests and benchmarks run without showing the window
     bool vsync = true;   // adaptive vsync, falling back to plain vsync
-    int frameCap = 60;   // frames per second when vsync is off or unavailable
+    // Without vsync (off or unavailable) the window draws at its display's rate, or at
+    // this many frames per second when the display does not say.
+    int frameCap = 60;
     bool debugConsole = false;
     // Where F12 screenshots go (a "screenshots" folder inside it).
     std::filesystem::path dataDir;
