@@ -39,7 +39,7 @@ void BM_EffectPools(benchmark::State& state) {
         gm.IsTap = true;
         site->runner->RunFor(1.0 / 60.0);
     }
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         gm.IsTap = true;
         site->runner->RunFor(1.0 / 60.0);
@@ -81,7 +81,7 @@ void BM_EffectCalls(benchmark::State& state) {
     for (int i = 0; i < 60 * 5; ++i) {
         oneFrame();
     }
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         oneFrame();
     }

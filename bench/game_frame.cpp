@@ -35,7 +35,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const auto& gm = *Managers::GameManager::Instance;
     site->runner->RunFor(1.0); // warm: pools and buffers at their working size
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     std::int64_t allocating = 0;
     for (auto _ : state) {
         const std::uint64_t start = allocations.load(std::memory_order_relaxed);
@@ -106,7 +106,7 @@ void BM_SiteFrame(benchmark::State& state) {
         site->runner->RunFor(1.0 / 60.0);
         sendAgain();
     }
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         site->runner->RunFor(1.0 / 60.0);
         sendAgain();
@@ -151,7 +151,7 @@ void BM_FootprintSteps(benchmark::State& state) {
             f->Update();
         }
     }
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         for (auto* f : feet) {
             f->transform().SetPosition(f->transform().Position() + step);
@@ -178,7 +178,7 @@ void BM_EffectPoolUse(benchmark::State& state) {
         pools->ShowBrickParticle(at);
         pools->GetBrickParticle();
     }
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         pools->ShowDustParticle(at);
         pools->ShowBrickParticle(at);
@@ -199,7 +199,7 @@ void BM_FastForward(benchmark::State& state) {
     }
     constexpr double chunk = 10.0;
     site->runner->RunFor(1.0);
-    const std::uint64_t before = allocations.load();
+    const AllocationStart before = StartCounting();
     for (auto _ : state) {
         site->runner->RunFor(chunk);
     }

@@ -170,15 +170,15 @@ void AnalyticsStore::Write(std::vector<StoredEvent>& batch) {
     }
     for (const StoredEvent& row : batch) {
         _insert->Reset();
-        _insert->BindText(1, row.uuid);
-        _insert->BindText(2, row.destination);
-        _insert->BindText(3, row.name);
+        _insert->BindTextUntilReset(1, row.uuid);
+        _insert->BindTextUntilReset(2, row.destination);
+        _insert->BindTextUntilReset(3, row.name);
         if (row.param) {
-            _insert->BindText(4, row.param->name);
+            _insert->BindTextUntilReset(4, row.param->name);
             if (row.param->IsInteger()) {
                 _insert->BindInt64(5, std::get<std::int64_t>(row.param->value));
             } else {
-                _insert->BindText(5, std::get<std::string>(row.param->value));
+                _insert->BindTextUntilReset(5, std::get<std::string>(row.param->value));
             }
         } else {
             _insert->BindNull(4);

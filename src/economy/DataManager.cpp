@@ -82,7 +82,9 @@ Money DataManager::ReadMoney(std::string_view key, const Money& whenMissing) {
 }
 
 void DataManager::WriteMoney(std::string_view key, const Money& value) {
-    Store().SetString(key, value.ToJson());
+    thread_local std::string text; // reused by every amount written, so that a save allocates nothing for it
+    value.WriteJson(text);
+    Store().SetString(key, text);
 }
 
 int DataManager::Read(const TypedKey<std::int32_t>& key) {
@@ -100,6 +102,13 @@ void DataManager::Write(const TypedKey<float>& key, float value) {
 
 std::string DataManager::Joined(std::string_view prefix, std::string_view suffix) {
     std::string key(prefix);
+    key += suffix;
+    return key;
+}
+
+std::string_view DataManager::KeyFor(std::string_view prefix, std::string_view suffix) {
+    thread_local std::string key; // the keys a save writes, one after another in the same storage
+    key.assign(prefix);
     key += suffix;
     return key;
 }
@@ -210,19 +219,19 @@ void DataManager::SetCurrentWorkingIndex(int value) {
 }
 
 void DataManager::CurrentBrickIndex(int index, int value) {
-    Store().SetInt(Joined(currentBrickIndex.key, std::to_string(index)), value);
+    Store().SetInt(KeyFor(currentBrickIndex.key, std::to_string(index)), value);
 }
 int DataManager::CurrentBrickIndex(int index) const {
     return Store().GetInt(Joined(currentBrickIndex.key, std::to_string(index)), currentBrickIndex.def);
 }
 void DataManager::TimeToUpgrade(std::string_view name, float value) {
-    Store().SetFloat(Joined(timeToUpgrade.key, name), value);
+    Store().SetFloat(KeyFor(timeToUpgrade.key, name), value);
 }
 float DataManager::TimeToUpgrade(std::string_view name) const {
     return Store().GetFloat(Joined(timeToUpgrade.key, name), timeToUpgrade.def);
 }
 void DataManager::MultiplyFactor(std::string_view name, int value) {
-    Store().SetInt(Joined(multiplyFactor.key, name), value);
+    Store().SetInt(KeyFor(multiplyFactor.key, name), value);
 }
 int DataManager::MultiplyFactor(std::string_view name) const {
     return Store().GetInt(Joined(multiplyFactor.key, name), multiplyFactor.def);

@@ -102,4 +102,6 @@ private:
     static void Write(const TypedKey<std::int32_t>& key, int value);
     static void Write(const TypedKey<float>& key, float value);
     static std::string Joined(std::string_view prefix, std::string_view suffix);
+    // The same key in a buffer reused by the next call: for a write that hands it on at once.
+    static std::string_view KeyFor(std::string_view prefix, std::string_view suffix);
 };

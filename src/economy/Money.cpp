@@ -5,6 +5,8 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -147,15 +149,31 @@ void Money::ResetMoney() {
 }
 
 std::string Money::ToJson() const {
+    std::string out;
+    WriteJson(out);
+    return out;
+}
+
+void Money::WriteJson(std::string& out) const {
     // A mantissa that could not be read back is not written: it becomes 0.
     Money stored = *this;
     if (!Usable(stored)) {
         UpdateToConvention(stored);
     }
-    nlohmann::ordered_json json;
-    json["value"] = stored.value;
-    json["moneyPrefix"] = PrefixNumber(stored);
-    return json.dump();
+    // Written as the JSON library dumps {"value":..,"moneyPrefix":..}, with its own
+    // shortest round-trip digits for the mantissa, so that saves keep their exact text.
+    std::array<char, 64> digits{};
+    out.assign(R"({"value":)");
+    if (std::isfinite(stored.value)) {
+        char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), stored.value);
+        out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    } else {
+        out.append("null");
+    }
+    out.append(R"(,"moneyPrefix":)");
+    const auto prefix = std::to_chars(digits.data(), digits.data() + digits.size(), PrefixNumber(stored));
+    out.append(digits.data(), static_cast<std::size_t>(prefix.ptr - digits.data()));
+    out.push_back('}');
 }
 
 Money Money::FromJson(std::string_view text, const Money& freshStart) {

@@ -69,6 +69,9 @@ public:
     // The stored form: {"value":1.5,"moneyPrefix":1}. The mantissa is written
     // so that it reads back as the same double.
     std::string ToJson() const;
+    // The same text into `out` (replacing what it held), in its storage: an autosave
+    // that writes every amount allocates nothing for them.
+    void WriteJson(std::string& out) const;
     // Reads the stored form as it was written, without normalising. Text that
     // is not such an object, or names a prefix outside 0-58, gives freshStart
     // and a warning in the engine log.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,9 +33,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // Left as they are, they tell the world so, and its pass stops calling them.
+    virtual void Update() { _idlePasses |= idleUpdate; }
+    virtual void LateUpdate() { _idlePasses |= idleLateUpdate; }
+    virtual void FixedUpdate() { _idlePasses |= idleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,6 +67,9 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class BehaviourList;
+    // Bits of _idlePasses: the passes whose method this behaviour leaves as it is.
+    static constexpr std::uint8_t idleUpdate = 1, idleLateUpdate = 2, idleFixedUpdate = 4;
     // Awake once, then OnEnable when the object is active and this is enabled.
     void WakeAndEnable();
     bool WillRun() const;
@@ -74,7 +79,9 @@ private:
     bool _registered = false; // in the world's update list
     bool _pendingStart = false;
     bool _warnedInactiveStart = false;
-    std::size_t _updateIndex = 0;
+    std::uint8_t _idlePasses = 0;
+    // The position in each of the world's lists (BehaviourList slots).
+    std::array<std::size_t, 4> _listIndex{};
 };
 
 } // namespace engine

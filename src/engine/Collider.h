@@ -25,16 +25,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Colliders this one overlaps now (triggers for a solid collider, solid
+    // How many colliders this one overlaps now (triggers for a solid collider, solid
     // colliders for a trigger); kept by Physics.
-    const std::vector<Collider*>& Touching() const { return _touching; }
+    std::size_t TouchCount() const { return _touchCount; }
 
 private:
     friend class Physics;
     std::size_t _physicsIndex = 0;
     bool _inPhysics = false;
     bool _pairedAsTrigger = false; // isTrigger when its pairs were made
-    std::vector<Collider*> _touching;
+    std::size_t _touchCount = 0;
+    std::size_t _checkIndex = 0; // a trigger's place in the check's list of triggers
 };
 
 } // namespace engine

@@ -18,21 +18,37 @@ Path::Path(std::vector<glm::vec3> points, PathType type, int resolution) {
     }
     if (type == PathType::Linear || points.size() < 2) {
         _samples = std::move(points);
+        Measure();
+        return;
+    }
+    Rebuild(points.front(), std::span<const glm::vec3>(points).subspan(1), type, resolution);
+}
+
+void Path::Rebuild(const glm::vec3& first, std::span<const glm::vec3> rest, PathType type, int resolution) {
+    _samples.clear();
+    const std::size_t n = rest.size() + 1;
+    const auto point = [&](std::size_t i) -> const glm::vec3& { return i == 0 ? first : rest[i - 1]; };
+    if (type == PathType::Linear || n < 2) {
+        _samples.push_back(first);
+        _samples.insert(_samples.end(), rest.begin(), rest.end());
     } else {
         resolution = std::max(1, resolution);
-        const std::size_t n = points.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            const glm::vec3& p0 = points[i == 0 ? 0 : i - 1];
-            const glm::vec3& p1 = points[i];
-            const glm::vec3& p2 = points[i + 1];
-            const glm::vec3& p3 = points[i + 2 < n ? i + 2 : n - 1];
+            const glm::vec3& p0 = point(i == 0 ? 0 : i - 1);
+            const glm::vec3& p1 = point(i);
+            const glm::vec3& p2 = point(i + 1);
+            const glm::vec3& p3 = point(i + 2 < n ? i + 2 : n - 1);
             for (int s = 0; s < resolution; ++s) {
                 _samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / resolution));
             }
         }
-        _samples.push_back(points.back());
+        _samples.push_back(point(n - 1));
     }
-    _cumulative.resize(_samples.size(), 0.0f);
+    Measure();
+}
+
+void Path::Measure() {
+    _cumulative.assign(_samples.size(), 0.0f);
     for (std::size_t i = 1; i < _samples.size(); ++i) {
         _cumulative[i] = _cumulative[i - 1] + glm::distance(_samples[i - 1], _samples[i]);
     }

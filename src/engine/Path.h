@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
     Path() = default;
     // resolution: samples per segment for curved paths.
     Path(std::vector<glm::vec3> points, PathType type, int resolution = 10);
+    // The same path through `first` and then `rest`, made again in the storage this one
+    // already holds: a tween that walks a new path each trip allocates nothing.
+    void Rebuild(const glm::vec3& first, std::span<const glm::vec3> rest, PathType type, int resolution = 10);
 
     float Length() const { return _cumulative.empty() ? 0.0f : _cumulative.back(); }
     // Point at a fraction [0, 1] of the length.
@@ -25,6 +29,8 @@ public:
                                 float t);
 
 private:
+    void Measure();
+
     std::vector<glm::vec3> _samples;
     std::vector<float> _cumulative;
 };

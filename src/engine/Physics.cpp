@@ -12,14 +12,6 @@
 namespace engine {
 
 namespace {
-void Erase(std::vector<Collider*>& list, Collider* c) {
-    list.erase(std::remove(list.begin(), list.end(), c), list.end());
-}
-
-bool Contains(const std::vector<Collider*>& list, const Collider* c) {
-    return std::find(list.begin(), list.end(), c) != list.end();
-}
-
 template <class F> void ForEachBehaviour(GameObject& object, F&& f) {
     auto behaviours = object.world().behaviourLists().Take();
     object.GetComponents(*behaviours);
@@ -46,9 +38,6 @@ void Physics::Register(Collider& c) {
     c._pairedAsTrigger = c.isTrigger;
     c._physicsIndex = _colliders.size();
     _colliders.push_back(&c);
-    if (c._touching.capacity() == 0) {
-        c._touching.reserve(4); // room for its first pairs before the frames that make them
-    }
 }
 
 void Physics::Unregister(Collider& c) {
@@ -66,14 +55,31 @@ void Physics::Unregister(Collider& c) {
 }
 
 void Physics::LeaveAll(Collider& c) {
-    for (Collider* other : c._touching) {
-        Erase(other->_touching, &c);
-        TriggerEvent exit{false, {}, {}};
-        exit.solid = c._pairedAsTrigger ? &other->gameObject() : &c.gameObject();
-        exit.trigger = c._pairedAsTrigger ? &c.gameObject() : &other->gameObject();
-        _pendingExits.push_back(exit);
+    if (c._touchCount == 0) {
+        return;
     }
-    c._touching.clear();
+    // Its pairs leave in the order they were made; the others keep theirs.
+    std::size_t kept = 0;
+    for (const Pair& pair : _pairs) {
+        if (pair.solid != &c && pair.trigger != &c) {
+            _pairs[kept++] = pair;
+            continue;
+        }
+        --pair.solid->_touchCount;
+        --pair.trigger->_touchCount;
+        _pendingExits.push_back(TriggerEvent{false, pair.solid->gameObject(), pair.trigger->gameObject()});
+    }
+    _pairs.resize(kept);
+}
+
+void Physics::Unpair(const Collider* solid, const Collider* trigger) {
+    const auto it = std::find_if(_pairs.begin(), _pairs.end(),
+                                 [&](const Pair& p) { return p.solid == solid && p.trigger == trigger; });
+    if (it != _pairs.end()) {
+        --it->solid->_touchCount;
+        --it->trigger->_touchCount;
+        _pairs.erase(it);
+    }
 }
 
 void Physics::Register(Rigidbody& body) {
@@ -137,22 +143,37 @@ void Physics::AfterLateUpdate(World& /*world*/) {
                 triggers.push_back(Cached{c, c->WorldShape()});
             }
         }
+        for (std::size_t i = 0; i < triggers.size(); ++i) {
+            triggers[i].collider->_checkIndex = i;
+        }
         for (const Cached& s : solids) {
-            for (const Cached& t : triggers) {
+            // Which triggers the solid is in, from one pass over the pairs rather than a
+            // search of them for every trigger.
+            _pairedWith.assign(triggers.size(), 0);
+            if (s.collider->_touchCount > 0) {
+                for (const Pair& p : _pairs) {
+                    if (p.solid == s.collider && p.trigger->_checkIndex < triggers.size() &&
+                        triggers[p.trigger->_checkIndex].collider == p.trigger) {
+                        _pairedWith[p.trigger->_checkIndex] = 1;
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < triggers.size(); ++i) {
+                const Cached& t = triggers[i];
                 if (&s.collider->gameObject() == &t.collider->gameObject()) {
                     continue;
                 }
                 bool overlap = s.shape.Overlaps(t.shape);
-                bool was = Contains(s.collider->_touching, t.collider);
+                bool was = _pairedWith[i] != 0;
                 if (overlap == was) {
                     continue;
                 }
                 if (overlap) {
-                    s.collider->_touching.push_back(t.collider);
-                    t.collider->_touching.push_back(s.collider);
+                    _pairs.push_back(Pair{s.collider, t.collider});
+                    ++s.collider->_touchCount;
+                    ++t.collider->_touchCount;
                 } else {
-                    Erase(s.collider->_touching, t.collider);
-                    Erase(t.collider->_touching, s.collider);
+                    Unpair(s.collider, t.collider);
                 }
                 events.push_back(TriggerEvent{overlap, s.collider->gameObject(), t.collider->gameObject()});
             }

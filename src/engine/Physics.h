@@ -74,8 +74,18 @@ private:
     Collider* FirstSolidOverlap(const Collider& mover) const;
     void Dispatch(const std::vector<TriggerEvent>& events);
 
+    // A solid collider inside a trigger, since the check that saw them meet.
+    struct Pair {
+        Collider* solid;
+        Collider* trigger;
+    };
+    void Unpair(const Collider* solid, const Collider* trigger);
+
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
+    // Every pair, oldest first, in one list: a collider's pairs come and go (a worker's
+    // is on only at the head of its queue) without storage of its own to grow.
+    std::vector<Pair> _pairs;
     std::vector<TriggerEvent> _pendingExits;
     // Reused by every check so that a frame allocates nothing once warm.
     struct Cached {
@@ -85,6 +95,7 @@ private:
     std::vector<TriggerEvent> _events;
     std::vector<Cached> _solids;
     std::vector<Cached> _triggers;
+    std::vector<char> _pairedWith; // per trigger of a check: paired with the solid at hand
 };
 
 } // namespace engine

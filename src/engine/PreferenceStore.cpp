@@ -209,8 +209,28 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     } else {
         _values.emplace(std::string(key), std::move(value));
     }
-    if (!_dirty.contains(key)) {
+    MarkDirty(key);
+}
+
+void PreferenceStore::MarkDirty(std::string_view key) {
+    if (_dirty.contains(key)) {
+        return;
+    }
+    if (_spareDirty.empty()) {
         _dirty.emplace(key);
+        return;
+    }
+    DirtyKeys::node_type entry = std::move(_spareDirty.back());
+    _spareDirty.pop_back();
+    entry.value().assign(key);
+    _dirty.insert(std::move(entry));
+}
+
+void PreferenceStore::ClearDirty() {
+    // The entries are kept for the next keys, so that an autosave writing the same keys
+    // again allocates nothing for them.
+    while (!_dirty.empty()) {
+        _spareDirty.push_back(_dirty.extract(_dirty.begin()));
     }
 }
 
@@ -223,6 +243,14 @@ void PreferenceStore::SetFloat(std::string_view key, float v) {
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view v) {
+    // A key that holds text already takes the new text in its own storage.
+    if (const auto it = _values.find(key); !_erased && it != _values.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            text->assign(v);
+            MarkDirty(key);
+            return;
+        }
+    }
     Set(key, std::string(v));
 }
 
@@ -249,8 +277,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
         if (const auto dirty = _dirty.find(key); dirty != _dirty.end()) {
             _dirty.erase(dirty);
         }
-    } else if (!_dirty.contains(key)) {
-        _dirty.emplace(key);
+    } else {
+        MarkDirty(key);
     }
 }
 
@@ -279,7 +307,7 @@ std::string PreferenceStore::CopyFileTo(const std::filesystem::path& copy) {
 
 void PreferenceStore::DeleteAll() {
     _values.clear();
-    _dirty.clear();
+    ClearDirty();
     _clearAll = true;
 }
 
@@ -309,7 +337,7 @@ bool PreferenceStore::Flush() {
         return true;
     }
     if (!_persistent) {
-        _dirty.clear();
+        ClearDirty();
         _clearAll = false;
         return true;
     }
@@ -318,8 +346,8 @@ bool PreferenceStore::Flush() {
         _flushProblem = _readOnly ? "the save folder cannot be written" : "the save file cannot be opened";
         return false;
     }
-    std::vector<PrefChange> changes;
-    changes.reserve(_dirty.size());
+    std::vector<PrefChange>& changes = _changes;
+    changes.clear();
     for (const std::string& key : _dirty) {
         const auto it = _values.find(key);
         changes.push_back({key, it == _values.end() ? nullptr : &it->second});
@@ -339,7 +367,8 @@ bool PreferenceStore::Flush() {
         _flushProblem = ProblemFor(error);
         return false;
     }
-    _dirty.clear();
+    ClearDirty();
+    changes.clear();
     _clearAll = false;
     _flushProblem.clear();
     return true;

@@ -98,6 +98,9 @@ private:
     PreferenceStore() = default;
     template <typename T> const T* Find(std::string_view key, PrefKind asked) const;
     void Set(std::string_view key, PrefValue value);
+    void MarkDirty(std::string_view key);
+    void ClearDirty();
+    using DirtyKeys = std::set<std::string, std::less<>>;
 
     std::unique_ptr<PreferenceTable> _table;
     std::filesystem::path _file;
@@ -106,7 +109,9 @@ private:
     std::string _flushProblem;
     bool _readOnly = false; // the file could be read but not written
     PrefMap _values;
-    std::set<std::string, std::less<>> _dirty;
+    DirtyKeys _dirty;
+    std::vector<DirtyKeys::node_type> _spareDirty; // entries of keys written, for the next ones
+    std::vector<PrefChange> _changes;              // a flush's rows, reused by the next
     bool _clearAll = false;
     bool _erased = false;
     WrongKindReporter _wrongKindReporter;

@@ -178,7 +178,7 @@ SqliteError PreferenceTable::Write(bool clearAll, std::span<const PrefChange> ch
     for (const PrefChange& change : changes) {
         SqliteStatement& stmt = change.value ? _upsert : _delete;
         stmt.Reset();
-        stmt.BindText(1, change.key);
+        stmt.BindTextUntilReset(1, change.key);
         if (change.value) {
             stmt.BindInt64(2, static_cast<int64_t>(KindOfValue(*change.value)));
             std::visit(
@@ -189,7 +189,7 @@ SqliteError PreferenceTable::Write(bool clearAll, std::span<const PrefChange> ch
                     } else if constexpr (std::is_same_v<T, float>) {
                         stmt.BindDouble(3, v);
                     } else {
-                        stmt.BindText(3, v);
+                        stmt.BindTextUntilReset(3, v);
                     }
                 },
                 *change.value);

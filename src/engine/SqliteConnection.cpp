@@ -1,5 +1,6 @@
 #include "engine/SqliteConnection.h"
 
+#include "engine/SqliteMemoryPool.h"
 #include "engine/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -13,6 +14,7 @@ bool SqliteError::IsCorruption() const {
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, int flags,
                                                          SqliteError& error) {
+    SqliteMemoryPool::Install();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -28,6 +28,10 @@ void SqliteStatement::BindText(int index, std::string_view value) {
     sqlite3_bind_text(_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
+void SqliteStatement::BindTextUntilReset(int index, std::string_view value) {
+    sqlite3_bind_text(_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
 void SqliteStatement::BindNull(int index) {
     sqlite3_bind_null(_stmt, index);
 }

@@ -26,6 +26,9 @@ public:
     void BindInt64(int index, int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view value);
+    // Without a copy: the text must stay as it is until the statement is reset, as the
+    // rows of a write do (a flush binds every key and value it writes).
+    void BindTextUntilReset(int index, std::string_view value);
     void BindNull(int index);
 
     // SQLITE_ROW, SQLITE_DONE or an error code.

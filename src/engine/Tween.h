@@ -11,6 +11,7 @@
 namespace engine {
 
 enum class LoopType { Restart, Yoyo };
+struct TweenPath;
 
 // One running interpolation. Made by the TweenManager or the Do... helpers;
 // the reference stays valid while the tween is alive.
@@ -96,6 +97,8 @@ private:
     // The tweens of the same target, oldest first (kept by the TweenManager).
     Tween* _prevOfTarget = nullptr;
     Tween* _nextOfTarget = nullptr;
+    // A path tween's waypoints and path, lent by the TweenManager while it lives.
+    TweenPath* _path = nullptr;
 };
 
 } // namespace engine

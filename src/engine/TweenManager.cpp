@@ -12,19 +12,34 @@ Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float
 
 Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float duration) {
     Tween* tween = nullptr;
-    if (!_free.empty()) {
-        tween = _free.back();
-        _free.pop_back();
-    } else {
-        _pool.push_back(std::make_unique<Tween>());
-        tween = _pool.back().get();
+    if (_free.empty()) {
+        _pool.push_back(std::make_unique<Tween[]>(blockSize));
+        _free.reserve(_pool.size() * blockSize);
+        _tweens.reserve(_pool.size() * blockSize); // never more live than made
+        for (std::size_t i = blockSize; i-- > 0;) {
+            _free.push_back(&_pool.back()[i]);
+        }
     }
+    tween = _free.back();
+    _free.pop_back();
     tween->_id = _nextId++;
     tween->_target = target;
     tween->_watchesTarget = !alive.expired();
     tween->_alive = std::move(alive);
     tween->_duration = duration;
-    Chain& chain = _byTarget[target];
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) {
+        if (_spareChains.empty()) {
+            found = _byTarget.emplace(target, Chain{}).first;
+        } else {
+            Chains::node_type entry = std::move(_spareChains.back());
+            _spareChains.pop_back();
+            entry.key() = target;
+            entry.mapped() = Chain{};
+            found = _byTarget.insert(std::move(entry)).position;
+        }
+    }
+    Chain& chain = found->second;
     tween->_prevOfTarget = chain.last;
     if (chain.last != nullptr) {
         chain.last->_nextOfTarget = tween;
@@ -34,6 +49,19 @@ Tween& TweenManager::Create(const void* target, std::weak_ptr<char> alive, float
     chain.last = tween;
     _tweens.push_back(tween);
     return *tween;
+}
+
+TweenPath& TweenManager::PathOf(Tween& tween) {
+    if (tween._path == nullptr) {
+        if (_freePaths.empty()) {
+            _paths.push_back(std::make_unique<TweenPath>());
+            tween._path = _paths.back().get();
+        } else {
+            tween._path = _freePaths.back();
+            _freePaths.pop_back();
+        }
+    }
+    return *tween._path;
 }
 
 void TweenManager::Update(float dt, float unscaledDt) {
@@ -101,6 +129,9 @@ void TweenManager::Unlink(Tween& t) {
     Chain& chain = it->second;
     (t._prevOfTarget != nullptr ? t._prevOfTarget->_nextOfTarget : chain.first) = t._nextOfTarget;
     (t._nextOfTarget != nullptr ? t._nextOfTarget->_prevOfTarget : chain.last) = t._prevOfTarget;
+    if (chain.first == nullptr) {
+        _spareChains.push_back(_byTarget.extract(it));
+    }
 }
 
 void TweenManager::Compact() {
@@ -116,18 +147,13 @@ void TweenManager::Compact() {
             continue;
         }
         Unlink(*t);
+        if (t->_path != nullptr) {
+            _freePaths.push_back(t->_path);
+        }
         *t = Tween{}; // lets go of what its callbacks hold, as destroying it did
         _free.push_back(t);
     }
     _tweens.resize(kept);
-    // A target with no tween keeps its (empty) chain, so the next turn of a worker
-    // allocates nothing; chains of targets long gone are dropped once they pile up.
-    // The bound follows the pool (the most tweens ever live at once), not the tweens
-    // live now, so that a crew between turns does not have its chains dropped and
-    // made again frame after frame.
-    if (_byTarget.size() > 2 * _pool.size() + 1024) {
-        std::erase_if(_byTarget, [](const auto& entry) { return entry.second.first == nullptr; });
-    }
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Tween.h"
+#include "engine/TweenPath.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     // A tween whose callbacks are set afterwards with Tween::Bind.
     Tween& Create(const void* target, std::weak_ptr<char> alive, float duration);
 
+    // The path storage of a tween made here, lent to it until it ends.
+    TweenPath& PathOf(Tween& tween);
+
     void Update(float dt, float unscaledDt);
     // Kills the tweens of a target; returns how many.
     int Kill(const void* target, bool complete = false);
@@ -39,13 +43,25 @@ private:
         Tween* last = nullptr;
     };
 
+    using Chains = std::unordered_map<const void*, Chain>;
+
     void Compact();
     void Unlink(Tween& t);
 
-    std::vector<std::unique_ptr<Tween>> _pool; // owns every tween, live or free
+    // Owns every tween, live or free, made a block at a time: a burst of tweens (a pile
+    // of bricks growing in at once) above the most ever live at once costs one
+    // allocation, not one per tween.
+    static constexpr std::size_t blockSize = 64;
+    std::vector<std::unique_ptr<Tween[]>> _pool;
     std::vector<Tween*> _tweens;               // live, in the order they were made
     std::vector<Tween*> _free;
-    std::unordered_map<const void*, Chain> _byTarget;
+    std::vector<std::unique_ptr<TweenPath>> _paths; // owns every path, lent or free
+    std::vector<TweenPath*> _freePaths;
+    // The chains of the targets with live tweens. A target whose last tween is gone gives
+    // its entry back to `_spareChains`, and the next new target takes it: targets come and
+    // go all the time (pooled effects, a crew's turns), the heap is not touched.
+    Chains _byTarget;
+    std::vector<Chains::node_type> _spareChains;
     std::uint64_t _nextId = 1;
     int _running = 0;
 };

@@ -81,23 +81,29 @@ Tween& Rotation(Transform& t, bool local, glm::quat to, float duration) {
                       [self] { return AngleBetween(self->values[1], self->values[2]); });
 }
 
-Tween& PathTween(Transform& t, bool local, std::vector<glm::vec3> waypoints, float duration, PathType type,
+Tween& PathTween(Transform& t, bool local, std::span<const glm::vec3> waypoints, float duration, PathType type,
                  int resolution, bool face) {
-    auto path = std::make_shared<Path>();
+    TweenManager& tweens = ManagerOf(t);
+    Tween& tween = tweens.Create(&t, LifetimeOf(t), duration);
+    TweenPath& room = tweens.PathOf(tween);
+    room.waypoints.assign(waypoints.begin(), waypoints.end());
+    room.type = type;
+    room.resolution = resolution;
+    room.local = local;
+    room.face = face;
+    TweenPath* walk = &room;
     Transform* tp = &t;
-    return ManagerOf(t).Create(
-        &t, LifetimeOf(t), duration,
-        [path, tp, local, waypoints = std::move(waypoints), type, resolution] {
-            std::vector<glm::vec3> points;
-            points.reserve(waypoints.size() + 1);
-            points.push_back(local ? tp->LocalPosition() : tp->Position());
-            points.insert(points.end(), waypoints.begin(), waypoints.end());
-            *path = Path(std::move(points), type, resolution);
+    return tween.Bind(
+        [walk, tp] {
+            walk->path.Rebuild(walk->local ? tp->LocalPosition() : tp->Position(), walk->waypoints, walk->type,
+                               walk->resolution);
         },
-        [path, tp, local, face](float k) {
-            glm::vec3 p = path->PointAt(k);
-            if (face) {
-                glm::vec3 ahead = path->PointAt(std::min(1.0f, k + 0.01f));
+        [walk, tp](float k) {
+            const Path& path = walk->path;
+            const bool local = walk->local;
+            glm::vec3 p = path.PointAt(k);
+            if (walk->face) {
+                glm::vec3 ahead = path.PointAt(std::min(1.0f, k + 0.01f));
                 glm::vec3 worldAhead = local && tp->Parent() ? tp->Parent()->TransformPoint(ahead) : ahead;
                 glm::vec3 worldP = local && tp->Parent() ? tp->Parent()->TransformPoint(p) : p;
                 if (glm::distance(worldAhead, worldP) > 1e-5f) {
@@ -107,7 +113,7 @@ Tween& PathTween(Transform& t, bool local, std::vector<glm::vec3> waypoints, flo
             }
             local ? tp->SetLocalPosition(p) : tp->SetPosition(p);
         },
-        [path] { return path->Length(); });
+        [walk] { return walk->path.Length(); });
 }
 } // namespace
 
@@ -191,14 +197,14 @@ Tween& DoScale(Transform& t, const glm::vec3& to, float duration) {
     return Between<glm::vec3, Get, Set>(t, 0, to, duration);
 }
 
-Tween& DoPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution,
+Tween& DoPath(Transform& t, const std::vector<glm::vec3>& waypoints, float duration, PathType type, int resolution,
               bool faceAlongPath) {
-    return PathTween(t, false, std::move(waypoints), duration, type, resolution, faceAlongPath);
+    return PathTween(t, false, waypoints, duration, type, resolution, faceAlongPath);
 }
 
-Tween& DoLocalPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type,
+Tween& DoLocalPath(Transform& t, const std::vector<glm::vec3>& waypoints, float duration, PathType type,
                    int resolution) {
-    return PathTween(t, true, std::move(waypoints), duration, type, resolution, false);
+    return PathTween(t, true, waypoints, duration, type, resolution, false);
 }
 
 int KillTweens(Transform& t, bool complete) { return ManagerOf(t).Kill(&t, complete); }

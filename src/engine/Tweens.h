@@ -28,9 +28,9 @@ Tween& DoLookAt(Transform& t, const glm::vec3& point, float duration);
 Tween& DoScale(Transform& t, float to, float duration);
 Tween& DoScale(Transform& t, const glm::vec3& to, float duration);
 // Follows waypoints from the current position; optionally faces along the path.
-Tween& DoPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type = PathType::Linear,
+Tween& DoPath(Transform& t, const std::vector<glm::vec3>& waypoints, float duration, PathType type = PathType::Linear,
               int resolution = 10, bool faceAlongPath = false);
-Tween& DoLocalPath(Transform& t, std::vector<glm::vec3> waypoints, float duration,
+Tween& DoLocalPath(Transform& t, const std::vector<glm::vec3>& waypoints, float duration,
                    PathType type = PathType::Linear, int resolution = 10);
 int KillTweens(Transform& t, bool complete = false);
 

@@ -245,9 +245,24 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Register(Behaviour& b) {
+    // A behaviour switched off and on again (a pooled effect) leaves a hole and joins at
+    // the end; between frames nothing closes the holes, so close them before a list
+    // would grow (the order stays the same).
+    if (_registered.Full() || _passes[UpdatePass].Full() || _passes[LateUpdatePass].Full() ||
+        _passes[FixedUpdatePass].Full()) {
+        CompactUpdateList();
+    }
     b._registered = true;
-    b._updateIndex = _updateList.size();
-    _updateList.push_back(&b);
+    _registered.Add(b);
+    const std::uint8_t idle[passCount] = {Behaviour::idleUpdate, Behaviour::idleLateUpdate,
+                                          Behaviour::idleFixedUpdate};
+    for (int p = 0; p < passCount; ++p) {
+        if ((b._idlePasses & idle[p]) == 0) {
+            _passes[p].Add(b);
+        } else {
+            _passes[p].Skip(b);
+        }
+    }
     if (!b._started && !b._pendingStart) {
         b._pendingStart = true;
         _startQueue.push_back(&b);
@@ -259,9 +274,9 @@ void World::Unregister(Behaviour& b) {
         return;
     }
     b._registered = false;
-    if (b._updateIndex < _updateList.size() && _updateList[b._updateIndex] == &b) {
-        _updateList[b._updateIndex] = nullptr;
-        ++_updateHoles;
+    _registered.Remove(b);
+    for (BehaviourList& pass : _passes) {
+        pass.Remove(b);
     }
     _routines->StopAll(b);
 }
@@ -280,18 +295,13 @@ void World::ForgetBehaviour(Behaviour& b) {
 }
 
 void World::CompactUpdateList() {
-    if (_updateHoles == 0 || _iterating > 0) {
+    if (_iterating > 0) {
         return;
     }
-    std::size_t out = 0;
-    for (Behaviour* b : _updateList) {
-        if (b != nullptr) {
-            b->_updateIndex = out;
-            _updateList[out++] = b;
-        }
+    _registered.Compact();
+    for (BehaviourList& pass : _passes) {
+        pass.Compact();
     }
-    _updateList.resize(out);
-    _updateHoles = 0;
 }
 
 void World::RunStarts() {
@@ -312,13 +322,18 @@ void World::RunStarts() {
     }
 }
 
-template <class F> void World::ForEachActive(F&& f) {
+template <class F> void World::ForEachActive(Pass pass, std::uint8_t idle, F&& f) {
     ++_iterating;
-    const std::size_t count = _updateList.size();
+    BehaviourList& list = _passes[pass];
+    const std::size_t count = list.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _updateList[i];
+        Behaviour* b = list.At(i);
         if (b != nullptr && b->_started) {
             f(*b);
+            // Its class left the method as it is: the pass has no more to call it for.
+            if ((b->_idlePasses & idle) != 0 && list.At(i) == b) {
+                list.Remove(*b);
+            }
         }
     }
     --_iterating;
@@ -336,7 +351,7 @@ void World::RunFixedSteps() {
     _time.inFixedStep = true;
     while (_fixedAccumulator >= step && n < kMaxFixedSteps) {
         _fixedAccumulator -= step;
-        ForEachActive([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachActive(FixedUpdatePass, Behaviour::idleFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
                 for (std::size_t i = 0; i < _systems.size(); ++i) {
             _systems[i]->FixedStep(*this, step);
         }
@@ -365,7 +380,7 @@ void World::Step(float dt) {
     }
     RunStarts();
     RunFixedSteps();
-    ForEachActive([](Behaviour& b) { b.Update(); });
+    ForEachActive(UpdatePass, Behaviour::idleUpdate, [](Behaviour& b) { b.Update(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) {
         _systems[i]->AfterUpdate(*this);
     }
@@ -373,7 +388,7 @@ void World::Step(float dt) {
     _routines->RunFrame();
     _tweens->Update(_time.deltaTime, dt);
     _time.inLateUpdate = true;
-    ForEachActive([](Behaviour& b) { b.LateUpdate(); });
+    ForEachActive(LateUpdatePass, Behaviour::idleLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     _time.inLateUpdate = false;
         for (std::size_t i = 0; i < _systems.size(); ++i) {
         _systems[i]->AfterLateUpdate(*this);
@@ -388,8 +403,8 @@ void World::Step(float dt) {
 void World::SendApplicationPause(bool paused) {
     CurrentWorld scope(_current, this);
     ++_iterating;
-    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
-        if (Behaviour* b = _updateList[i]) {
+    for (std::size_t i = 0, n = _registered.Size(); i < n; ++i) {
+        if (Behaviour* b = _registered.At(i)) {
             b->OnApplicationPause(paused);
         }
     }
@@ -400,8 +415,8 @@ void World::SendApplicationPause(bool paused) {
 void World::SendApplicationFocus(bool focused) {
     CurrentWorld scope(_current, this);
     ++_iterating;
-    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
-        if (Behaviour* b = _updateList[i]) {
+    for (std::size_t i = 0, n = _registered.Size(); i < n; ++i) {
+        if (Behaviour* b = _registered.At(i)) {
             b->OnApplicationFocus(focused);
         }
     }
@@ -412,8 +427,8 @@ void World::SendApplicationFocus(bool focused) {
 void World::SendApplicationQuit() {
     CurrentWorld scope(_current, this);
     ++_iterating;
-    for (std::size_t i = 0, n = _updateList.size(); i < n; ++i) {
-        if (Behaviour* b = _updateList[i]) {
+    for (std::size_t i = 0, n = _registered.Size(); i < n; ++i) {
+        if (Behaviour* b = _registered.At(i)) {
             b->OnApplicationQuit();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BehaviourList.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
@@ -8,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/WorldSystem.h"
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -126,7 +128,7 @@ public:
         return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    std::size_t ActiveBehaviourCount() const { return _updateList.size() - _updateHoles; }
+    std::size_t ActiveBehaviourCount() const { return _registered.Live(); }
 
     // Engine internals used by GameObject, Behaviour and SceneManager.
     void Register(Behaviour& b);
@@ -154,7 +156,9 @@ private:
     void DestroyTree(GameObject& object);
     void DestroyTrees(const std::vector<WeakRef<GameObject>>& tops);
     void Erase(GameObject& object);
-    template <class F> void ForEachActive(F&& f);
+    // The passes of a frame: each calls its method on the behaviours that have one.
+    enum Pass { UpdatePass, LateUpdatePass, FixedUpdatePass, passCount };
+    template <class F> void ForEachActive(Pass pass, std::uint8_t idle, F&& f);
 
     static World* _current;
     World* _previous = nullptr;
@@ -172,8 +176,11 @@ private:
     std::unordered_map<std::type_index, WorldSystem*> _systemIndex;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Behaviour*> _updateList;
-    std::size_t _updateHoles = 0;
+    // Every active and enabled behaviour (for the application events), and for each
+    // pass those that do something in it: most behaviours have an Update and nothing
+    // else, and a crew of hundreds should not be called for nothing twice a frame.
+    BehaviourList _registered{0};
+    std::array<BehaviourList, passCount> _passes{BehaviourList{1}, BehaviourList{2}, BehaviourList{3}};
     std::vector<Behaviour*> _startQueue;
     std::vector<WeakRef<GameObject>> _destroyQueue;
     std::vector<WeakRef<Component>> _componentDestroyQueue;

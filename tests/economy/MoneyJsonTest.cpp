@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -16,6 +17,28 @@ TEST_F(MoneyJson, WritesValueThenPrefix) {
     EXPECT_EQ(Money(1.5, P::K).ToJson(), R"({"value":1.5,"moneyPrefix":1})");
     EXPECT_EQ(Money().ToJson(), R"({"value":0.0,"moneyPrefix":0})");
     EXPECT_EQ(Money(3, P::MAX).ToJson(), R"({"value":3.0,"moneyPrefix":58})");
+}
+
+// The stored text is the JSON library's dump of the same object, byte for byte, so
+// that saves written before and after read the same; WriteJson reuses its buffer.
+TEST_F(MoneyJson, WritesWhatTheJsonLibraryDumps) {
+    const double values[] = {0.0,  -0.0, 1.0,     1.5,     0.1, 1.0 / 3.0, 999.999, 1e15, 1e16, 1e17, 1e21,
+                             1e-5, 1e-7, DBL_MIN, DBL_MAX, std::nextafter(0.0, 1.0), -2.5e-7, 6.02214076e23,
+                             123456789.12345678, 4.9995};
+    std::string reused = "left over from an earlier amount, longer than any written";
+    for (double value : values) {
+        for (P prefix : {P::EMPTY, P::K, P::zz, P::MAX}) {
+            Money m;
+            m.value = value;
+            m.moneyPrefix = prefix;
+            nlohmann::ordered_json json;
+            json["value"] = value;
+            json["moneyPrefix"] = static_cast<int>(prefix);
+            EXPECT_EQ(m.ToJson(), json.dump());
+            m.WriteJson(reused);
+            EXPECT_EQ(reused, json.dump());
+        }
+    }
 }
 
 TEST_F(MoneyJson, AwkwardMantissasReadBackBitForBit) {

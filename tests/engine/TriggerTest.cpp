@@ -125,7 +125,7 @@ TEST(Trigger, DeactivatedObjectsLeaveAndDestroyedOnesAreForgotten) {
     s.world.Step(kDt);
     EXPECT_EQ(s.workerLog.calls.size(), before) << "no exit naming an object that no longer exists";
     EXPECT_EQ(Physics::Of(s.world).ColliderCount(), 1u);
-    EXPECT_TRUE(s.workerBox.Touching().empty());
+    EXPECT_TRUE(s.workerBox.TouchCount() == 0u);
 }
 
 TEST(Trigger, TurnedBoxesOverlapByTheirTrueShape) {
@@ -154,7 +154,7 @@ TEST(Trigger, TurningATriggerSolidEndsItsPairs) {
     s.world.Step(kDt);
     s.world.Step(kDt);
     EXPECT_EQ(s.workerLog.calls, (std::vector<std::string>{"enter:Point", "exit:Point"}));
-    EXPECT_TRUE(pointBox.Touching().empty());
+    EXPECT_TRUE(pointBox.TouchCount() == 0u);
     pointBox.isTrigger = true;
     s.world.Step(kDt);
     EXPECT_EQ(s.workerLog.calls.back(), "enter:Point");
