@@ -50,12 +50,14 @@ inline double ProcessCpuMs() {
 template <class BeforeFrame>
 void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFrame beforeFrame) {
     std::vector<double> frames, cpu, render, queue, scene, hud;
+    double triangles = 0.0, bakes = 0.0;
     for (auto _ : state) {
         beforeFrame();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ProcessCpuMs();
         window.RunFrame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000.0);
@@ -64,7 +66,10 @@ void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFra
         queue.push_back(timing.queueMs);
         scene.push_back(timing.sceneMs);
         hud.push_back(timing.hudMs);
+        triangles += static_cast<double>(window.Stats().triangles);
+        bakes += static_cast<double>(window.Stats().bakes);
     }
+    const double count = static_cast<double>(std::max<std::size_t>(1, frames.size()));
     state.counters["process_cpu_ms"] = Percentile(cpu, 0.5);
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
@@ -74,6 +79,9 @@ void TimeFrames(benchmark::State& state, frontend::GameWindow& window, BeforeFra
     state.counters["queue_ms"] = Percentile(queue, 0.5);
     state.counters["scene_ms"] = Percentile(scene, 0.5);
     state.counters["hud_ms"] = Percentile(hud, 0.5);
+    // Per frame, averaged: what the GPU was given and how often a baked batch was rebuilt.
+    state.counters["triangles"] = triangles / count;
+    state.counters["bakes"] = bakes / count;
 }
 
 } // namespace

@@ -23,6 +23,7 @@ public:
     void DrawInstanced(std::size_t count) const;
     // One call per instance, for comparison with instancing.
     void DrawOneByOne(std::size_t count) const;
+    std::size_t Triangles() const { return static_cast<std::size_t>(_indexCount) / 3; }
 
 private:
     void PointInstanceAttributes(std::size_t first) const;

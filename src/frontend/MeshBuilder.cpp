@@ -174,6 +174,13 @@ MeshBuilder& MeshBuilder::Swing(std::size_t from, float side, float pivotY, floa
 }
 
 MeshBuilder& MeshBuilder::Figure(int headRings, int headSides, int helmetSides) {
+    Limbs();
+    Sphere({0.0f, 0.96f, 0.0f}, 0.13f, headRings, headSides, kSkin);
+    Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, helmetSides, kHelmet, 0.1f);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Limbs() {
     std::size_t from = VertexCount();
     Box({-0.09f, 0.22f, 0.0f}, {0.14f, 0.44f, 0.16f}, kTrousers).Swing(from, 1.0f, 0.44f);
     from = VertexCount();
@@ -183,8 +190,6 @@ MeshBuilder& MeshBuilder::Figure(int headRings, int headSides, int helmetSides) 
     Box({-0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, -1.0f, 0.82f, 1.0f);
     from = VertexCount();
     Box({0.23f, 0.62f, 0.0f}, {0.1f, 0.38f, 0.12f}).Swing(from, 1.0f, 0.82f, 1.0f);
-    Sphere({0.0f, 0.96f, 0.0f}, 0.13f, headRings, headSides, kSkin);
-    Cylinder({0.0f, 1.06f, 0.0f}, 0.15f, 0.08f, helmetSides, kHelmet, 0.1f);
     return *this;
 }
 
@@ -192,6 +197,16 @@ MeshData MeshBuilder::FarWorker() {
     // The same limbs (they still swing) under a coarser head and helmet: at a few
     // pixels tall the facets do not show, the saved vertices do.
     return MeshBuilder().Figure(3, 6, 6).Take();
+}
+
+MeshData MeshBuilder::TinyWorker() {
+    // A handful of pixels tall, a round head and a brim read as a square and a bar:
+    // the same limbs under a box of a head and a flat box of a helmet.
+    MeshBuilder b;
+    b.Limbs();
+    b.Box({0.0f, 0.96f, 0.0f}, {0.22f, 0.24f, 0.22f}, kSkin);
+    b.Box({0.0f, 1.06f, 0.0f}, {0.26f, 0.08f, 0.26f}, kHelmet);
+    return b.Take();
 }
 
 MeshData MeshBuilder::ForKind(engine::MeshKind kind) {

@@ -43,10 +43,14 @@ public:
     static MeshData ForKind(engine::MeshKind kind);
     // The worker with fewer faces, for figures seen from afar.
     static MeshData FarWorker();
+    // Fewer still, all boxes, for figures a few pixels tall.
+    static MeshData TinyWorker();
 
 private:
     // A worker, about 1.1 m tall and facing +Z; the shirt takes the renderer's colour.
     MeshBuilder& Figure(int headRings, int headSides, int helmetSides);
+    // Its legs, body and arms (the parts that swing).
+    MeshBuilder& Limbs();
     void Face(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
               const glm::vec4& color);
     MeshData _data;

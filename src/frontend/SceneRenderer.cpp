@@ -18,8 +18,9 @@ namespace {
 constexpr float kGroundSize = 4000.0f;
 constexpr float kHazeStart = 120.0f;
 constexpr float kHazeEnd = 700.0f;
-// Figures shorter than this on screen are drawn with the coarser worker mesh.
+// Figures shorter than these on screen are drawn with the coarser worker meshes.
 constexpr float kFarWorkerPixels = 40.0f;
+constexpr float kTinyWorkerPixels = 16.0f;
 constexpr float kWorkerHeight = 1.1f;
 
 const engine::RenderSettings& SettingsOf(const engine::World& world) {
@@ -68,18 +69,9 @@ bool SceneRenderer::Init() {
     _shadowDisc->Upload(MeshBuilder().Disc(glm::vec3(0.0f), 0.5f, 12).Take());
     _farWorker = std::make_unique<GpuMesh>();
     _farWorker->Upload(MeshBuilder::FarWorker());
+    _tinyWorker = std::make_unique<GpuMesh>();
+    _tinyWorker->Upload(MeshBuilder::TinyWorker());
     glGenVertexArrays(1, &_emptyVao);
-    glGenVertexArrays(1, &_particleVao);
-    glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                              reinterpret_cast<const void*>(i * sizeof(glm::vec4)));
-    }
-    glBindVertexArray(0);
     return true;
 }
 
@@ -113,7 +105,7 @@ void SceneRenderer::BuildMeshes() {
     }
 }
 
-std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view) {
+void SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats) {
     auto kind = static_cast<std::size_t>(batch.mesh);
     if (kind >= _meshes.size()) {
         BuildMeshes();
@@ -124,12 +116,16 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
         if (!baked) {
             baked = std::make_unique<BakedBatch>();
         }
-        baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection());
+        stats.bakes +=
+            baked->Update(_meshData[kind], batch.instances, view.position, view.ViewProjection()) ? 1 : 0;
         baked->Draw();
-        return 1;
+        ++stats.drawCalls;
+        stats.triangles += baked->Triangles();
+        return;
     }
     if (_instancing && batch.mesh == worker) {
-        return DrawWorkers(batch, view);
+        DrawWorkers(batch, view, stats);
+        return;
     }
     auto& mesh = *_meshes[kind];
     // Near objects first, so that hidden surfaces fail the depth test before
@@ -148,51 +144,59 @@ std::size_t SceneRenderer::DrawBatch(const MeshBatch& batch, const ViewSetup& vi
                   [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
     }
     mesh.SetInstances(_sorted.data(), _sorted.size());
+    stats.triangles += mesh.Triangles() * batch.instances.size();
     if (_instancing) {
         mesh.DrawInstanced(batch.instances.size());
-        return 1;
+        ++stats.drawCalls;
+        return;
     }
     mesh.DrawOneByOne(batch.instances.size());
-    return batch.instances.size();
+    stats.drawCalls += batch.instances.size();
 }
 
 // Workers move every frame, so they are not baked: one instanced call for the
-// figures near enough to show their faces, one with the coarser mesh for the rest.
+// figures near enough to show their faces, one with the coarser mesh for those
+// farther and one with the boxy mesh for those only a few pixels tall.
 // Opaque and scattered, they need no order (the depth test sorts them out).
-std::size_t SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view) {
+void SceneRenderer::DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats) {
     _sorted.clear();
     _far.clear();
+    _tiny.clear();
     const float far2 = _farWorkerDistance * _farWorkerDistance;
+    const float tiny2 =
+        far2 * (kFarWorkerPixels / kTinyWorkerPixels) * (kFarWorkerPixels / kTinyWorkerPixels);
     for (const MeshInstance& m : batch.instances) {
         glm::vec3 d = m.Position() - view.position;
-        (glm::dot(d, d) > far2 ? _far : _sorted).push_back(m);
+        const float d2 = glm::dot(d, d);
+        (d2 > tiny2 ? _tiny : d2 > far2 ? _far : _sorted).push_back(m);
     }
-    std::size_t calls = 0;
     for (auto [mesh, list] :
          {std::pair{_meshes[static_cast<std::size_t>(GameModels::Get().worker)].get(), &_sorted},
-          std::pair{_farWorker.get(), &_far}}) {
+          std::pair{_farWorker.get(), &_far}, std::pair{_tinyWorker.get(), &_tiny}}) {
         if (!list->empty()) {
             mesh->SetInstances(list->data(), list->size());
             mesh->DrawInstanced(list->size());
-            ++calls;
+            ++stats.drawCalls;
+            stats.triangles += mesh->Triangles() * list->size();
         }
     }
-    return calls;
 }
 
 // Black discs blended over the ground darken it by the same amount in any order,
 // so they go in one call as the queue gathered them, without sorting.
-std::size_t SceneRenderer::DrawShadows(const std::vector<MeshInstance>& shadows) {
+void SceneRenderer::DrawShadows(const std::vector<MeshInstance>& shadows, RenderStats& stats) {
     if (shadows.empty()) {
-        return 0;
+        return;
     }
     _shadowDisc->SetInstances(shadows.data(), shadows.size());
+    stats.triangles += _shadowDisc->Triangles() * shadows.size();
     if (_instancing) {
         _shadowDisc->DrawInstanced(shadows.size());
-        return 1;
+        ++stats.drawCalls;
+        return;
     }
     _shadowDisc->DrawOneByOne(shadows.size());
-    return shadows.size();
+    stats.drawCalls += shadows.size();
 }
 
 RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue& queue, glm::ivec2 viewport) {
@@ -204,18 +208,7 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    _sky.Use();
-    _sky.Set("uCameraBasis",
-             glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
-    _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
-    _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
-    _sky.Set("uGround", settings.ground);
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -225,8 +218,8 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     glFrontFace(GL_CW);
     SetLighting(_mesh, world, queue.SceneLight(), view);
     // The distance at which a figure stands kFarWorkerPixels tall on screen.
-    _farWorkerDistance = kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) /
-                         (2.0f * kFarWorkerPixels);
+    _farWorkerDistance =
+        kWorkerHeight * view.projection[1][1] * static_cast<float>(viewport.y) / (2.0f * kFarWorkerPixels);
 
     MeshInstance ground;
     ground.SetModel(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.01f, 0.0f)),
@@ -235,21 +228,39 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
     _ground->SetInstances(&ground, 1);
     _ground->DrawInstanced(1);
     ++stats.drawCalls;
+    stats.triangles += _ground->Triangles();
 
     for (const MeshBatch& batch : queue.Batches()) {
         if (!batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view);
+            DrawBatch(batch, view, stats);
             stats.instances += batch.instances.size();
         }
     }
+    // The sky after the opaque meshes, on the far plane: only the pixels they left
+    // free pass the depth test and pay for its shading.
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    _sky.Use();
+    _sky.Set("uCameraBasis",
+             glm::mat3(view.right * view.halfExtent.x, view.up * view.halfExtent.y, view.forward));
+    _sky.Set("uSkyTop", settings.fog ? glm::mix(settings.skyTop, settings.fogColor, 0.5f) : settings.skyTop);
+    _sky.Set("uSkyHorizon", settings.fog ? settings.fogColor : settings.skyHorizon);
+    _sky.Set("uGround", settings.ground);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    _mesh.Use();
+
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    stats.drawCalls += DrawShadows(queue.Shadows());
+    DrawShadows(queue.Shadows(), stats);
     stats.instances += queue.Shadows().size();
     for (const MeshBatch& batch : queue.Batches()) {
         if (batch.transparent && !batch.instances.empty()) {
-            stats.drawCalls += DrawBatch(batch, view);
+            DrawBatch(batch, view, stats);
             stats.instances += batch.instances.size();
         }
     }
@@ -261,19 +272,9 @@ RenderStats SceneRenderer::Render(const engine::World& world, const RenderQueue&
         _particle.Set("uViewProjection", view.ViewProjection());
         _particle.Set("uCameraRight", view.right);
         _particle.Set("uCameraUp", view.up);
-        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-        if (particles.size() > _particleCapacity) {
-            _particleCapacity = particles.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(_particleCapacity * sizeof(ParticleInstance)), nullptr,
-                         GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0,
-                        static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
-                        particles.data());
-        glBindVertexArray(_particleVao);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+        _particles.Draw(particles);
         ++stats.drawCalls;
+        stats.triangles += 2 * particles.size();
         stats.particles = particles.size();
     }
     glBindVertexArray(0);

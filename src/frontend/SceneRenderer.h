@@ -3,6 +3,7 @@
 #include "frontend/BakedBatch.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
+#include "frontend/ParticleBatch.h"
 #include "frontend/RenderQueue.h"
 
 #include <array>
@@ -25,6 +26,8 @@ struct RenderStats {
     std::size_t drawCalls = 0;
     std::size_t instances = 0;
     std::size_t particles = 0;
+    std::size_t triangles = 0; // submitted (the software rasteriser's vertex work follows it)
+    std::size_t bakes = 0;     // baked batches rebuilt this frame
 };
 
 // The camera as the renderer uses it (from Camera::Main, or a default view).
@@ -63,10 +66,11 @@ private:
                      const ViewSetup& view);
     // Builds the meshes of ids added since the last call.
     void BuildMeshes();
-    std::size_t DrawBatch(const MeshBatch& batch, const ViewSetup& view);
-    std::size_t DrawWorkers(const MeshBatch& batch, const ViewSetup& view);
-    std::size_t DrawShadows(const std::vector<MeshInstance>& shadows);
-    std::vector<MeshInstance> _sorted, _far;
+    // Each adds its draw calls and triangles to `stats`.
+    void DrawBatch(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
+    void DrawWorkers(const MeshBatch& batch, const ViewSetup& view, RenderStats& stats);
+    void DrawShadows(const std::vector<MeshInstance>& shadows, RenderStats& stats);
+    std::vector<MeshInstance> _sorted, _far, _tiny;
 
     GlProgram _mesh, _sky, _particle;
     // One per mesh id, built as ids appear (the game may add models after start-up).
@@ -74,10 +78,10 @@ private:
     std::vector<MeshData> _meshData;
     // Opaque rigid batches, kept in world space between frames.
     std::map<std::pair<engine::MeshKind, std::string>, std::unique_ptr<BakedBatch>> _baked;
-    std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker;
+    std::unique_ptr<GpuMesh> _ground, _shadowDisc, _farWorker, _tinyWorker;
     float _farWorkerDistance = 0.0f; // beyond it a figure is too small on screen for the full mesh
-    GLuint _emptyVao = 0, _particleVao = 0, _particleBuffer = 0;
-    std::size_t _particleCapacity = 0;
+    GLuint _emptyVao = 0;
+    ParticleBatch _particles;
     bool _instancing = true;
     std::string _error;
 };

@@ -84,7 +84,8 @@ void main() {
 }
 )";
 
-// Sky: a full-screen triangle shaded by the height of the view ray.
+// Sky: a full-screen triangle shaded by the height of the view ray, drawn after the
+// opaque meshes on the far plane (depth test LEQUAL) so that covered pixels cost nothing.
 // The view ray is linear across the screen, so it is computed per corner and interpolated.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat3 uCameraBasis; // right, up, forward scaled by the half extents of the view
@@ -92,7 +93,7 @@ noperspective out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vRay = uCameraBasis * vec3(p, 1.0);
-    gl_Position = vec4(p, 0.9999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0); // on the far plane, behind everything drawn
 }
 )";
 
@@ -110,7 +111,7 @@ void main() {
 }
 )";
 
-// Camera-facing round particles.
+// Camera-facing round particles: four vertices each (ParticleBatch), the corner from gl_VertexID.
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 iPositionSize;
 layout(location = 1) in vec4 iColor;

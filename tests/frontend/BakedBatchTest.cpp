@@ -58,8 +58,9 @@ TEST(BakedBatchTest, BakesEachCopyIntoWorldSpaceWithTheColoursTheShaderWouldPick
 TEST(BakedBatchTest, KeepsOnlyTheFacesTurnedTowardsTheEye) {
     MeshData box = MeshBuilder::ForKind(engine::MeshKind::Box);
     std::vector<BakedBatch::Vertex> vertices;
-    BakedBatch::Bake(box, {Placed({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}), Placed({10, 0, 0}, {1, 1, 1}, {1, 1, 1, 1})},
-                     vertices);
+    BakedBatch::Bake(
+        box, {Placed({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}), Placed({10, 0, 0}, {1, 1, 1}, {1, 1, 1, 1})},
+        vertices);
     struct Case {
         glm::vec3 eye;
         std::size_t triangles; // over both boxes
@@ -94,7 +95,8 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
         SCOPED_TRACE(static_cast<int>(kind));
         ASSERT_FALSE(mesh.indices.empty());
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            glm::vec3 a = mesh.vertices[mesh.indices[t]].position, b = mesh.vertices[mesh.indices[t + 1]].position,
+            glm::vec3 a = mesh.vertices[mesh.indices[t]].position,
+                      b = mesh.vertices[mesh.indices[t + 1]].position,
                       c = mesh.vertices[mesh.indices[t + 2]].position;
             EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 0.0f) << "triangle " << t / 3;
         }
@@ -104,13 +106,16 @@ TEST(BakedBatchTest, MeshesCarryNoZeroAreaTriangles) {
     EXPECT_EQ(MeshBuilder::ForKind(engine::MeshKind::Box).indices.size() / 3, 12u);
 }
 
-// The figure drawn from afar is cheaper but walks and carries as the near one does:
+// The figures drawn from afar are cheaper but walk and carry as the near one does:
 // the same swinging limbs, the same height, only the head and helmet coarser.
-TEST(BakedBatchTest, TheFarWorkerHasFewerFacesAndTheSameLimbs) {
+TEST(BakedBatchTest, TheFartherWorkersHaveFewerFacesAndTheSameLimbs) {
     const MeshData near = MeshBuilder::ForKind(frontend::GameModels::Get().worker);
     const MeshData far = MeshBuilder::FarWorker();
+    const MeshData tiny = MeshBuilder::TinyWorker();
     EXPECT_LT(far.indices.size() * 10, near.indices.size() * 8) << "at least a fifth fewer triangles";
     EXPECT_LT(far.vertices.size(), near.vertices.size());
+    EXPECT_LT(tiny.indices.size() * 10, far.indices.size() * 8) << "a fifth fewer again";
+    EXPECT_LT(tiny.vertices.size(), far.vertices.size());
     auto limbs = [](const MeshData& m) {
         std::vector<std::array<float, 6>> out;
         float top = 0.0f;
@@ -124,6 +129,7 @@ TEST(BakedBatchTest, TheFarWorkerHasFewerFacesAndTheSameLimbs) {
         return std::pair{out, top};
     };
     EXPECT_EQ(limbs(far), limbs(near));
+    EXPECT_EQ(limbs(tiny), limbs(near));
 }
 
 // Blob shadows are flat discs: one triangle per side, nothing under or around them.
@@ -135,7 +141,8 @@ TEST(BakedBatchTest, AShadowDiscIsOneFlatFan) {
         EXPECT_LE(glm::length(v.position), 0.5f + 1e-5f);
     }
     for (std::size_t t = 0; t + 2 < disc.indices.size(); t += 3) {
-        glm::vec3 a = disc.vertices[disc.indices[t]].position, b = disc.vertices[disc.indices[t + 1]].position,
+        glm::vec3 a = disc.vertices[disc.indices[t]].position,
+                  b = disc.vertices[disc.indices[t + 1]].position,
                   c = disc.vertices[disc.indices[t + 2]].position;
         EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "faces up, so the camera above sees it";
     }
@@ -199,6 +206,30 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
         r.color = {0.7f, 0.35f, 0.25f, 1.0f};
         r.emission = i == 2 ? 0.5f : 0.0f;
     }
+    // A wall laid edge to edge in running bond, every other brick turned a quarter
+    // (its size swapped to match), and a pier across its end: the baked copy leaves out
+    // the faces pressed together, which must not open a gap anywhere.
+    for (int course = 0; course < 3; ++course) {
+        for (int i = 0; i < 6; ++i) {
+            auto& brick = world.CreateObject("Wall");
+            const float shift = course % 2 == 0 ? 0.0f : 0.2f;
+            brick.transform().SetPosition({-1.4f + shift + 0.4f * static_cast<float>(i),
+                                           0.1f + 0.2f * static_cast<float>(course), 2.0f});
+            const bool turned = (i + course) % 2 == 1;
+            brick.transform().SetEulerAngles({0.0f, turned ? 90.0f : 0.0f, 0.0f});
+            brick.transform().SetLocalScale(turned ? glm::vec3(0.3f, 0.2f, 0.4f)
+                                                   : glm::vec3(0.4f, 0.2f, 0.3f));
+            auto& r = brick.AddComponent<engine::MeshRenderer>();
+            r.material = "wall";
+            r.color = {0.55f, 0.6f, 0.75f, 1.0f};
+        }
+    }
+    auto& pier = world.CreateObject("Pier");
+    pier.transform().SetPosition({1.2f + 0.15f, 0.3f, 2.0f - 0.15f - 0.15f});
+    pier.transform().SetLocalScale({0.3f, 0.6f, 0.3f});
+    auto& pierLook = pier.AddComponent<engine::MeshRenderer>();
+    pierLook.material = "wall";
+    pierLook.color = {0.55f, 0.6f, 0.75f, 1.0f};
     auto& car = world.CreateObject("Car");
     car.transform().SetPosition({2.5f, 0.0f, 3.0f});
     car.AddComponent<engine::MeshRenderer>().mesh = frontend::GameModels::Get().car;
@@ -225,6 +256,47 @@ TEST_F(BakedDrawing, LooksLikeDrawingEachObjectOnItsOwn) {
     EXPECT_GT(figure, 100) << "the figures are in the picture";
     // Rounding may move an edge pixel here and there, nothing more.
     EXPECT_LT(differing, size.x * size.y / 500);
+}
+
+// Pieces placed one by one next to a baked wall show at once without the wall being
+// baked again, a carried piece moving every frame never makes it bake again, and once
+// enough new pieces stand still they settle into the wall's copy (joined with it).
+TEST_F(BakedDrawing, NewAndMovingPiecesLeaveTheSettledCopyAlone) {
+    const MeshData box = MeshBuilder::ForKind(engine::MeshKind::Box);
+    const glm::vec3 eye(5.0f, 6.0f, -20.0f);
+    const glm::mat4 viewProjection =
+        glm::perspectiveLH_NO(glm::radians(60.0f), 0.6f, 0.3f, 500.0f) *
+        glm::lookAtLH(eye, glm::vec3(5.0f, 0.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    std::vector<MeshInstance> pieces;
+    for (int i = 0; i < 10; ++i) {
+        pieces.push_back(Placed({static_cast<float>(i), 0.5f, 0.0f}, {1, 1, 1}, {0.7f, 0.6f, 0.5f, 1.0f}));
+    }
+    BakedBatch batch;
+    ASSERT_TRUE(batch.Update(box, pieces, eye, viewProjection)) << "the first bake";
+    const std::size_t wall = batch.Triangles();
+    EXPECT_EQ(wall, 4u) << "a course seen from the front and above, between its ends: two long quads";
+    EXPECT_FALSE(batch.Update(box, pieces, eye, viewProjection));
+
+    std::vector<MeshInstance> frame = pieces;
+    frame.push_back(Placed({3.0f, 2.0f, -1.0f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1})); // carried
+    const std::size_t placedBefore = pieces.size();
+    bool settled = false;
+    for (int step = 0; step < 3 * static_cast<int>(BakedBatch::kMostStill) && !settled; ++step) {
+        // One more piece on the next course, and the carried one a little farther.
+        pieces.push_back(Placed({static_cast<float>(step % 10), 1.5f + static_cast<float>(step / 10), 0.0f},
+                                {1, 1, 1}, {0.7f, 0.6f, 0.5f, 1.0f}));
+        frame = pieces;
+        frame.push_back(
+            Placed({3.0f + 0.1f * static_cast<float>(step), 2.0f, -1.0f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1}));
+        settled = batch.Update(box, frame, eye, viewProjection);
+        if (!settled) {
+            EXPECT_GT(batch.Triangles(), wall) << "step " << step << ": the new pieces show at once";
+        }
+    }
+    EXPECT_TRUE(settled) << "the pieces standing still settled";
+    EXPECT_GT(pieces.size() - placedBefore, BakedBatch::kMostStill) << "but not before enough of them came";
+    // Settled, the courses join again: far fewer triangles than a copy each.
+    EXPECT_LT(batch.Triangles(), 6u * (pieces.size() - placedBefore));
 }
 
 // The baked copy must follow the world: a box moved away no longer shows,
