@@ -55,7 +55,8 @@ void CharacterFootManager::OnEnable() {
 }
 
 void CharacterFootManager::Update() {
-    const glm::vec3 here = transform().Position();
+    const engine::Transform& self = transform();
+    const glm::vec3 here = self.Parent() == nullptr ? self.LocalPosition() : self.Position();
     const float moved = FlatDistance(here, _lastStep);
     if (moved < stride) {
         return;
@@ -87,19 +88,28 @@ void CharacterFootManager::Place(const engine::Transform* foot) {
         _index = 0;
     }
     engine::GameObject* print = _listOfFootEffects[static_cast<std::size_t>(_index)].Get();
-    _index = (_index + 1) % static_cast<int>(_listOfFootEffects.size());
+    if (++_index == static_cast<int>(_listOfFootEffects.size())) {
+        _index = 0;
+    }
     if (print == nullptr) {
         return;
     }
     const engine::Transform& self = transform();
-    const glm::vec3 here = self.Position();
-    const glm::quat facing = self.Rotation();
+    // A character standing in the scene's root (every worker) has its pose in its local
+    // values: read there, they are the same numbers without a call for each.
+    const bool root = self.Parent() == nullptr;
+    const glm::vec3 here = root ? self.LocalPosition() : self.Position();
+    const glm::quat facing = root ? self.LocalRotation() : self.Rotation();
     // A foot is a child of the character: its point is worked out from the character's
     // pose, not read from a world matrix. Reading one would leave the character's
     // matrix clean, so that its next step marks every child of it stale again.
-    const glm::vec3 at = foot == nullptr           ? here
-                         : foot->Parent() == &self ? here + facing * (self.LossyScale() * foot->LocalPosition())
-                                                   : foot->Position();
+    glm::vec3 at = here;
+    if (foot != nullptr && foot->Parent() == &self) {
+        const glm::vec3 scale = root ? self.LocalScale() : self.LossyScale();
+        at = here + facing * (scale * foot->LocalPosition());
+    } else if (foot != nullptr) {
+        at = foot->Position();
+    }
     print->transform().SetPositionAndRotation(at + glm::vec3(0.0f, printLift, 0.0f), facing);
 }
 
