@@ -78,7 +78,10 @@ void BM_EffectCalls(benchmark::State& state) {
         ++frame;
         site->runner->RunFor(1.0 / 60.0);
     };
-    for (int i = 0; i < 60 * 5; ++i) {
+    // A minute of play: the scheduler's entries and the world's update lists reach the
+    // size the effects keep them at (after five seconds a coin group's hide call or a
+    // re-enabled burst still grew them now and then).
+    for (int i = 0; i < 60 * 60; ++i) {
         oneFrame();
     }
     const AllocationStart before = StartCounting();
