@@ -293,7 +293,8 @@ void GameWindow::Pace(std::uint64_t frameStart) {
     if (_options.lockstep) {
         return; // tests, benchmarks and screenshots run as fast as they go
     }
-    const int rate = _window.RefreshRate() > 0 ? _window.RefreshRate() : _options.frameCap;
+    const int display = _window.RefreshRate();
+    const int rate = display > 0 ? display : _options.frameCap;
     if (rate <= 0) {
         return;
     }
